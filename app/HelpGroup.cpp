@@ -1,0 +1,49 @@
+#include "app/HelpGroup.h"
+
+#include <QVBoxLayout>
+
+#include "app/TFormMain.h"
+#include "platform/vcl/TMemo.h"
+#include "platform/vcl/TTabSet.h"
+
+namespace {
+
+constexpr int kTopicCount = 9;
+
+}  // namespace
+
+HelpGroup::HelpGroup(TFormMain& form) : QObject(&form), form_(form) {
+    OutlookGroup6 = new QWidget;
+    auto* layout = new QVBoxLayout(OutlookGroup6);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Tat2 = new vcl::TTabSet(
+        OutlookGroup6,
+        {QStringLiteral("联系方法"), QStringLiteral("Liberon 介绍"), QStringLiteral("Orrel软件简介"),
+         QStringLiteral("本软件特色"), QStringLiteral("系统进程管理器帮助"), QStringLiteral("系统『动态』资源扫描器帮助"),
+         QStringLiteral("系统『固态』信息扫描器帮助"), QStringLiteral("显示器检测精灵帮助"),
+         QStringLiteral("窗口类扫描器帮助")});
+    Tat2->setFixedHeight(20);
+    Tat2->OnClick = [this] { Tat2Click(); };
+    layout->addWidget(Tat2);
+
+    Me6 = new vcl::TMemo(OutlookGroup6);
+    Me6->PopupMenu = form.PopupM;
+    layout->addWidget(Me6, 1);
+}
+
+void HelpGroup::ShowTopic(int n) {
+    form_.SetActiveGroup(kHelpGroup);
+    Tat2->SetTabIndex(n);
+    FillPane(n);
+}
+
+void HelpGroup::Tat2Click() {
+    const int n = Tat2->TabIndex();
+    if (n >= 0 && n < kTopicCount) FillPane(n);
+}
+
+void HelpGroup::FillPane(int) { Me6->Clear(); }
+
+void HelpGroup::About1Click() {}

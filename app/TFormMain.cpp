@@ -1,0 +1,220 @@
+#include "app/TFormMain.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
+#include "app/HelpGroup.h"
+#include "app/TStaPIC.h"
+#include "platform/os/Paths.h"
+#include "platform/os/Shell.h"
+#include "platform/packs/TLMDOneInstance.h"
+#include "platform/packs/TdxfOutlookBar.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/TMemo.h"
+#include "platform/vcl/TPanel.h"
+#include "platform/vcl/TSpeedButton.h"
+#include "platform/vcl/TTimer.h"
+#include "platform/vcl/TextActions.h"
+#include "scan/dynamic/DynamicGroup.h"
+#include "scan/process/ClassGroup.h"
+#include "scan/process/ProcessGroup.h"
+#include "scan/static/StaticGroup.h"
+#include "tester/TesterGroup.h"
+
+namespace {
+
+constexpr int kClientWidth = 625;
+constexpr int kClientHeight = 383;
+
+}  // namespace
+
+TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneInstance)
+    : QMainWindow(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      provider_(provider) {
+    setWindowTitle(QStringLiteral("TovikriziV2.00"));
+    setObjectName(QStringLiteral("FormMain"));
+    QFont font = this->font();
+    font.setPixelSize(11);
+    setFont(font);
+
+    Timer1 = new vcl::TTimer(this, 200, true);
+    Timer2 = new vcl::TTimer(this, 1000, false);
+    Timer3 = new vcl::TTimer(this, 1000, false);
+
+    ActionList1 = new vcl::TextActions(this);
+    BuildPopupMenu();
+
+    dxfOutlookBar1 = new packs::TdxfOutlookBar(this);
+    setCentralWidget(dxfOutlookBar1);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(25);
+    QFont statusFont(vcl::PaneFont());
+    statusFont.setPixelSize(13);
+    statusFont.setBold(true);
+    StatusBar1->setFont(statusFont);
+    setStatusBar(StatusBar1);
+
+    Process = std::make_unique<ProcessGroup>(*this);
+    Dynamic = std::make_unique<DynamicGroup>(*this);
+    Static = std::make_unique<StaticGroup>(*this);
+    Tester = std::make_unique<TesterGroup>(*this);
+    Classes = std::make_unique<ClassGroup>(*this);
+    Help = std::make_unique<HelpGroup>(*this);
+    dxfOutlookBar1->AddGroup(QStringLiteral("系统进程管理器"), Process->OutlookGroup1);
+    dxfOutlookBar1->AddGroup(QStringLiteral("系统『动态』资源扫描器"), Dynamic->OutlookGroup2);
+    dxfOutlookBar1->AddGroup(QStringLiteral("系统『固态』信息扫描器"), Static->OutlookGroup3);
+    dxfOutlookBar1->AddGroup(QStringLiteral("显示器检测精灵"), Tester->OutlookGroup4);
+    dxfOutlookBar1->AddGroup(QStringLiteral("窗口类扫描器"), Classes->OutlookGroup5);
+    dxfOutlookBar1->AddGroup(QStringLiteral("相关特色与帮助"), Help->OutlookGroup6);
+    dxfOutlookBar1->SetActiveGroup(kDynamicGroup);  // the active group at design time
+    dxfOutlookBar1->OnChangeActiveGroup = [this] { dxfOutlookBar1ChangeActiveGroup(); };
+
+    BuildMainMenu();
+
+    // The client area excludes the menu bar, as on the platform this window comes from.
+    const QSize client(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    resize(client);
+    setMinimumSize(client);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    // Loading has finished: from now on the outlook bar reports changes.
+    dxfOutlookBar1->Loaded();
+    if (oneInstance) {
+        oneInstance->OnActivateRequest = [this] {
+            if (isMinimized()) {
+                showNormal();
+            } else {
+                raise();
+                activateWindow();
+            }
+        };
+        oneInstance->Check(vcl::Application().Title.toStdString(), [] {
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        });
+    }
+    vcl::Dispatch([this] { FormCreate(); });
+}
+
+TFormMain::~TFormMain() = default;
+
+void TFormMain::FormCreate() {
+    ReportFinished = false;
+    vcl::Application().OnHint = [this](const QString& hint) { SetStatusText(hint); };
+    ReportFinished = true;
+}
+
+void TFormMain::FormShow() {
+    Help->N45Click();
+    LaunchCompanion("1");
+}
+
+void TFormMain::LaunchCompanion(const std::string& argument) {
+    os::Shell& shell = *provider_.shell;
+    const std::string path = os::FolderOf(shell.ExecutablePath()) + "Quillet";
+    if (shell.FileExists(path)) shell.StartDetached(path, {argument});
+}
+
+void TFormMain::FormResize() {
+    // A hidden group is not laid out until shown; the column bar must follow the window now.
+    Process->OutlookGroup1->layout()->setGeometry(Process->OutlookGroup1->rect());
+    const int third = Process->ToolBar1->width() / 3;
+    for (QLabel* label : {Process->Label2, Process->Label3, Process->Label4}) label->resize(third, label->height());
+    // The tool bar flows its captions left to right.
+    int x = 0;
+    for (QLabel* label : {Process->Label2, Process->Label4, Process->Label3}) {
+        label->move(x, label->y());
+        x += label->width();
+    }
+}
+
+void TFormMain::FormClose() {
+    Dynamic->FreeLastDiskControls();
+}
+
+void TFormMain::Exit1Click() {
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void TFormMain::New1Click() { SetActiveGroup(kProcessGroup); }
+void TFormMain::N3Click() { SetActiveGroup(kDynamicGroup); }
+void TFormMain::N5Click() { SetActiveGroup(kStaticGroup); }
+void TFormMain::N9Click() { SetActiveGroup(kTesterGroup); }
+void TFormMain::N13Click() { SetActiveGroup(kClassGroup); }
+void TFormMain::N7Click() { SetActiveGroup(kHelpGroup); }
+
+void TFormMain::N55Click() {
+    TStaPIC picture(nullptr);
+    picture.exec();
+}
+
+void TFormMain::About1Click() { Help->About1Click(); }
+
+void TFormMain::rongYuBClick() { LaunchCompanion("2"); }
+
+void TFormMain::dxfOutlookBar1ChangeActiveGroup() {
+    const int group = ActiveGroup();
+    if (group == kDynamicGroup) {
+        Dynamic->Activate();
+    } else if (Timer3->Enabled()) {
+        Timer3->SetEnabled(false);
+    }
+    if (group == kStaticGroup && Static->TabIndex() == 0) Static->SpeedButton11Click();
+}
+
+void TFormMain::SetActiveGroup(int group) { dxfOutlookBar1->SetActiveGroup(group); }
+
+int TFormMain::ActiveGroup() const { return dxfOutlookBar1->ActiveGroup(); }
+
+void TFormMain::SetStatusText(const QString& text) { StatusBar1->showMessage(text); }
+
+QString TFormMain::StatusText() const { return StatusBar1->currentMessage(); }
+
+vcl::TSpeedButton* TFormMain::NewAboutButton(vcl::TPanel* toolbar, int left, const QString& hint) {
+    auto* button = new vcl::TSpeedButton(toolbar, left, 1, 25,
+                                         QStringLiteral(":/icons/about.png"), hint);
+    button->SetOnClick([this] { About1Click(); });
+    return button;
+}
+
+vcl::TSpeedButton* TFormMain::NewHelpButton(vcl::TPanel* toolbar, int left, const QString& hint, int topic) {
+    auto* button = new vcl::TSpeedButton(toolbar, left, 1, 25,
+                                         QStringLiteral(":/icons/help.png"), hint);
+    button->SetOnClick([this, topic] { Help->ShowTopic(topic); });
+    return button;
+}
+
+void TFormMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Restoring from the taskbar is not a new showing.
+    if (!event->spontaneous()) vcl::Dispatch([this] { FormShow(); });
+}
+
+void TFormMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    vcl::Dispatch([this] { FormResize(); });
+}
+
+void TFormMain::closeEvent(QCloseEvent* event) {
+    vcl::Dispatch([this] { FormClose(); });
+    event->accept();
+}
+
+bool TFormMain::event(QEvent* event) {
+    // Status tips of controls and menu items are the application's hint.
+    if (event->type() == QEvent::StatusTip) {
+        vcl::Application().SetHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The main window: outlook bar with six groups, menus, context menu, text actions, status bar
+// and the group dispatch. Each group's components and handlers live in a part of their own
+// (the folder tells which); this class holds what the groups share.
+
+#include <QMainWindow>
+#include <memory>
+
+#include "platform/os/Provider.h"
+
+class QAction;
+class QMenu;
+class QStatusBar;
+
+namespace packs {
+class TdxfOutlookBar;
+class TLMDOneInstance;
+}  // namespace packs
+namespace vcl {
+class TextActions;
+class TPanel;
+class TSpeedButton;
+class TTimer;
+}  // namespace vcl
+
+class ProcessGroup;
+class DynamicGroup;
+class StaticGroup;
+class TesterGroup;
+class ClassGroup;
+class HelpGroup;
+
+// Group indexes of the outlook bar.
+enum GroupIndex { kProcessGroup = 0, kDynamicGroup, kStaticGroup, kTesterGroup, kClassGroup, kHelpGroup };
+
+class TFormMain : public QMainWindow {
+    Q_OBJECT
+public:
+    // `oneInstance` may be null (tests); when given, its check runs once the components are
+    // loaded, before FormCreate.
+    TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneInstance = nullptr);
+    ~TFormMain() override;
+
+    const os::Provider& Provider() const { return provider_; }
+
+    // Shell components.
+    packs::TdxfOutlookBar* dxfOutlookBar1;
+    QStatusBar* StatusBar1;
+    QMenu* PopupM;
+    vcl::TextActions* ActionList1;
+    vcl::TTimer* Timer1;
+    vcl::TTimer* Timer2;
+    vcl::TTimer* Timer3;
+    bool ReportFinished = false;
+
+    // Menu items, named as in the menu table.
+    QAction *New1, *N3, *N5, *N9, *V301, *N13, *N7, *Exit1;
+    QAction *N19, *N21;
+    QAction *N26, *N27, *N28, *N30, *N36;
+    QAction *N31, *CPU1, *N32, *N33, *N54, *N34, *N35;
+    QAction *N23, *N24;
+    QAction *N18, *N39;
+    QAction *rongYuB, *About1, *N41, *N55, *Liberon1, *N42, *N45, *N40, *N49, *N50, *N51, *N52, *N53;
+
+    // The groups' parts.
+    std::unique_ptr<ProcessGroup> Process;
+    std::unique_ptr<DynamicGroup> Dynamic;
+    std::unique_ptr<StaticGroup> Static;
+    std::unique_ptr<TesterGroup> Tester;
+    std::unique_ptr<ClassGroup> Classes;
+    std::unique_ptr<HelpGroup> Help;
+
+    // Handlers of the shell.
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void FormClose();
+    void Exit1Click();
+    void New1Click();
+    void N3Click();
+    void N5Click();
+    void N9Click();
+    void N13Click();
+    void N7Click();
+    void N55Click();
+    void dxfOutlookBar1ChangeActiveGroup();
+    void About1Click();
+    void rongYuBClick();
+
+    // Makes `group` the active group through the outlook bar's setter.
+    void SetActiveGroup(int group);
+    int ActiveGroup() const;
+    // Writes the status bar's simple text.
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+
+    // Creates the shell's two buttons of a group toolbar: the about button and the button of
+    // help topic `topic`.
+    vcl::TSpeedButton* NewAboutButton(vcl::TPanel* toolbar, int left, const QString& hint);
+    vcl::TSpeedButton* NewHelpButton(vcl::TPanel* toolbar, int left, const QString& hint, int topic);
+
+    // Starts the companion from our folder with `argument`, only when its file exists.
+    void LaunchCompanion(const std::string& argument);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void BuildMainMenu();
+    void BuildPopupMenu();
+
+    os::Provider provider_;
+};

@@ -1,0 +1,34 @@
+#include "app/TStaPIC.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+#include "platform/vcl/Application.h"
+
+TStaPIC::TStaPIC(QWidget* owner)
+    : QDialog(owner, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Dialog) {
+    setWindowTitle(QStringLiteral("StaPIC"));
+    setFixedSize(455, 340);
+    setStyleSheet(QStringLiteral("TStaPIC { background: blue; }"));
+    setAttribute(Qt::WA_StyledBackground);
+    Image1 = new QLabel(this);
+    Image1->setGeometry(0, 0, 454, 340);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/startup.jpg")));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->setAccessibleName(QStringLiteral("TovikriziV2.0"));
+    Image1->installEventFilter(this);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TStaPIC::Image1MouseUp() { close(); }
+
+bool TStaPIC::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
+        vcl::Dispatch([this] { Image1MouseUp(); });
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

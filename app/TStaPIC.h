@@ -1,0 +1,20 @@
+#pragma once
+// The start-up picture: a borderless, always-on-top window with the product picture.
+
+#include <QDialog>
+
+class QLabel;
+
+class TStaPIC : public QDialog {
+    Q_OBJECT
+public:
+    explicit TStaPIC(QWidget* owner);
+
+    QLabel* Image1;
+
+    // Releasing any mouse button over the picture closes the window.
+    void Image1MouseUp();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

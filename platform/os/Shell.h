@@ -1,0 +1,20 @@
+#pragma once
+// Files and programs: where we run from and how other programs are started.
+
+#include <string>
+#include <vector>
+
+namespace os {
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Full path of the running executable, as the system reports it.
+    virtual std::string ExecutablePath() const = 0;
+    // True when a regular file exists at `path`.
+    virtual bool FileExists(const std::string& path) const = 0;
+    // Starts `path` with `args` detached, without waiting; the result is not examined.
+    virtual void StartDetached(const std::string& path, const std::vector<std::string>& args) = 0;
+};
+
+}  // namespace os

@@ -1,0 +1,26 @@
+#pragma once
+// The real provider: owns one implementation per data area and hands them out as os::Provider.
+
+#include <memory>
+
+#include "platform/os/Provider.h"
+
+namespace os::linux_ {
+
+class LinuxProvider final {
+public:
+    LinuxProvider();
+    ~LinuxProvider();
+    LinuxProvider(const LinuxProvider&) = delete;
+    LinuxProvider& operator=(const LinuxProvider&) = delete;
+
+    const Provider& Get() const { return provider_; }
+
+private:
+    std::unique_ptr<Mutexes> mutexes_;
+    std::unique_ptr<AppWindows> appWindows_;
+    std::unique_ptr<Shell> shell_;
+    Provider provider_;
+};
+
+}  // namespace os::linux_

@@ -1,0 +1,43 @@
+#include "platform/os/linux/PosixShell.h"
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+
+namespace os::linux_ {
+
+std::string PosixShell::ExecutablePath() const {
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer);
+    return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
+bool PosixShell::FileExists(const std::string& path) const {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void PosixShell::StartDetached(const std::string& path, const std::vector<std::string>& args) {
+    // argv is built before fork: between fork and exec only async-signal-safe calls are allowed.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    // Double fork: the grandchild is adopted by init, so no zombie is left behind and we
+    // never wait for the started program.
+    const pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        if (fork() == 0) {
+            execv(path.c_str(), argv.data());
+            _exit(127);
+        }
+        _exit(0);
+    }
+    if (child > 0) waitpid(child, nullptr, 0);
+}
+
+}  // namespace os::linux_

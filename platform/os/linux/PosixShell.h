@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/os/Shell.h"
+
+namespace os::linux_ {
+
+class PosixShell final : public Shell {
+public:
+    std::string ExecutablePath() const override;
+    bool FileExists(const std::string& path) const override;
+    void StartDetached(const std::string& path, const std::vector<std::string>& args) override;
+};
+
+}  // namespace os::linux_

@@ -1,0 +1,34 @@
+#include "platform/packs/TLMDOneInstance.h"
+
+#include <QSocketNotifier>
+
+#include "platform/os/AppWindows.h"
+#include "platform/os/Mutexes.h"
+#include "platform/vcl/Application.h"
+
+namespace packs {
+
+TLMDOneInstance::TLMDOneInstance(os::Mutexes& mutexes, os::AppWindows& appWindows,
+                                 const std::string& mutexName)
+    : appWindows_(appWindows), mutex_(mutexes.Create(mutexName)) {
+    if (const int fd = appWindows_.EventFd(); fd >= 0) {
+        notifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, [this] {
+            if (appWindows_.TakeActivationRequest() && OnActivateRequest)
+                vcl::Dispatch(OnActivateRequest);
+        });
+    }
+}
+
+TLMDOneInstance::~TLMDOneInstance() = default;
+
+bool TLMDOneInstance::AnotherInstance() const { return mutex_->AlreadyExisted(); }
+
+void TLMDOneInstance::Check(const std::string& title, const std::function<void()>& postQuit) {
+    if (!AnotherInstance()) return;
+    appWindows_.SetTitle("");  // so that the search below cannot find ourselves
+    appWindows_.ActivateOther("TApplication", title);
+    postQuit();
+}
+
+}  // namespace packs

@@ -1,0 +1,45 @@
+#include "platform/vcl/Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+namespace vcl {
+
+TApplication& Application() {
+    static TApplication application;
+    return application;
+}
+
+void TApplication::SetHint(const QString& hint) {
+    if (hint == hint_) return;
+    hint_ = hint;
+    if (OnHint) OnHint(hint_);
+}
+
+void TApplication::ShowException(const QString& message) { Show(BoxKind::Error, message); }
+
+void TApplication::MessageBox(const QString& text) { Show(BoxKind::Plain, text); }
+
+void TApplication::Show(BoxKind kind, const QString& rawText) {
+    // The described messages break lines with a bare carriage return.
+    QString text = rawText;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (presenter_) {
+        presenter_(kind, Title, text);
+        return;
+    }
+    QMessageBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, Title, text,
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void Dispatch(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        Application().ShowException(QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace vcl

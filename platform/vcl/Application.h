@@ -1,0 +1,49 @@
+#pragma once
+// The application object: title, current hint, the standard error box and the plain message
+// box. One per process, like the component library's own; tests replace the presenter so
+// that no modal box blocks them.
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace vcl {
+
+enum class BoxKind { Plain, Error };
+
+class TApplication {
+public:
+    QString Title;
+
+    // Called with the new hint whenever the current hint changes.
+    std::function<void(const QString&)> OnHint;
+    void SetHint(const QString& hint);
+    const QString& Hint() const { return hint_; }
+
+    // Shows a box with the title as caption; modal unless a presenter is installed.
+    using Presenter = std::function<void(BoxKind, const QString& caption, const QString& text)>;
+    void SetPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+    void ShowException(const QString& message);
+    void MessageBox(const QString& text);
+
+private:
+    void Show(BoxKind kind, const QString& text);
+
+    QString hint_;
+    Presenter presenter_;
+};
+
+TApplication& Application();
+
+// Runs `handler`; an exception that escapes it goes to the standard error box and the
+// program carries on. Every handler the toolkit calls goes through here.
+void Dispatch(const std::function<void()>& handler);
+
+// Wraps `handler` for connecting to a Qt signal.
+template <typename F>
+auto Guarded(F handler) {
+    return [handler = std::move(handler)](auto&&...) { Dispatch(handler); };
+}
+
+}  // namespace vcl

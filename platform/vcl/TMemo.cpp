@@ -1,0 +1,92 @@
+#include "platform/vcl/TMemo.h"
+
+#include <QContextMenuEvent>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QScrollBar>
+
+namespace vcl {
+
+QFont PaneFont() {
+    static const QString family = [] {
+        for (const char* name : {"WenQuanYi Zen Hei Mono", "Noto Sans Mono CJK SC", "WenQuanYi Zen Hei"})
+            if (QFontDatabase::hasFamily(QString::fromUtf8(name))) return QString::fromUtf8(name);
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    }();
+    QFont font(family);
+    font.setPixelSize(12);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::NoWrap);  // we wrap ourselves, so Lines() match the view
+    setFont(PaneFont());
+    setFrameShape(QFrame::StyledPanel);
+    cells_ = WidthInCells();
+}
+
+int TMemo::WidthInCells() const { return std::max(1, viewport()->width() / 6); }
+
+std::vector<std::string> TMemo::Wrap(const std::string& line) const { return {line}; }
+
+void TMemo::Clear() {
+    logical_.clear();
+    displayed_.clear();
+    QPlainTextEdit::clear();
+}
+
+void TMemo::Add(const std::string& line) {
+    logical_.push_back(line);
+    for (auto& piece : Wrap(line)) {
+        appendPlainText(QString::fromStdString(piece));
+        displayed_.push_back(std::move(piece));
+    }
+}
+
+void TMemo::SetLines(const std::vector<std::string>& lines) {
+    Clear();
+    for (const auto& line : lines) Add(line);
+}
+
+std::vector<std::string> TMemo::Lines() const {
+    auto lines = displayed_;
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
+void TMemo::Redisplay() {
+    displayed_.clear();
+    for (const auto& line : logical_)
+        for (auto& piece : Wrap(line)) displayed_.push_back(std::move(piece));
+    QString text;
+    for (size_t i = 0; i < displayed_.size(); ++i) {
+        if (i) text += QLatin1Char('\n');
+        text += QString::fromStdString(displayed_[i]);
+    }
+    const int scroll = verticalScrollBar()->value();
+    setPlainText(text);
+    verticalScrollBar()->setValue(scroll);
+}
+
+void TMemo::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    if (const int cells = WidthInCells(); cells != cells_) {
+        cells_ = cells;
+        Redisplay();
+    }
+}
+
+void TMemo::contextMenuEvent(QContextMenuEvent* event) {
+    if (PopupMenu) {
+        PopupMenu->exec(event->globalPos());
+    } else {
+        QPlainTextEdit::contextMenuEvent(event);
+    }
+}
+
+}  // namespace vcl

@@ -1,0 +1,48 @@
+#pragma once
+// Info pane: a read-only multi-line text pane with a vertical scroll bar. It keeps the
+// logical lines that scanners append and shows them wrapped at its width; Lines() reads
+// back exactly the displayed lines, so what the user sees is what a report copies.
+
+#include <QPlainTextEdit>
+#include <string>
+#include <vector>
+
+class QMenu;
+
+namespace vcl {
+
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TMemo(QWidget* parent = nullptr);
+
+    void Clear();
+    void Add(const std::string& line);  // UTF-8
+    void Add(const QString& line) { Add(line.toStdString()); }
+    void SetLines(const std::vector<std::string>& lines);
+
+    // The displayed lines, top to bottom; a final empty line is not counted.
+    std::vector<std::string> Lines() const;
+
+    // Width of the text area in cells of the pane font (6 px each).
+    int WidthInCells() const;
+
+    QMenu* PopupMenu = nullptr;  // shown on a right click when set
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    std::vector<std::string> Wrap(const std::string& line) const;
+    void Redisplay();
+
+    std::vector<std::string> logical_;
+    std::vector<std::string> displayed_;
+    int cells_ = 0;
+};
+
+// The pane font: a CJK face whose Chinese glyphs are twice as wide as its Latin ones, 12 px.
+QFont PaneFont();
+
+}  // namespace vcl

@@ -1,0 +1,41 @@
+#include "platform/vcl/TPanel.h"
+
+#include <QPainter>
+
+namespace vcl {
+
+TPanel::TPanel(QWidget* parent, Bevel inner, const QString& caption) : QFrame(parent) {
+    SetBevel(inner);
+    SetCaption(caption);
+}
+
+void TPanel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    setAccessibleName(caption);
+    update();
+}
+
+void TPanel::SetBevel(Bevel inner) {
+    setLineWidth(1);
+    switch (inner) {
+        case Bevel::None: setFrameStyle(QFrame::NoFrame); break;
+        case Bevel::Lowered: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+        case Bevel::Raised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    }
+}
+
+void TPanel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (caption_.isEmpty()) return;
+    QPainter p(this);
+    p.setFont(font());
+    p.drawText(contentsRect(), Qt::AlignCenter, caption_);
+}
+
+TPanel* NewToolbarPanel(QWidget* group) {
+    auto* panel = new TPanel(group, Bevel::Lowered);
+    panel->setFixedHeight(27);
+    return panel;
+}
+
+}  // namespace vcl

@@ -1,0 +1,91 @@
+#include "platform/vcl/TextActions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/Hint.h"
+#include "platform/vcl/TFindDialog.h"
+
+namespace vcl {
+
+TextActions::TextActions(QWidget* window) : QObject(window) {
+    EditCopy1 = new QAction(QStringLiteral("复制"), window);
+    EditCopy1->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    EditSelectAll1 = new QAction(QStringLiteral("全选"), window);
+    EditSelectAll1->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    SearchFind1 = new QAction(QStringLiteral("查找..."), window);
+    SearchFind1->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    SetHint(SearchFind1, QStringLiteral("Find|Finds the specified text"));
+    SearchFindNext1 = new QAction(QStringLiteral("查下一个"), window);
+    SearchFindNext1->setShortcut(QKeySequence(Qt::Key_F3));
+    for (QAction* action : {EditCopy1, EditSelectAll1, SearchFind1, SearchFindNext1}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+    }
+    FindDialog = new TFindDialog(window);
+
+    connect(EditCopy1, &QAction::triggered, this, Guarded([this] {
+                if (auto* pane = FocusedPane()) pane->copy();
+            }));
+    connect(EditSelectAll1, &QAction::triggered, this, Guarded([this] {
+                if (auto* pane = FocusedPane()) pane->selectAll();
+            }));
+    connect(SearchFind1, &QAction::triggered, this, Guarded([this] {
+                target_ = FocusedPane();
+                FindDialog->show();
+                FindDialog->raise();
+                FindDialog->activateWindow();
+            }));
+    connect(SearchFindNext1, &QAction::triggered, this, Guarded([this] { FindNext(); }));
+    FindDialog->OnFind = [this] { SearchFind1FindDialogFind(); };
+    FindDialog->OnTextChanged = [this] { UpdateStates(); };
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (auto* pane = qobject_cast<QPlainTextEdit*>(now)) {
+            connect(pane, &QPlainTextEdit::selectionChanged, this, &TextActions::UpdateStates,
+                    Qt::UniqueConnection);
+        }
+        UpdateStates();
+    });
+    UpdateStates();
+}
+
+QPlainTextEdit* TextActions::FocusedPane() const {
+    return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+}
+
+QPlainTextEdit* TextActions::Target() const {
+    if (auto* pane = FocusedPane()) return pane;
+    return target_.data();
+}
+
+void TextActions::UpdateStates() {
+    QPlainTextEdit* pane = FocusedPane();
+    EditCopy1->setEnabled(pane && pane->textCursor().hasSelection());
+    EditSelectAll1->setEnabled(pane != nullptr);
+    SearchFind1->setEnabled(pane != nullptr);
+    SearchFindNext1->setEnabled(!FindDialog->FindText().isEmpty());
+}
+
+void TextActions::SearchFind1FindDialogFind() { SearchFindNext1->trigger(); }
+
+void TextActions::FindNext() {
+    const QString text = FindDialog->FindText();
+    QPlainTextEdit* pane = Target();
+    if (text.isEmpty() || !pane) return;
+    QTextDocument::FindFlags flags;
+    if (!FindDialog->Down()) flags |= QTextDocument::FindBackward;
+    if (FindDialog->MatchCase()) flags |= QTextDocument::FindCaseSensitively;
+    if (FindDialog->WholeWord()) flags |= QTextDocument::FindWholeWords;
+    // A forward search starts after the selection, a backward one before it.
+    const QTextCursor found = pane->document()->find(text, pane->textCursor(), flags);
+    if (found.isNull()) {
+        Application().MessageBox(QStringLiteral("Text not found: \"%1\"").arg(text));
+        return;
+    }
+    pane->setTextCursor(found);
+}
+
+}  // namespace vcl

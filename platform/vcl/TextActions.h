@@ -1,0 +1,43 @@
+#pragma once
+// The four standard text actions (copy, select all, find, find next) acting on the text pane
+// that has the keyboard focus, with their modeless find dialog.
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+class QPlainTextEdit;
+class QWidget;
+
+namespace vcl {
+
+class TFindDialog;
+
+class TextActions : public QObject {
+    Q_OBJECT
+public:
+    // The actions are added to `window`, so their shortcuts work anywhere in it.
+    explicit TextActions(QWidget* window);
+
+    QAction* EditCopy1;
+    QAction* EditSelectAll1;
+    QAction* SearchFind1;
+    QAction* SearchFindNext1;
+    TFindDialog* FindDialog;
+
+    // Searches the target pane from its selection onwards with the dialog's text and options
+    // and selects the match; shows "Text not found: ..." when there is none.
+    void FindNext();
+    // The find dialog's find-next button; executes SearchFindNext1.
+    void SearchFind1FindDialogFind();
+
+    void UpdateStates();
+
+private:
+    QPlainTextEdit* FocusedPane() const;
+    QPlainTextEdit* Target() const;
+
+    QPointer<QPlainTextEdit> target_;  // the pane the find dialog was opened for
+};
+
+}  // namespace vcl

@@ -1,0 +1,31 @@
+#pragma once
+// The window-class group (OutlookGroup5): every top-level window's class and title with the
+// classes of its descendants.
+
+#include <QObject>
+
+class QWidget;
+class TFormMain;
+namespace vcl {
+class TMemo;
+class TPanel;
+class TSpeedButton;
+}  // namespace vcl
+
+class ClassGroup : public QObject {
+    Q_OBJECT
+public:
+    explicit ClassGroup(TFormMain& form);
+
+    QWidget* OutlookGroup5;
+    vcl::TPanel* Panel9;
+    vcl::TSpeedButton *SpeedButton38, *SpeedButton37, *SpeedButton36;
+    vcl::TMemo* Memo5;
+
+    void SpeedButton38Click();
+    void SpeedButton39Click();
+    void N39Click();
+
+private:
+    TFormMain& form_;
+};

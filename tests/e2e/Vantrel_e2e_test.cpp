@@ -1,0 +1,89 @@
+// Vantrel on the X display: main window, application window, single instance, companion.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/support/E2e.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kMainCaption[] = "TovikriziV2.00";
+
+bool HasApplicationWindowOf(const std::string& title) {
+    for (const auto& line : e2e::TopLevelWindows())
+        if (line.find("\tTApplication\t" + title) != std::string::npos &&
+            line.size() == line.find("\tTApplication\t") + 14 + title.size())
+            return true;
+    return false;
+}
+
+int CountMainWindows() {
+    int n = 0;
+    for (const auto& line : e2e::TopLevelWindows())
+        if (line.size() >= sizeof kMainCaption && line.ends_with(std::string("\t") + kMainCaption)) ++n;
+    return n;
+}
+
+class VantrelE2e : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        // A copy in a folder of its own, so the companion's presence is under the test's control.
+        program = dir.Path() + "/Vantrel";
+        fs::copy_file(e2e::BinDir() + "/Vantrel", program);
+    }
+    e2e::TempDir dir;
+    std::string program;
+};
+
+TEST_F(VantrelE2e, MainWindowAndApplicationWindowAppear) {
+    e2e::Process vantrel(program);
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+    EXPECT_TRUE(HasApplicationWindowOf("TovikriziV2.0"));
+    EXPECT_TRUE(vantrel.Running());
+}
+
+TEST_F(VantrelE2e, SecondStartEndsAndTheFirstStays) {
+    e2e::Process first(program);
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+    // Minimise the first; the second start must restore it.
+    e2e::Run("xdotool search --name '^TovikriziV2.00$' windowminimize");
+    ASSERT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped(kMainCaption); }));
+
+    e2e::Process second(program);
+    EXPECT_EQ(second.Wait(std::chrono::seconds(20)), 0);
+    EXPECT_TRUE(first.Running());
+    EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+    EXPECT_EQ(CountMainWindows(), 1);
+    EXPECT_TRUE(HasApplicationWindowOf("TovikriziV2.0"));
+}
+
+TEST_F(VantrelE2e, RenamedCopyRunsBesideTheFirst) {
+    const std::string renamed = dir.Path() + "/Vantrel2";
+    fs::copy_file(program, renamed);
+    e2e::Process first(program);
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+    e2e::Process second(renamed);
+    EXPECT_TRUE(e2e::WaitFor([] { return CountMainWindows() == 2; }));
+    EXPECT_TRUE(first.Running());
+    EXPECT_TRUE(second.Running());
+}
+
+TEST_F(VantrelE2e, WithoutTheCompanionNothingIsStartedOrShown) {
+    e2e::Process vantrel(program);
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const std::string children = e2e::Run("pgrep -P " + std::to_string(vantrel.Pid()));
+    EXPECT_EQ(children, "");
+    int mapped = 0;
+    for (const auto& line : e2e::TopLevelWindows()) {
+        const std::string id = line.substr(0, line.find('\t'));
+        if (e2e::Run("xwininfo -id " + id).find("IsViewable") != std::string::npos) ++mapped;
+    }
+    EXPECT_EQ(mapped, 1);  // the main window only: no companion, no message box
+}
+
+}  // namespace

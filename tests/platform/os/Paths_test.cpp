@@ -1,0 +1,32 @@
+#include "platform/os/Paths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct PathCase {
+    const char* path;
+    const char* folder;
+    const char* file;
+    const char* dll;
+};
+
+class PathsTest : public ::testing::TestWithParam<PathCase> {};
+
+TEST_P(PathsTest, SplitsAndRenames) {
+    const PathCase& c = GetParam();
+    EXPECT_EQ(os::FolderOf(c.path), c.folder);
+    EXPECT_EQ(os::FileNameOf(c.path), c.file);
+    EXPECT_EQ(os::ChangeExtension(c.path, ".dll"), c.dll);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PathsTest,
+    ::testing::Values(PathCase{"/opt/v/Quillet", "/opt/v/", "Quillet", "/opt/v/Quillet.dll"},
+                      // an extension is replaced, not appended to
+                      PathCase{"/opt/v/Quillet.exe", "/opt/v/", "Quillet.exe", "/opt/v/Quillet.dll"},
+                      // a dot in a folder name is not an extension
+                      PathCase{"/opt/v1.2/Quillet", "/opt/v1.2/", "Quillet", "/opt/v1.2/Quillet.dll"},
+                      PathCase{"Quillet", "", "Quillet", "Quillet.dll"}));
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "tests/support/E2e.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+extern char** environ;
+
+namespace e2e {
+
+std::string BinDir() { return VANTREL_BIN_DIR; }
+
+std::string Run(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer{};
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+Process::Process(const std::string& path, const std::vector<std::string>& args) {
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
+}
+
+Process::~Process() {
+    if (pid_ > 0 && !ended_) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+}
+
+bool Process::Running() {
+    if (pid_ <= 0 || ended_) return false;
+    if (waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
+    return !ended_;
+}
+
+int Process::Wait(std::chrono::milliseconds timeout) {
+    if (!WaitFor([this] { return !Running(); }, timeout)) return -1;
+    return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
+}
+
+std::vector<std::string> TopLevelWindows() {
+    // Lines look like:  0x200001 "title": ("instance" "Class")  1x1+0+0  +0+0
+    std::vector<std::string> windows;
+    std::istringstream in(Run("xwininfo -root -children 2>/dev/null"));
+    for (std::string line; std::getline(in, line);) {
+        const auto id = line.find("0x");
+        if (id == std::string::npos || line.find("child") != std::string::npos) continue;
+        const auto idEnd = line.find(' ', id);
+        std::string title;
+        if (const auto q = line.find('"', idEnd); q != std::string::npos && line.compare(idEnd + 1, 1, "\"") == 0)
+            title = line.substr(q + 1, line.find("\":", q) - q - 1);
+        std::string cls;
+        if (const auto paren = line.find("(\""); paren != std::string::npos) {
+            const auto second = line.find("\" \"", paren);
+            if (second != std::string::npos) cls = line.substr(second + 3, line.find("\")", second) - second - 3);
+        }
+        windows.push_back(line.substr(id, idEnd - id) + "\t" + cls + "\t" + title);
+    }
+    return windows;
+}
+
+bool WindowMapped(const std::string& title) {
+    const std::string out = Run("xwininfo -name '" + title + "' 2>/dev/null");
+    return out.find("IsViewable") != std::string::npos;
+}
+
+TempDir::TempDir() {
+    char pattern[] = "/tmp/vantrel-e2e-XXXXXX";
+    path_ = mkdtemp(pattern);
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace e2e

@@ -1,0 +1,58 @@
+#pragma once
+// Helpers for end-to-end tests: run the real programs on the X display and ask standard tools
+// what they see.
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// Folder holding the built programs.
+std::string BinDir();
+
+// Runs a shell command and returns what it printed on standard output.
+std::string Run(const std::string& command);
+
+// A program started in the background; killed (SIGKILL) when the object goes.
+class Process {
+public:
+    Process(const std::string& path, const std::vector<std::string>& args = {});
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    int Pid() const { return pid_; }
+    bool Running();
+    // Waits for the process to end; returns its exit code, or -1 on timeout (still running).
+    int Wait(std::chrono::milliseconds timeout);
+
+private:
+    int pid_ = -1;
+    int status_ = -1;
+    bool ended_ = false;
+};
+
+// Polls `condition` every 100 ms until it holds or `timeout` passes.
+template <typename F>
+bool WaitFor(F condition, std::chrono::milliseconds timeout = std::chrono::seconds(15));
+
+// Top-level X windows (children of the root) as "id<TAB>class<TAB>title" lines, from xwininfo.
+std::vector<std::string> TopLevelWindows();
+// True when a viewable top-level window with exactly this title exists.
+bool WindowMapped(const std::string& title);
+
+// A fresh folder under /tmp, removed when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace e2e
+
+#include "tests/support/E2e.inl"
