@@ -20,8 +20,9 @@ HelpGroup::HelpGroup(TFormMain& form) : QObject(&form), form_(form) {
 
     Tat2 = new vcl::TTabSet(
         OutlookGroup6,
-        {QStringLiteral("联系方法"), QStringLiteral("Liberon 介绍"), QStringLiteral("Orrel软件简介"),
-         QStringLiteral("本软件特色"), QStringLiteral("系统进程管理器帮助"), QStringLiteral("系统『动态』资源扫描器帮助"),
+        {QStringLiteral("联系方法"), QStringLiteral("Liberon 介绍"),
+         QStringLiteral("Orrel软件简介"), QStringLiteral("本软件特色"),
+         QStringLiteral("系统进程管理器帮助"), QStringLiteral("系统『动态』资源扫描器帮助"),
          QStringLiteral("系统『固态』信息扫描器帮助"), QStringLiteral("显示器检测精灵帮助"),
          QStringLiteral("窗口类扫描器帮助")});
     Tat2->setFixedHeight(20);
@@ -44,6 +45,8 @@ void HelpGroup::Tat2Click() {
     if (n >= 0 && n < kTopicCount) FillPane(n);
 }
 
-void HelpGroup::FillPane(int) { Me6->Clear(); }
+void HelpGroup::FillPane(int) {
+    Me6->Clear();
+}
 
 void HelpGroup::About1Click() {}

@@ -13,7 +13,7 @@ class TTabSet;
 
 class HelpGroup : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit HelpGroup(TFormMain& form);
 
     QWidget* OutlookGroup6;
@@ -26,7 +26,7 @@ public:
     void Tat2Click();
     void About1Click();
 
-private:
+  private:
     void FillPane(int n);
 
     TFormMain& form_;

@@ -33,7 +33,8 @@ void AddMenu(QMenuBar* bar, const char* caption, const std::vector<MenuRow>& row
         }
         QAction* action = menu->addAction(QString::fromUtf8(row.caption));
         vcl::SetHint(action, QString::fromUtf8(row.hint));
-        if (row.handler) QObject::connect(action, &QAction::triggered, menu, vcl::Guarded(row.handler));
+        if (row.handler)
+            QObject::connect(action, &QAction::triggered, menu, vcl::Guarded(row.handler));
         *row.item = action;
     }
 }
@@ -66,10 +67,11 @@ void TFormMain::BuildMainMenu() {
              {&N7, "相关特色与帮助", "本软件的相关说明与操作帮助。", [this] { N7Click(); }},
              separator,
              {&Exit1, "退出程序", "退出并关闭程序", [this] { Exit1Click(); }}});
-    AddMenu(bar, "进程[&P]",
-            {{&N19, "刷新进程列表", "刷新进程列表（推荐使用）！", [&process] { process.N19Click(); }},
-             separator,
-             {&N21, "终止进程提示", "", [&process] { process.N21Click(); }}});
+    AddMenu(
+        bar, "进程[&P]",
+        {{&N19, "刷新进程列表", "刷新进程列表（推荐使用）！", [&process] { process.N19Click(); }},
+         separator,
+         {&N21, "终止进程提示", "", [&process] { process.N21Click(); }}});
     AddMenu(bar, "动态[&D]",
             {{&N26, "物理内存", "", [&dynamic] { dynamic.N26Click(); }},
              {&N27, "页面内存", "", [&dynamic] { dynamic.N26Click(); }},
@@ -92,7 +94,8 @@ void TFormMain::BuildMainMenu() {
              separator,
              {&N24, "显示器检测提示", "", [&tester] { tester.N24Click(); }}});
     AddMenu(bar, "类[&C]",
-            {{&N18, "扫描所有窗口类", "扫描所有窗口类信息！", [&classes] { classes.SpeedButton39Click(); }},
+            {{&N18, "扫描所有窗口类", "扫描所有窗口类信息！",
+              [&classes] { classes.SpeedButton39Click(); }},
              separator,
              {&N39, "窗口类查看说明", "", [&classes] { classes.N39Click(); }}});
     AddMenu(bar, "相关[&A]",
@@ -117,12 +120,12 @@ void TFormMain::BuildMainMenu() {
 
 void TFormMain::BuildPopupMenu() {
     PopupM = new QMenu(this);
-    PopupM->addAction(ActionList1->EditCopy1);       // N56
-    PopupM->addAction(ActionList1->EditSelectAll1);  // N57
-    PopupM->addSeparator();                          // N60
-    PopupM->addAction(ActionList1->SearchFind1);     // N58
-    PopupM->addAction(ActionList1->SearchFindNext1);  // N59
-    PopupM->addSeparator();                          // N61
+    PopupM->addAction(ActionList1->EditCopy1);                          // N56
+    PopupM->addAction(ActionList1->EditSelectAll1);                     // N57
+    PopupM->addSeparator();                                             // N60
+    PopupM->addAction(ActionList1->SearchFind1);                        // N58
+    PopupM->addAction(ActionList1->SearchFindNext1);                    // N59
+    PopupM->addSeparator();                                             // N61
     QAction* about = PopupM->addAction(QStringLiteral("关于我们..."));  // N62
     connect(about, &QAction::triggered, this, vcl::Guarded([this] { About1Click(); }));
     connect(PopupM, &QMenu::aboutToShow, ActionList1, &vcl::TextActions::UpdateStates);

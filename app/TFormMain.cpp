@@ -36,9 +36,9 @@ constexpr int kClientHeight = 383;
 }  // namespace
 
 TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneInstance)
-    : QMainWindow(nullptr,
-                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       provider_(provider) {
     setWindowTitle(QStringLiteral("TovikriziV2.00"));
     setObjectName(QStringLiteral("FormMain"));
@@ -100,7 +100,8 @@ TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneIn
             }
         };
         oneInstance->Check(vcl::Application().Title.toStdString(), [] {
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
         });
     }
     vcl::Dispatch([this] { FormCreate(); });
@@ -129,7 +130,8 @@ void TFormMain::FormResize() {
     // A hidden group is not laid out until shown; the column bar must follow the window now.
     Process->OutlookGroup1->layout()->setGeometry(Process->OutlookGroup1->rect());
     const int third = Process->ToolBar1->width() / 3;
-    for (QLabel* label : {Process->Label2, Process->Label3, Process->Label4}) label->resize(third, label->height());
+    for (QLabel* label : {Process->Label2, Process->Label3, Process->Label4})
+        label->resize(third, label->height());
     // The tool bar flows its captions left to right.
     int x = 0;
     for (QLabel* label : {Process->Label2, Process->Label4, Process->Label3}) {
@@ -143,24 +145,41 @@ void TFormMain::FormClose() {
 }
 
 void TFormMain::Exit1Click() {
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
-void TFormMain::New1Click() { SetActiveGroup(kProcessGroup); }
-void TFormMain::N3Click() { SetActiveGroup(kDynamicGroup); }
-void TFormMain::N5Click() { SetActiveGroup(kStaticGroup); }
-void TFormMain::N9Click() { SetActiveGroup(kTesterGroup); }
-void TFormMain::N13Click() { SetActiveGroup(kClassGroup); }
-void TFormMain::N7Click() { SetActiveGroup(kHelpGroup); }
+void TFormMain::New1Click() {
+    SetActiveGroup(kProcessGroup);
+}
+void TFormMain::N3Click() {
+    SetActiveGroup(kDynamicGroup);
+}
+void TFormMain::N5Click() {
+    SetActiveGroup(kStaticGroup);
+}
+void TFormMain::N9Click() {
+    SetActiveGroup(kTesterGroup);
+}
+void TFormMain::N13Click() {
+    SetActiveGroup(kClassGroup);
+}
+void TFormMain::N7Click() {
+    SetActiveGroup(kHelpGroup);
+}
 
 void TFormMain::N55Click() {
     TStaPIC picture(nullptr);
     picture.exec();
 }
 
-void TFormMain::About1Click() { Help->About1Click(); }
+void TFormMain::About1Click() {
+    Help->About1Click();
+}
 
-void TFormMain::rongYuBClick() { LaunchCompanion("2"); }
+void TFormMain::rongYuBClick() {
+    LaunchCompanion("2");
+}
 
 void TFormMain::dxfOutlookBar1ChangeActiveGroup() {
     const int group = ActiveGroup();
@@ -172,24 +191,33 @@ void TFormMain::dxfOutlookBar1ChangeActiveGroup() {
     if (group == kStaticGroup && Static->TabIndex() == 0) Static->SpeedButton11Click();
 }
 
-void TFormMain::SetActiveGroup(int group) { dxfOutlookBar1->SetActiveGroup(group); }
+void TFormMain::SetActiveGroup(int group) {
+    dxfOutlookBar1->SetActiveGroup(group);
+}
 
-int TFormMain::ActiveGroup() const { return dxfOutlookBar1->ActiveGroup(); }
+int TFormMain::ActiveGroup() const {
+    return dxfOutlookBar1->ActiveGroup();
+}
 
-void TFormMain::SetStatusText(const QString& text) { StatusBar1->showMessage(text); }
+void TFormMain::SetStatusText(const QString& text) {
+    StatusBar1->showMessage(text);
+}
 
-QString TFormMain::StatusText() const { return StatusBar1->currentMessage(); }
+QString TFormMain::StatusText() const {
+    return StatusBar1->currentMessage();
+}
 
 vcl::TSpeedButton* TFormMain::NewAboutButton(vcl::TPanel* toolbar, int left, const QString& hint) {
-    auto* button = new vcl::TSpeedButton(toolbar, left, 1, 25,
-                                         QStringLiteral(":/icons/about.png"), hint);
+    auto* button =
+        new vcl::TSpeedButton(toolbar, left, 1, 25, QStringLiteral(":/icons/about.png"), hint);
     button->SetOnClick([this] { About1Click(); });
     return button;
 }
 
-vcl::TSpeedButton* TFormMain::NewHelpButton(vcl::TPanel* toolbar, int left, const QString& hint, int topic) {
-    auto* button = new vcl::TSpeedButton(toolbar, left, 1, 25,
-                                         QStringLiteral(":/icons/help.png"), hint);
+vcl::TSpeedButton* TFormMain::NewHelpButton(vcl::TPanel* toolbar, int left, const QString& hint,
+                                            int topic) {
+    auto* button =
+        new vcl::TSpeedButton(toolbar, left, 1, 25, QStringLiteral(":/icons/help.png"), hint);
     button->SetOnClick([this, topic] { Help->ShowTopic(topic); });
     return button;
 }

@@ -31,11 +31,18 @@ class ClassGroup;
 class HelpGroup;
 
 // Group indexes of the outlook bar.
-enum GroupIndex { kProcessGroup = 0, kDynamicGroup, kStaticGroup, kTesterGroup, kClassGroup, kHelpGroup };
+enum GroupIndex {
+    kProcessGroup = 0,
+    kDynamicGroup,
+    kStaticGroup,
+    kTesterGroup,
+    kClassGroup,
+    kHelpGroup
+};
 
 class TFormMain : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // `oneInstance` may be null (tests); when given, its check runs once the components are
     // loaded, before FormCreate.
     TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneInstance = nullptr);
@@ -60,7 +67,8 @@ public:
     QAction *N31, *CPU1, *N32, *N33, *N54, *N34, *N35;
     QAction *N23, *N24;
     QAction *N18, *N39;
-    QAction *rongYuB, *About1, *N41, *N55, *Liberon1, *N42, *N45, *N40, *N49, *N50, *N51, *N52, *N53;
+    QAction *rongYuB, *About1, *N41, *N55, *Liberon1, *N42, *N45, *N40, *N49, *N50, *N51, *N52,
+        *N53;
 
     // The groups' parts.
     std::unique_ptr<ProcessGroup> Process;
@@ -97,18 +105,19 @@ public:
     // Creates the shell's two buttons of a group toolbar: the about button and the button of
     // help topic `topic`.
     vcl::TSpeedButton* NewAboutButton(vcl::TPanel* toolbar, int left, const QString& hint);
-    vcl::TSpeedButton* NewHelpButton(vcl::TPanel* toolbar, int left, const QString& hint, int topic);
+    vcl::TSpeedButton* NewHelpButton(vcl::TPanel* toolbar, int left, const QString& hint,
+                                     int topic);
 
     // Starts the companion from our folder with `argument`, only when its file exists.
     void LaunchCompanion(const std::string& argument);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
-private:
+  private:
     void BuildMainMenu();
     void BuildPopupMenu();
 

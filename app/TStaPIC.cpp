@@ -23,7 +23,9 @@ TStaPIC::TStaPIC(QWidget* owner)
         move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-void TStaPIC::Image1MouseUp() { close(); }
+void TStaPIC::Image1MouseUp() {
+    close();
+}
 
 bool TStaPIC::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {

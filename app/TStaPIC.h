@@ -7,7 +7,7 @@ class QLabel;
 
 class TStaPIC : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TStaPIC(QWidget* owner);
 
     QLabel* Image1;
@@ -15,6 +15,6 @@ public:
     // Releasing any mouse button over the picture closes the window.
     void Image1MouseUp();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

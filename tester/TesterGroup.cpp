@@ -33,4 +33,6 @@ void TesterGroup::N23Click() {
     SpeedButton27Click();
 }
 
-void TesterGroup::N24Click() { form_.SetActiveGroup(kTesterGroup); }
+void TesterGroup::N24Click() {
+    form_.SetActiveGroup(kTesterGroup);
+}

@@ -14,7 +14,7 @@ class TSpeedButton;
 
 class TesterGroup : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TesterGroup(TFormMain& form);
 
     QWidget* OutlookGroup4;
@@ -26,6 +26,6 @@ public:
     void N23Click();
     void N24Click();
 
-private:
+  private:
     TFormMain& form_;
 };

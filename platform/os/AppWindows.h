@@ -6,7 +6,7 @@
 namespace os {
 
 class AppWindows {
-public:
+  public:
     virtual ~AppWindows() = default;
     // Creates this process's hidden top-level window of class "TApplication" titled `title`.
     // Later calls only change the title.

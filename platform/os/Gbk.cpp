@@ -35,7 +35,7 @@ bool Decode(std::string_view s, char32_t& cp, size_t& len) {
 }
 
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
     ~Converter() {
         if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
@@ -57,7 +57,7 @@ public:
         return true;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 

@@ -8,14 +8,14 @@ namespace os {
 
 // Keeps a named mutex open; the name is released when the last handle goes.
 class MutexHandle {
-public:
+  public:
     virtual ~MutexHandle() = default;
     // True when another process had created the mutex before this handle was made.
     virtual bool AlreadyExisted() const = 0;
 };
 
 class Mutexes {
-public:
+  public:
     virtual ~Mutexes() = default;
     // Creates the mutex `name` (not owned initially) or opens the existing one. Never null;
     // a name the system cannot hold reports AlreadyExisted() false, as if no other existed.

@@ -22,7 +22,9 @@ TLMDOneInstance::TLMDOneInstance(os::Mutexes& mutexes, os::AppWindows& appWindow
 
 TLMDOneInstance::~TLMDOneInstance() = default;
 
-bool TLMDOneInstance::AnotherInstance() const { return mutex_->AlreadyExisted(); }
+bool TLMDOneInstance::AnotherInstance() const {
+    return mutex_->AlreadyExisted();
+}
 
 void TLMDOneInstance::Check(const std::string& title, const std::function<void()>& postQuit) {
     if (!AnotherInstance()) return;

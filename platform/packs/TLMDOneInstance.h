@@ -19,7 +19,7 @@ namespace packs {
 
 class TLMDOneInstance : public QObject {
     Q_OBJECT
-public:
+  public:
     // Creates the mutex `mutexName` at once; another holder makes AnotherInstance() true.
     TLMDOneInstance(os::Mutexes& mutexes, os::AppWindows& appWindows, const std::string& mutexName);
     ~TLMDOneInstance() override;
@@ -34,7 +34,7 @@ public:
     // Called when another instance asks this one to bring its main window forward.
     std::function<void()> OnActivateRequest;
 
-private:
+  private:
     os::AppWindows& appWindows_;
     std::unique_ptr<os::MutexHandle> mutex_;
     QSocketNotifier* notifier_ = nullptr;

@@ -9,11 +9,15 @@
 namespace packs {
 namespace {
 
-QFont HeaderFont() { return vcl::PaneFont(); }
+QFont HeaderFont() {
+    return vcl::PaneFont();
+}
 
 // Wide (CJK) characters stand upright in a vertical strip; narrow ones lie on their side,
 // as a vertical-writing face turned a quarter turn clockwise shows them.
-bool IsWide(QChar c) { return c.unicode() >= 0x1100; }
+bool IsWide(QChar c) {
+    return c.unicode() >= 0x1100;
+}
 
 }  // namespace
 
@@ -87,21 +91,21 @@ void TdxfOutlookBar::SetActiveGroup(int index) {
     if (loaded_ && OnChangeActiveGroup) OnChangeActiveGroup();
 }
 
-void TdxfOutlookBar::resizeEvent(QResizeEvent*) { Relayout(); }
+void TdxfOutlookBar::resizeEvent(QResizeEvent*) {
+    Relayout();
+}
 
 void TdxfOutlookBar::Relayout() {
     const int strip = HeaderWidth();
     const int count = GroupCount();
     const int right = width();
+    const int contentWidth = std::max(0, right - count * strip);
     for (int i = 0; i < count; ++i) {
         const int x = i <= active_ ? i * strip : right - (count - i) * strip;
         groups_[i].header->setGeometry(x, 0, strip, height());
+        // Hidden groups keep the content size too, so their controls follow the window.
+        groups_[i].content->setGeometry((active_ + 1) * strip, 0, contentWidth, height());
         groups_[i].content->setVisible(i == active_);
-    }
-    if (active_ >= 0) {
-        const int left = (active_ + 1) * strip;
-        const int contentRight = right - (count - 1 - active_) * strip;
-        groups_[active_].content->setGeometry(left, 0, std::max(0, contentRight - left), height());
     }
 }
 

@@ -14,17 +14,17 @@ namespace packs {
 // A header strip; its text is the group caption (screen readers read it).
 class TdxfOutlookHeader : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     TdxfOutlookHeader(const QString& caption, QWidget* parent);
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
 class TdxfOutlookBar : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TdxfOutlookBar(QWidget* parent);
 
     // Adds a group with `caption` whose content is `content` (reparented); returns its index.
@@ -46,10 +46,10 @@ public:
 
     std::function<void()> OnChangeActiveGroup;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void Relayout();
 
     struct Entry {

@@ -17,20 +17,25 @@ void TApplication::SetHint(const QString& hint) {
     if (OnHint) OnHint(hint_);
 }
 
-void TApplication::ShowException(const QString& message) { Show(BoxKind::Error, message); }
+void TApplication::ShowException(const QString& message) {
+    Show(BoxKind::Error, message);
+}
 
-void TApplication::MessageBox(const QString& text) { Show(BoxKind::Plain, text); }
+void TApplication::MessageBox(const QString& text) {
+    Show(BoxKind::Plain, text);
+}
 
 void TApplication::Show(BoxKind kind, const QString& rawText) {
     // The described messages break lines with a bare carriage return.
     QString text = rawText;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (presenter_) {
         presenter_(kind, Title, text);
         return;
     }
-    QMessageBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, Title, text,
-                    QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, Title,
+                    text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

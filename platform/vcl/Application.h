@@ -13,7 +13,7 @@ namespace vcl {
 enum class BoxKind { Plain, Error };
 
 class TApplication {
-public:
+  public:
     QString Title;
 
     // Called with the new hint whenever the current hint changes.
@@ -27,7 +27,7 @@ public:
     void ShowException(const QString& message);
     void MessageBox(const QString& text);
 
-private:
+  private:
     void Show(BoxKind kind, const QString& text);
 
     QString hint_;

@@ -5,7 +5,9 @@
 
 namespace vcl {
 
-QString ShortHint(const QString& hint) { return hint.section(QLatin1Char('|'), 0, 0); }
+QString ShortHint(const QString& hint) {
+    return hint.section(QLatin1Char('|'), 0, 0);
+}
 
 QString LongHint(const QString& hint) {
     const auto bar = hint.indexOf(QLatin1Char('|'));

@@ -59,17 +59,37 @@ TFindDialog::TFindDialog(QWidget* parent) : QDialog(parent) {
         findNext->setEnabled(!t.isEmpty());
         if (OnTextChanged) OnTextChanged();
     });
-    connect(findNext, &QPushButton::clicked, this, [this] { Dispatch([this] { if (OnFind) OnFind(); }); });
+    connect(findNext, &QPushButton::clicked, this, [this] {
+        Dispatch([this] {
+            if (OnFind) OnFind();
+        });
+    });
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 }
 
-QString TFindDialog::FindText() const { return text_->text(); }
-void TFindDialog::SetFindText(const QString& text) { text_->setText(text); }
-bool TFindDialog::Down() const { return down_->isChecked(); }
-void TFindDialog::SetDown(bool down) { (down ? down_ : up_)->setChecked(true); }
-bool TFindDialog::MatchCase() const { return matchCase_->isChecked(); }
-void TFindDialog::SetMatchCase(bool on) { matchCase_->setChecked(on); }
-bool TFindDialog::WholeWord() const { return wholeWord_->isChecked(); }
-void TFindDialog::SetWholeWord(bool on) { wholeWord_->setChecked(on); }
+QString TFindDialog::FindText() const {
+    return text_->text();
+}
+void TFindDialog::SetFindText(const QString& text) {
+    text_->setText(text);
+}
+bool TFindDialog::Down() const {
+    return down_->isChecked();
+}
+void TFindDialog::SetDown(bool down) {
+    (down ? down_ : up_)->setChecked(true);
+}
+bool TFindDialog::MatchCase() const {
+    return matchCase_->isChecked();
+}
+void TFindDialog::SetMatchCase(bool on) {
+    matchCase_->setChecked(on);
+}
+bool TFindDialog::WholeWord() const {
+    return wholeWord_->isChecked();
+}
+void TFindDialog::SetWholeWord(bool on) {
+    wholeWord_->setChecked(on);
+}
 
 }  // namespace vcl

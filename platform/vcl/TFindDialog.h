@@ -12,7 +12,7 @@ namespace vcl {
 
 class TFindDialog : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TFindDialog(QWidget* parent);
 
     QString FindText() const;
@@ -24,10 +24,10 @@ public:
     bool WholeWord() const;
     void SetWholeWord(bool on);
 
-    std::function<void()> OnFind;        // the "find next" button
+    std::function<void()> OnFind;         // the "find next" button
     std::function<void()> OnTextChanged;  // the search text changed
 
-private:
+  private:
     QLineEdit* text_;
     QCheckBox* wholeWord_;
     QCheckBox* matchCase_;

@@ -9,7 +9,8 @@ namespace vcl {
 
 QFont PaneFont() {
     static const QString family = [] {
-        for (const char* name : {"WenQuanYi Zen Hei Mono", "Noto Sans Mono CJK SC", "WenQuanYi Zen Hei"})
+        for (const char* name :
+             {"WenQuanYi Zen Hei Mono", "Noto Sans Mono CJK SC", "WenQuanYi Zen Hei"})
             if (QFontDatabase::hasFamily(QString::fromUtf8(name))) return QString::fromUtf8(name);
         return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
     }();
@@ -30,9 +31,13 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     cells_ = WidthInCells();
 }
 
-int TMemo::WidthInCells() const { return std::max(1, viewport()->width() / 6); }
+int TMemo::WidthInCells() const {
+    return std::max(1, viewport()->width() / 6);
+}
 
-std::vector<std::string> TMemo::Wrap(const std::string& line) const { return {line}; }
+std::vector<std::string> TMemo::Wrap(const std::string& line) const {
+    return {line};
+}
 
 void TMemo::Clear() {
     logical_.clear();

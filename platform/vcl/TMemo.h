@@ -13,7 +13,7 @@ namespace vcl {
 
 class TMemo : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     explicit TMemo(QWidget* parent = nullptr);
 
     void Clear();
@@ -29,11 +29,11 @@ public:
 
     QMenu* PopupMenu = nullptr;  // shown on a right click when set
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
-private:
+  private:
     std::vector<std::string> Wrap(const std::string& line) const;
     void Redisplay();
 

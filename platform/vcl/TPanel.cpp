@@ -18,9 +18,15 @@ void TPanel::SetCaption(const QString& caption) {
 void TPanel::SetBevel(Bevel inner) {
     setLineWidth(1);
     switch (inner) {
-        case Bevel::None: setFrameStyle(QFrame::NoFrame); break;
-        case Bevel::Lowered: setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
-        case Bevel::Raised: setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+        case Bevel::None:
+            setFrameStyle(QFrame::NoFrame);
+            break;
+        case Bevel::Lowered:
+            setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            break;
+        case Bevel::Raised:
+            setFrameStyle(QFrame::Panel | QFrame::Raised);
+            break;
     }
 }
 

@@ -9,17 +9,17 @@ enum class Bevel { None, Lowered, Raised };
 
 class TPanel : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit TPanel(QWidget* parent, Bevel inner = Bevel::Lowered, const QString& caption = {});
 
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     void SetBevel(Bevel inner);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString caption_;
 };
 

@@ -17,7 +17,11 @@ TSpeedButton::TSpeedButton(QWidget* parent, int x, int y, int width, const QStri
     SetHint(this, hint);
     // An icon-only button names itself by its hint for screen readers.
     setAccessibleName(ShortHint(hint));
-    connect(this, &QToolButton::clicked, this, [this] { Dispatch([this] { if (onClick_) onClick_(); }); });
+    connect(this, &QToolButton::clicked, this, [this] {
+        Dispatch([this] {
+            if (onClick_) onClick_();
+        });
+    });
 }
 
 void TSpeedButton::Click() {

@@ -8,15 +8,16 @@ namespace vcl {
 
 class TSpeedButton : public QToolButton {
     Q_OBJECT
-public:
+  public:
     // Places the button at (x, y) in `parent`, 25 pixels high and `width` wide.
-    TSpeedButton(QWidget* parent, int x, int y, int width, const QString& iconPath, const QString& hint);
+    TSpeedButton(QWidget* parent, int x, int y, int width, const QString& iconPath,
+                 const QString& hint);
 
     // The click handler; runs through the dispatch point. Empty: the click does nothing.
     void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
     void Click();  // runs the handler as a click would, when the button is enabled
 
-private:
+  private:
     std::function<void()> onClick_;
 };
 

@@ -13,7 +13,11 @@ TTabSet::TTabSet(QWidget* parent, const QStringList& tabs) : QTabBar(parent) {
     setFont(PaneFont());
     for (const auto& tab : tabs) addTab(tab);
     setCurrentIndex(0);
-    connect(this, &QTabBar::currentChanged, this, [this] { Dispatch([this] { if (OnClick) OnClick(); }); });
+    connect(this, &QTabBar::currentChanged, this, [this] {
+        Dispatch([this] {
+            if (OnClick) OnClick();
+        });
+    });
 }
 
 }  // namespace vcl

@@ -9,7 +9,7 @@ namespace vcl {
 
 class TTabSet : public QTabBar {
     Q_OBJECT
-public:
+  public:
     TTabSet(QWidget* parent, const QStringList& tabs);
 
     int TabIndex() const { return currentIndex(); }

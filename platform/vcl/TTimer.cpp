@@ -25,7 +25,9 @@ void TTimer::SetInterval(int ms) {
 }
 
 void TTimer::Tick() {
-    Dispatch([this] { if (OnTimer) OnTimer(); });
+    Dispatch([this] {
+        if (OnTimer) OnTimer();
+    });
 }
 
 }  // namespace vcl

@@ -9,7 +9,7 @@ namespace vcl {
 
 class TTimer : public QObject {
     Q_OBJECT
-public:
+  public:
     TTimer(QObject* parent, int intervalMs, bool enabled);
 
     bool Enabled() const { return enabled_; }
@@ -20,7 +20,7 @@ public:
     std::function<void()> OnTimer;
     void Tick();  // runs OnTimer through the dispatch point
 
-private:
+  private:
     QTimer timer_;
     bool enabled_ = false;
 };

@@ -69,7 +69,9 @@ void TextActions::UpdateStates() {
     SearchFindNext1->setEnabled(!FindDialog->FindText().isEmpty());
 }
 
-void TextActions::SearchFind1FindDialogFind() { SearchFindNext1->trigger(); }
+void TextActions::SearchFind1FindDialogFind() {
+    SearchFindNext1->trigger();
+}
 
 void TextActions::FindNext() {
     const QString text = FindDialog->FindText();

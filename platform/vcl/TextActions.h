@@ -15,7 +15,7 @@ class TFindDialog;
 
 class TextActions : public QObject {
     Q_OBJECT
-public:
+  public:
     // The actions are added to `window`, so their shortcuts work anywhere in it.
     explicit TextActions(QWidget* window);
 
@@ -33,7 +33,7 @@ public:
 
     void UpdateStates();
 
-private:
+  private:
     QPlainTextEdit* FocusedPane() const;
     QPlainTextEdit* Target() const;
 

@@ -14,12 +14,13 @@ class TSpeedButton;
 
 class DynamicGroup : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit DynamicGroup(TFormMain& form);
 
     QWidget* OutlookGroup2;
     vcl::TPanel* Panel3;
-    vcl::TSpeedButton *SpeedButton17, *SpeedButton20, *SpeedButton34, *SpeedButton21, *SpeedButton16;
+    vcl::TSpeedButton *SpeedButton17, *SpeedButton20, *SpeedButton34, *SpeedButton21,
+        *SpeedButton16;
     vcl::TMemo* Memo1;
     vcl::TPanel* Panel7;
 
@@ -33,6 +34,6 @@ public:
     // Frees the disk-usage label and bar created last, each only if present.
     void FreeLastDiskControls();
 
-private:
+  private:
     TFormMain& form_;
 };

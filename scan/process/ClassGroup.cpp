@@ -24,8 +24,9 @@ ClassGroup::ClassGroup(TFormMain& form) : QObject(&form), form_(form) {
 
     Memo5 = new vcl::TMemo(OutlookGroup5);
     Memo5->PopupMenu = form.PopupM;
-    Memo5->SetLines({"", "请点击上面的『电灯』图标，进行类的扫描或刷新！", "",
-                     "注意：这个操作可能用几秒钟时间。(视您的计算机配置和系统驻留程序的多少而异！)"});
+    Memo5->SetLines(
+        {"", "请点击上面的『电灯』图标，进行类的扫描或刷新！", "",
+         "注意：这个操作可能用几秒钟时间。(视您的计算机配置和系统驻留程序的多少而异！)"});
     layout->addWidget(Memo5, 1);
 }
 

@@ -14,7 +14,7 @@ class TSpeedButton;
 
 class ClassGroup : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit ClassGroup(TFormMain& form);
 
     QWidget* OutlookGroup5;
@@ -26,6 +26,6 @@ public:
     void SpeedButton39Click();
     void N39Click();
 
-private:
+  private:
     TFormMain& form_;
 };

@@ -26,10 +26,12 @@ ProcessGroup::ProcessGroup(TFormMain& form) : QObject(&form), form_(form) {
                                          QStringLiteral("刷新 PIDs"));
     SpeedButton1 = new vcl::TSpeedButton(
         Panel1, 121, 1, 25, QStringLiteral(":/icons/hand.png"),
-        QStringLiteral("终止你选定的  PID 。如果您不知道它的作用，千万不要随便关闭进程，有可能造成系统/资源崩溃!"));
+        QStringLiteral("终止你选定的  PID "
+                       "。如果您不知道它的作用，千万不要随便关闭进程，有可能造成系统/资源崩溃!"));
     SpeedButton1->setEnabled(false);
-    SpeedButton7 = new vcl::TSpeedButton(Panel1, 146, 1, 25, QStringLiteral(":/icons/autorefresh.png"),
-                                         QStringLiteral("自动刷新进程列表，缺点是费系统资源，仅用于查看！"));
+    SpeedButton7 =
+        new vcl::TSpeedButton(Panel1, 146, 1, 25, QStringLiteral(":/icons/autorefresh.png"),
+                              QStringLiteral("自动刷新进程列表，缺点是费系统资源，仅用于查看！"));
     SpeedButton7->setCheckable(true);
     SpeedButton39 = new vcl::TSpeedButton(Panel1, 183, 1, 25, QStringLiteral(":/icons/bulb.png"),
                                           QStringLiteral("扫描所有窗口类信息..."));

@@ -15,7 +15,7 @@ class TSpeedButton;
 
 class ProcessGroup : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit ProcessGroup(TFormMain& form);
 
     QWidget* OutlookGroup1;
@@ -30,6 +30,6 @@ public:
     void N19Click();
     void N21Click();
 
-private:
+  private:
     TFormMain& form_;
 };

@@ -17,7 +17,8 @@ StaticGroup::StaticGroup(TFormMain& form) : QObject(&form), form_(form) {
 
     Panel2 = vcl::NewToolbarPanel(OutlookGroup3);
     auto button = [this](int left, const char* icon, const char* hint) {
-        return new vcl::TSpeedButton(Panel2, left, 1, 25, QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon)),
+        return new vcl::TSpeedButton(Panel2, left, 1, 25,
+                                     QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon)),
                                      QString::fromUtf8(hint));
     };
     SpeedButton11 = button(3, "user", "用户信息...");
@@ -32,10 +33,11 @@ StaticGroup::StaticGroup(TFormMain& form) : QObject(&form), form_(form) {
     SpeedButton12 = form.NewHelpButton(Panel2, 442, QStringLiteral("相关帮助信息..."), 6);
     layout->addWidget(Panel2);
 
-    TabSet1 = new vcl::TTabSet(OutlookGroup3, {QStringLiteral("用户信息检测"), QStringLiteral("CPU检测"),
-                                               QStringLiteral("驱动器信息检测"), QStringLiteral("字体"),
-                                               QStringLiteral("打印机"), QStringLiteral("时区信息检测"),
-                                               QStringLiteral("字体映射")});
+    TabSet1 =
+        new vcl::TTabSet(OutlookGroup3, {QStringLiteral("用户信息检测"), QStringLiteral("CPU检测"),
+                                         QStringLiteral("驱动器信息检测"), QStringLiteral("字体"),
+                                         QStringLiteral("打印机"), QStringLiteral("时区信息检测"),
+                                         QStringLiteral("字体映射")});
     TabSet1->setFixedHeight(20);
     TabSet1->OnClick = [this] { TabSet1Click(); };
     layout->addWidget(TabSet1);
@@ -49,21 +51,35 @@ StaticGroup::StaticGroup(TFormMain& form) : QObject(&form), form_(form) {
     layout->addWidget(ListBox2, 1);
 }
 
-int StaticGroup::TabIndex() const { return TabSet1->TabIndex(); }
+int StaticGroup::TabIndex() const {
+    return TabSet1->TabIndex();
+}
 
 void StaticGroup::TabSet1Click() {}
 
 void StaticGroup::SpeedButton11Click() {}
 
-void StaticGroup::SpeedButton34Click() { form_.SetActiveGroup(kStaticGroup); }
+void StaticGroup::SpeedButton34Click() {
+    form_.SetActiveGroup(kStaticGroup);
+}
 
 void StaticGroup::N31Click() {
     form_.SetActiveGroup(kStaticGroup);
     SpeedButton11Click();
 }
 
-void StaticGroup::CPU1Click() { form_.SetActiveGroup(kStaticGroup); }
-void StaticGroup::N33Click() { form_.SetActiveGroup(kStaticGroup); }
-void StaticGroup::N54Click() { form_.SetActiveGroup(kStaticGroup); }
-void StaticGroup::N34Click() { form_.SetActiveGroup(kStaticGroup); }
-void StaticGroup::N35Click() { form_.SetActiveGroup(kStaticGroup); }
+void StaticGroup::CPU1Click() {
+    form_.SetActiveGroup(kStaticGroup);
+}
+void StaticGroup::N33Click() {
+    form_.SetActiveGroup(kStaticGroup);
+}
+void StaticGroup::N54Click() {
+    form_.SetActiveGroup(kStaticGroup);
+}
+void StaticGroup::N34Click() {
+    form_.SetActiveGroup(kStaticGroup);
+}
+void StaticGroup::N35Click() {
+    form_.SetActiveGroup(kStaticGroup);
+}

@@ -15,7 +15,7 @@ class TTabSet;
 
 class StaticGroup : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit StaticGroup(TFormMain& form);
 
     QWidget* OutlookGroup3;
@@ -38,6 +38,6 @@ public:
     void N34Click();
     void N35Click();
 
-private:
+  private:
     TFormMain& form_;
 };

@@ -14,11 +14,11 @@
 #include "platform/packs/TdxfOutlookBar.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/Hint.h"
-#include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TFindDialog.h"
 #include "platform/vcl/TMemo.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"
+#include "platform/vcl/TTimer.h"
 #include "platform/vcl/TextActions.h"
 #include "scan/process/ProcessGroup.h"
 #include "scan/static/StaticGroup.h"
@@ -62,8 +62,8 @@ TEST_F(ShellTest, DispatchRunsOncePerRealChangeAndNeverForTheActiveGroup) {
 TEST_F(ShellTest, MenuItemsSwitchGroups) {
     TFormMain& form = Form();
     const std::vector<std::pair<QAction*, int>> items = {
-        {form.New1, kProcessGroup}, {form.N5, kStaticGroup}, {form.N9, kTesterGroup},
-        {form.N13, kClassGroup},    {form.N7, kHelpGroup},   {form.N3, kDynamicGroup},
+        {form.New1, kProcessGroup}, {form.N5, kStaticGroup},  {form.N9, kTesterGroup},
+        {form.N13, kClassGroup},    {form.N7, kHelpGroup},    {form.N3, kDynamicGroup},
         {form.N40, kHelpGroup},     {form.N24, kTesterGroup}, {form.N21, kProcessGroup}};
     for (const auto& [item, group] : items) {
         item->trigger();
@@ -73,8 +73,10 @@ TEST_F(ShellTest, MenuItemsSwitchGroups) {
 
 TEST_F(ShellTest, OutlookBarPlacesStripsAroundTheActiveGroup) {
     TFormMain& form = Form();
+    form.show();
     form.resize(800, 500);
     form.SetActiveGroup(kStaticGroup);
+    QApplication::processEvents();
     packs::TdxfOutlookBar& bar = *form.dxfOutlookBar1;
     const int strip = bar.HeaderWidth();
     for (int i = 0; i <= kStaticGroup; ++i) EXPECT_EQ(bar.Header(i)->x(), i * strip) << i;
@@ -103,16 +105,17 @@ TEST_F(ShellTest, HintsReachTheStatusBarAndAHintlessControlClearsThem) {
     QStatusTipEvent enter(form.Process->SpeedButton4->statusTip());
     QApplication::sendEvent(form.Process->SpeedButton4, &enter);
     EXPECT_EQ(form.StatusText(), QStringLiteral("列出新的进程清单"));
-    EXPECT_EQ(form.ActionList1->SearchFind1->statusTip(), QStringLiteral("Finds the specified text"));
+    EXPECT_EQ(form.ActionList1->SearchFind1->statusTip(),
+              QStringLiteral("Finds the specified text"));
     EXPECT_EQ(form.ActionList1->SearchFind1->toolTip(), QStringLiteral("Find"));
 }
 
 TEST_F(ShellTest, ResizeGivesEachColumnCaptionAThirdOfTheToolBar) {
     TFormMain& form = Form();
-    form.SetActiveGroup(kProcessGroup);
+    form.show();
     for (QSize size : {QSize(900, 600), QSize(1001, 700)}) {
-        form.resize(size);
-        form.FormResize();
+        form.resize(size);  // the process group stays hidden: its captions must follow all the same
+        QApplication::processEvents();
         const int third = form.Process->ToolBar1->width() / 3;
         ASSERT_GT(third, 150);
         EXPECT_EQ(form.Process->Label2->width(), third);
@@ -158,12 +161,14 @@ TEST_F(ShellTest, PlainMessagesBreakLinesAtCarriageReturns) {
     EXPECT_EQ(form.ActiveGroup(), kClassGroup);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Plain);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("窗口类查看简要说明：\n\n主要用于专业人士对内存中类的了解之用，便于操作！"));
+    EXPECT_EQ(
+        boxes[0].text,
+        QStringLiteral("窗口类查看简要说明：\n\n主要用于专业人士对内存中类的了解之用，便于操作！"));
 }
 
 // Find and find next on a pane.
 class FindTest : public FormFixture {
-protected:
+  protected:
     void SetUp() override {
         FormFixture::SetUp();
         TFormMain& form = Form();
@@ -192,11 +197,15 @@ protected:
 TEST_F(FindTest, FindNextHonoursCaseWholeWordAndDirection) {
     pane->moveCursor(QTextCursor::Start);
     EXPECT_EQ(Next("alpha", true, false, false), std::make_pair(0, QStringLiteral("Alpha")));
-    EXPECT_EQ(Next("alpha", true, false, false), std::make_pair(11, QStringLiteral("alpha")));  // "alphabet"
-    EXPECT_EQ(Next("alpha", true, false, true), std::make_pair(20, QStringLiteral("ALPHA")));   // whole word skips on
-    EXPECT_EQ(Next("alpha", true, true, false), std::make_pair(32, QStringLiteral("alpha")));   // case skips "ALPHA"
+    EXPECT_EQ(Next("alpha", true, false, false),
+              std::make_pair(11, QStringLiteral("alpha")));  // "alphabet"
+    EXPECT_EQ(Next("alpha", true, false, true),
+              std::make_pair(20, QStringLiteral("ALPHA")));  // whole word skips on
+    EXPECT_EQ(Next("alpha", true, true, false),
+              std::make_pair(32, QStringLiteral("alpha")));  // case skips "ALPHA"
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(Next("alpha", false, false, true), std::make_pair(20, QStringLiteral("ALPHA")));  // upwards
+    EXPECT_EQ(Next("alpha", false, false, true),
+              std::make_pair(20, QStringLiteral("ALPHA")));  // upwards
     EXPECT_EQ(Next("alpha", false, false, true), std::make_pair(0, QStringLiteral("Alpha")));
     EXPECT_TRUE(boxes.empty());
 }
@@ -218,7 +227,8 @@ TEST_F(FindTest, ActionsFollowFocusAndSelection) {
     actions->FindDialog->SetFindText("beta");
     EXPECT_TRUE(actions->SearchFindNext1->isEnabled());
     actions->EditCopy1->trigger();
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Alpha beta\nalphabet ALPHA\ngamma alpha"));
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Alpha beta\nalphabet ALPHA\ngamma alpha"));
 }
 
 TEST_F(ShellTest, SecondInstanceBringsTheFirstForwardAndQuits) {

@@ -23,12 +23,13 @@ bool HasApplicationWindowOf(const std::string& title) {
 int CountMainWindows() {
     int n = 0;
     for (const auto& line : e2e::TopLevelWindows())
-        if (line.size() >= sizeof kMainCaption && line.ends_with(std::string("\t") + kMainCaption)) ++n;
+        if (line.size() >= sizeof kMainCaption && line.ends_with(std::string("\t") + kMainCaption))
+            ++n;
     return n;
 }
 
 class VantrelE2e : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
         // A copy in a folder of its own, so the companion's presence is under the test's control.
@@ -46,17 +47,17 @@ TEST_F(VantrelE2e, MainWindowAndApplicationWindowAppear) {
     EXPECT_TRUE(vantrel.Running());
 }
 
-TEST_F(VantrelE2e, SecondStartEndsAndTheFirstStays) {
+TEST_F(VantrelE2e, SecondStartEndsAndBringsTheFirstForward) {
     e2e::Process first(program);
     ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
-    // Minimise the first; the second start must restore it.
-    e2e::Run("xdotool search --name '^TovikriziV2.00$' windowminimize");
-    ASSERT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped(kMainCaption); }));
+    // Cover the first window with another program's window.
+    e2e::Process cover("/usr/bin/xmessage", {"-geometry", "800x600+0+0", "cover"});
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::TopMostMappedTitle() == "xmessage"; }));
 
     e2e::Process second(program);
     EXPECT_EQ(second.Wait(std::chrono::seconds(20)), 0);
     EXPECT_TRUE(first.Running());
-    EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+    EXPECT_TRUE(e2e::WaitFor([] { return e2e::TopMostMappedTitle() == kMainCaption; }));
     EXPECT_EQ(CountMainWindows(), 1);
     EXPECT_TRUE(HasApplicationWindowOf("TovikriziV2.0"));
 }

@@ -15,13 +15,16 @@ extern char** environ;
 
 namespace e2e {
 
-std::string BinDir() { return VANTREL_BIN_DIR; }
+std::string BinDir() {
+    return VANTREL_BIN_DIR;
+}
 
 std::string Run(const std::string& command) {
     std::string out;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         std::array<char, 4096> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+            out.append(buffer.data(), n);
         pclose(pipe);
     }
     return out;
@@ -57,20 +60,34 @@ std::vector<std::string> TopLevelWindows() {
     std::vector<std::string> windows;
     std::istringstream in(Run("xwininfo -root -children 2>/dev/null"));
     for (std::string line; std::getline(in, line);) {
-        const auto id = line.find("0x");
-        if (id == std::string::npos || line.find("child") != std::string::npos) continue;
+        const auto id = line.find_first_not_of(' ');
+        if (id == std::string::npos || line.compare(id, 2, "0x") != 0)
+            continue;  // not a child line
         const auto idEnd = line.find(' ', id);
         std::string title;
-        if (const auto q = line.find('"', idEnd); q != std::string::npos && line.compare(idEnd + 1, 1, "\"") == 0)
+        if (const auto q = line.find('"', idEnd);
+            q != std::string::npos && line.compare(idEnd + 1, 1, "\"") == 0)
             title = line.substr(q + 1, line.find("\":", q) - q - 1);
         std::string cls;
         if (const auto paren = line.find("(\""); paren != std::string::npos) {
             const auto second = line.find("\" \"", paren);
-            if (second != std::string::npos) cls = line.substr(second + 3, line.find("\")", second) - second - 3);
+            if (second != std::string::npos)
+                cls = line.substr(second + 3, line.find("\")", second) - second - 3);
         }
         windows.push_back(line.substr(id, idEnd - id) + "\t" + cls + "\t" + title);
     }
     return windows;
+}
+
+std::string TopMostMappedTitle() {
+    // xwininfo lists the root's children top to bottom.
+    const auto windows = TopLevelWindows();
+    for (auto it = windows.begin(); it != windows.end(); ++it) {
+        const std::string id = it->substr(0, it->find('\t'));
+        if (Run("xwininfo -id " + id + " 2>/dev/null").find("IsViewable") != std::string::npos)
+            return it->substr(it->rfind('\t') + 1);
+    }
+    return {};
 }
 
 bool WindowMapped(const std::string& title) {

@@ -16,7 +16,7 @@ std::string Run(const std::string& command);
 
 // A program started in the background; killed (SIGKILL) when the object goes.
 class Process {
-public:
+  public:
     Process(const std::string& path, const std::vector<std::string>& args = {});
     ~Process();
     Process(const Process&) = delete;
@@ -27,7 +27,7 @@ public:
     // Waits for the process to end; returns its exit code, or -1 on timeout (still running).
     int Wait(std::chrono::milliseconds timeout);
 
-private:
+  private:
     int pid_ = -1;
     int status_ = -1;
     bool ended_ = false;
@@ -37,19 +37,22 @@ private:
 template <typename F>
 bool WaitFor(F condition, std::chrono::milliseconds timeout = std::chrono::seconds(15));
 
-// Top-level X windows (children of the root) as "id<TAB>class<TAB>title" lines, from xwininfo.
+// Top-level X windows (children of the root), top-most first, as "id<TAB>class<TAB>title" lines,
+// from xwininfo.
 std::vector<std::string> TopLevelWindows();
+// Title of the top-most viewable top-level window (stacking order of the root's children).
+std::string TopMostMappedTitle();
 // True when a viewable top-level window with exactly this title exists.
 bool WindowMapped(const std::string& title);
 
 // A fresh folder under /tmp, removed when the object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::string& Path() const { return path_; }
 
-private:
+  private:
     std::string path_;
 };
 

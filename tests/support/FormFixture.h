@@ -18,12 +18,13 @@ struct ShownBox {
 };
 
 class FormFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         vcl::Application().Title = QStringLiteral("TovikriziV2.0");
-        vcl::Application().SetPresenter([this](vcl::BoxKind kind, const QString& caption, const QString& text) {
-            boxes.push_back({kind, caption, text});
-        });
+        vcl::Application().SetPresenter(
+            [this](vcl::BoxKind kind, const QString& caption, const QString& text) {
+                boxes.push_back({kind, caption, text});
+            });
     }
     void TearDown() override {
         form.reset();

@@ -13,14 +13,14 @@ namespace os::linux_ {
 namespace {
 
 class FlockHandle final : public MutexHandle {
-public:
+  public:
     FlockHandle(int fd, bool existed) : fd_(fd), existed_(existed) {}
     ~FlockHandle() override {
         if (fd_ >= 0) close(fd_);  // closing drops the lock
     }
     bool AlreadyExisted() const override { return existed_; }
 
-private:
+  private:
     int fd_;
     bool existed_;
 };
@@ -35,7 +35,8 @@ std::string LockFolder() {
 // A mutex name may hold any character; '/' would leave the folder, so it is escaped.
 std::string FileNameFor(std::string_view name) {
     std::string out;
-    for (char c : name) out += (c == '/' || c == '%') ? (c == '/' ? "%2F" : "%25") : std::string(1, c);
+    for (char c : name)
+        out += (c == '/' || c == '%') ? (c == '/' ? "%2F" : "%25") : std::string(1, c);
     if (out == "." || out == "..") out = "%2E" + out.substr(1);
     return out + ".mutex";
 }

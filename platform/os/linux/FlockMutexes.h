@@ -6,7 +6,7 @@
 namespace os::linux_ {
 
 class FlockMutexes final : public Mutexes {
-public:
+  public:
     std::unique_ptr<MutexHandle> Create(std::string_view name) override;
 };
 

@@ -93,10 +93,11 @@ bool XcbAppWindows::ActivateOther(std::string_view windowClass, std::string_view
     };
     std::vector<Pending> pending(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        pending[i] = {
-            xcb_get_property(connection_, 0, children[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256),
-            xcb_get_property(connection_, 0, children[i], netName, utf8, 0, 256),
-            xcb_get_property(connection_, 0, children[i], XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 0, 256)};
+        pending[i] = {xcb_get_property(connection_, 0, children[i], XCB_ATOM_WM_CLASS,
+                                       XCB_ATOM_STRING, 0, 256),
+                      xcb_get_property(connection_, 0, children[i], netName, utf8, 0, 256),
+                      xcb_get_property(connection_, 0, children[i], XCB_ATOM_WM_NAME,
+                                       XCB_ATOM_STRING, 0, 256)};
     }
     xcb_window_t found = 0;
     for (int i = 0; i < count; ++i) {
@@ -116,12 +117,15 @@ bool XcbAppWindows::ActivateOther(std::string_view windowClass, std::string_view
     message.window = found;
     message.type = Atom(kActivateAtom);
     // An empty event mask delivers the message to the client that created the window.
-    xcb_send_event(connection_, 0, found, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_send_event(connection_, 0, found, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
     xcb_flush(connection_);
     return true;
 }
 
-int XcbAppWindows::EventFd() const { return connection_ ? xcb_get_file_descriptor(connection_) : -1; }
+int XcbAppWindows::EventFd() const {
+    return connection_ ? xcb_get_file_descriptor(connection_) : -1;
+}
 
 bool XcbAppWindows::TakeActivationRequest() {
     if (!connection_) return false;

@@ -9,7 +9,7 @@
 namespace os::linux_ {
 
 class XcbAppWindows final : public AppWindows {
-public:
+  public:
     XcbAppWindows();
     ~XcbAppWindows() override;
     XcbAppWindows(const XcbAppWindows&) = delete;
@@ -20,7 +20,7 @@ public:
     int EventFd() const override;
     bool TakeActivationRequest() override;
 
-private:
+  private:
     xcb_atom_t Atom(const char* name);
 
     xcb_connection_t* connection_ = nullptr;  // null when there is no display

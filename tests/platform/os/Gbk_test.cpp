@@ -24,8 +24,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthCase{"Chinese", "检测", 4, "\xBC\xEC\xB2\xE2"},
                       WidthCase{"WavyOverline", "\xEF\xB9\x8C", 2, "\xA9\x6B"},  // U+FE4C
                       // GBK lacks emoji and Hangul jamo extensions: written and counted as "?"
-                      WidthCase{"MissingChar", "a\xF0\x9F\x98\x80" "b", 3, "a?b"},
-                      WidthCase{"InvalidByte", "a\xFF" "b", 3, "a?b"}),
+                      WidthCase{"MissingChar",
+                                "a\xF0\x9F\x98\x80"
+                                "b",
+                                3, "a?b"},
+                      WidthCase{"InvalidByte",
+                                "a\xFF"
+                                "b",
+                                3, "a?b"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(GbkTest, RoundTripsThroughGbk) {
@@ -45,10 +51,11 @@ TEST_P(GbkCutTest, CutsBetweenCharacters) {
     EXPECT_EQ(gbk::CutToBytes(GetParam().utf8, GetParam().max), GetParam().kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GbkCutTest,
-                         ::testing::Values(CutCase{"abcdef", 4, "abcd"}, CutCase{"ab检测", 4, "ab检"},
-                                           // the limit falls on a lead byte: the character goes whole
-                                           CutCase{"a检测", 4, "a检"}, CutCase{"检", 1, ""},
-                                           CutCase{"", 5, ""}, CutCase{"ab", 0, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, GbkCutTest,
+    ::testing::Values(CutCase{"abcdef", 4, "abcd"}, CutCase{"ab检测", 4, "ab检"},
+                      // the limit falls on a lead byte: the character goes whole
+                      CutCase{"a检测", 4, "a检"}, CutCase{"检", 1, ""}, CutCase{"", 5, ""},
+                      CutCase{"ab", 0, ""}));
 
 }  // namespace
