@@ -78,6 +78,9 @@ TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneIn
     dxfOutlookBar1->AddGroup(QStringLiteral("相关特色与帮助"), Help->OutlookGroup6);
     dxfOutlookBar1->SetActiveGroup(kDynamicGroup);  // the active group at design time
     dxfOutlookBar1->OnChangeActiveGroup = [this] { dxfOutlookBar1ChangeActiveGroup(); };
+    // The bar fills the client area, so it is resized exactly when the window is, and its
+    // groups are laid out by then.
+    dxfOutlookBar1->OnResize = [this] { FormResize(); };
 
     BuildMainMenu();
 
@@ -226,11 +229,6 @@ void TFormMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Restoring from the taskbar is not a new showing.
     if (!event->spontaneous()) vcl::Dispatch([this] { FormShow(); });
-}
-
-void TFormMain::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    vcl::Dispatch([this] { FormResize(); });
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {

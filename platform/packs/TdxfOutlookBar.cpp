@@ -93,6 +93,7 @@ void TdxfOutlookBar::SetActiveGroup(int index) {
 
 void TdxfOutlookBar::resizeEvent(QResizeEvent*) {
     Relayout();
+    if (OnResize) vcl::Dispatch(OnResize);
 }
 
 void TdxfOutlookBar::Relayout() {

@@ -45,6 +45,8 @@ class TdxfOutlookBar : public QWidget {
     int HeaderWidth() const;
 
     std::function<void()> OnChangeActiveGroup;
+    // Raised after the bar has laid out its groups for a new size.
+    std::function<void()> OnResize;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -11,6 +11,11 @@ TTabSet::TTabSet(QWidget* parent, const QStringList& tabs) : QTabBar(parent) {
     setExpanding(false);
     setUsesScrollButtons(true);
     setFont(PaneFont());
+    // Selected tab white, the others in the button face colour, flat tops.
+    setStyleSheet(QStringLiteral(
+        "QTabBar::tab { height: 18px; padding: 0 6px; border: 1px solid palette(mid); border-top: none;"
+        " background: palette(button); }"
+        "QTabBar::tab:selected { background: white; }"));
     for (const auto& tab : tabs) addTab(tab);
     setCurrentIndex(0);
     connect(this, &QTabBar::currentChanged, this, [this] {
