@@ -1,6 +1,7 @@
 // Entry of Vantrel: start-up picture, single-instance guard, title, main window, message loop.
 
 #include <QApplication>
+#include <QIcon>
 #include <QThread>
 #include <memory>
 
@@ -15,6 +16,8 @@
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.10.8"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cpu.png")));
     os::linux_::LinuxProvider linux;
     const os::Provider& provider = linux.Get();
 
