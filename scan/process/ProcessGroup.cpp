@@ -1,5 +1,6 @@
 #include "scan/process/ProcessGroup.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -136,6 +137,9 @@ ProcessGroup::ProcessGroup(TFormMain& form) : QObject(&form), form_(form) {
         label->setGeometry(x, 0, width, 22);
         x += width;
     }
+    // The column captions share the bar's width (the main window's resize handler): the bar
+    // also changes width when the group is first shown, not only when the window is resized.
+    ToolBar1->installEventFilter(this);
     layout->addWidget(ToolBar1);
 
     Bevel1 = new QFrame(OutlookGroup1);
@@ -144,7 +148,10 @@ ProcessGroup::ProcessGroup(TFormMain& form) : QObject(&form), form_(form) {
     layout->addWidget(Bevel1);
 
     ListBox1 = new QListWidget(OutlookGroup1);
-    QFont listFont(QStringLiteral("MS Sans Serif"));
+    // Where the described face is missing, a face of its proportions keeps the columns apart.
+    QFont listFont;
+    listFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                          QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
     listFont.setPixelSize(11);
     ListBox1->setFont(listFont);
     ListBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -178,6 +185,11 @@ ProcessGroup::ProcessGroup(TFormMain& form) : QObject(&form), form_(form) {
 
     form.Timer1->OnTimer = [this] { Timer1Timer(); };
     form.Timer2->OnTimer = [this] { SpeedButton2Click(); };
+}
+
+bool ProcessGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ToolBar1 && event->type() == QEvent::Resize) vcl::Dispatch([this] { form_.FormResize(); });
+    return QObject::eventFilter(watched, event);
 }
 
 void ProcessGroup::SpeedButton4Click() {

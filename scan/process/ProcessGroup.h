@@ -50,6 +50,9 @@ public:
     // The arrow animation's state, 0 to 4.
     int ArrowState() const { return arrowState_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TFormMain& form_;
     int arrowState_ = 0;
