@@ -57,8 +57,9 @@ std::vector<std::string> TopLevelWindows() {
     std::vector<std::string> windows;
     std::istringstream in(Run("xwininfo -root -children 2>/dev/null"));
     for (std::string line; std::getline(in, line);) {
+        // Child lines start with the id; the header lines name the root and parent ids.
         const auto id = line.find("0x");
-        if (id == std::string::npos || line.find("child") != std::string::npos) continue;
+        if (id == std::string::npos || id != line.find_first_not_of(' ')) continue;
         const auto idEnd = line.find(' ', id);
         std::string title;
         if (const auto q = line.find('"', idEnd); q != std::string::npos && line.compare(idEnd + 1, 1, "\"") == 0)
