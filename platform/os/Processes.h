@@ -8,14 +8,14 @@ namespace os {
 
 // An open process, ready to be ended. Destroying the handle releases it.
 class ProcessHandle {
-public:
+  public:
     virtual ~ProcessHandle() = default;
     // Kills the process at once; false when the system refuses or it has already ended.
     virtual bool Terminate() = 0;
 };
 
 class Processes {
-public:
+  public:
     virtual ~Processes() = default;
     // Opens process `pid` (1 or more) for ending it. Null when it no longer exists or we may
     // not end it.

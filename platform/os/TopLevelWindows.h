@@ -15,7 +15,7 @@ struct TopLevelWindow {
 };
 
 class TopLevelWindows {
-public:
+  public:
     virtual ~TopLevelWindows() = default;
     // Every top-level window, front to back, hidden ones and our own included. A window that
     // vanished during the call is reported with `gone` set, in its place; the windows behind

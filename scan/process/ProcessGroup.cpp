@@ -30,7 +30,7 @@ constexpr int kTabWidthDialogUnits = 125;
 // Draws a line's TAB-separated fields in columns: tab stops every 125 dialog units of the
 // list's font. The item's text stays the line itself.
 class TabColumnsDelegate final : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -43,18 +43,21 @@ public:
         QStyle* style = widget ? widget->style() : nullptr;
         if (style) style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-        const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        const QString alphabet =
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
         QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
         layout.setWrapMode(QTextOption::NoWrap);
         layout.setTabStopDistance(
             DialogUnitsToPixels(kTabWidthDialogUnits, opt.fontMetrics.horizontalAdvance(alphabet)));
         const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                           : (opt.state & QStyle::State_Active) ? QPalette::Active
-                                                                                : QPalette::Inactive;
+                                           : (opt.state & QStyle::State_Active)
+                                               ? QPalette::Active
+                                               : QPalette::Inactive;
         const bool selected = opt.state & QStyle::State_Selected;
         painter->save();
         painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setPen(
+            opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(QRectF(opt.rect.adjusted(2, 0, 0, 0)), text, layout);
         painter->restore();
     }
@@ -110,11 +113,13 @@ ProcessGroup::ProcessGroup(TFormMain& form) : QObject(&form), form_(form) {
     SpeedButton2->SetOnClick([this] { SpeedButton2Click(); });
     SpeedButton1 = new vcl::TSpeedButton(
         Panel1, 121, 1, 25, QStringLiteral(":/icons/hand.png"),
-        QStringLiteral("终止你选定的  PID 。如果您不知道它的作用，千万不要随便关闭进程，有可能造成系统/资源崩溃!"));
+        QStringLiteral("终止你选定的  PID "
+                       "。如果您不知道它的作用，千万不要随便关闭进程，有可能造成系统/资源崩溃!"));
     SpeedButton1->setEnabled(false);
     SpeedButton1->SetOnClick([this] { SpeedButton1Click(); });
-    SpeedButton7 = new vcl::TSpeedButton(Panel1, 146, 1, 25, QStringLiteral(":/icons/autorefresh.png"),
-                                         QStringLiteral("自动刷新进程列表，缺点是费系统资源，仅用于查看！"));
+    SpeedButton7 =
+        new vcl::TSpeedButton(Panel1, 146, 1, 25, QStringLiteral(":/icons/autorefresh.png"),
+                              QStringLiteral("自动刷新进程列表，缺点是费系统资源，仅用于查看！"));
     // Shows pressed exactly while the automatic refresh runs; the handler sets the state.
     SpeedButton7->setCheckable(true);
     SpeedButton7->SetOnClick([this] { SpeedButton7Click(); });
@@ -188,7 +193,8 @@ ProcessGroup::ProcessGroup(TFormMain& form) : QObject(&form), form_(form) {
 }
 
 bool ProcessGroup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ToolBar1 && event->type() == QEvent::Resize) vcl::Dispatch([this] { form_.FormResize(); });
+    if (watched == ToolBar1 && event->type() == QEvent::Resize)
+        vcl::Dispatch([this] { form_.FormResize(); });
     return QObject::eventFilter(watched, event);
 }
 
@@ -259,7 +265,8 @@ void ProcessGroup::SpeedButton7Click() {
 }
 
 void ProcessGroup::RadioButton1Click(QRadioButton* sender) {
-    SetTextColour(ListBox1, QPalette::Text, sender->palette().color(QPalette::Active, QPalette::WindowText));
+    SetTextColour(ListBox1, QPalette::Text,
+                  sender->palette().color(QPalette::Active, QPalette::WindowText));
 }
 
 void ProcessGroup::Timer1Timer() {
@@ -277,6 +284,7 @@ void ProcessGroup::N19Click() {
 
 void ProcessGroup::N21Click() {
     form_.SetActiveGroup(kProcessGroup);
-    vcl::Application().MessageBox(QStringLiteral(
-        "终止进程的简要提示：\r\r如果您不知道它的作用，千万不要随便关闭进程，有可能造成系统/资源崩溃!"));
+    vcl::Application().MessageBox(
+        QStringLiteral("终止进程的简要提示：\r\r如果您不知道它的作用，千万不要随便关闭进程，有可能"
+                       "造成系统/资源崩溃!"));
 }

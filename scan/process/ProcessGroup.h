@@ -18,7 +18,7 @@ class TSpeedButton;
 
 class ProcessGroup : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit ProcessGroup(TFormMain& form);
 
     QWidget* OutlookGroup1;
@@ -50,10 +50,10 @@ public:
     // The arrow animation's state, 0 to 4.
     int ArrowState() const { return arrowState_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     TFormMain& form_;
     int arrowState_ = 0;
 };

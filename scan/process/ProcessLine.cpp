@@ -39,8 +39,7 @@ std::optional<int32_t> ParsePid(std::string_view line) {
 
 ArrowFrame ArrowStep(int state) {
     // The arrow enters at the right and shoots left, towards the list button.
-    static constexpr std::array<ArrowFrame, 5> kFrames{
-        {{5, 1}, {2, 2}, {3, 3}, {4, 4}, {1, 0}}};
+    static constexpr std::array<ArrowFrame, 5> kFrames{{{5, 1}, {2, 2}, {3, 3}, {4, 4}, {1, 0}}};
     return kFrames.at(static_cast<size_t>(state));
 }
 

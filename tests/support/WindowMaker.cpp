@@ -38,17 +38,21 @@ struct Maker {
         const xcb_window_t w = xcb_generate_id(c);
         const uint32_t values[] = {0xC0C0C0};
         xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 10, 10, 120, 40, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, values);
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL,
+                          values);
         if (!title.empty()) {
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, title.size(), title.data());
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, title.size(),
+                                title.data());
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                                 title.size(), title.data());
         }
-        const std::string wmClass = "window_maker" + std::string(1, '\0') + cls + std::string(1, '\0');
+        const std::string wmClass =
+            "window_maker" + std::string(1, '\0') + cls + std::string(1, '\0');
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
                             wmClass.size(), wmClass.data());
         if (setPid)
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netPid, XCB_ATOM_CARDINAL, 32, 1, &pid);
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netPid, XCB_ATOM_CARDINAL, 32, 1,
+                                &pid);
         if (map) xcb_map_window(c, w);
         return w;
     }
@@ -76,7 +80,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--pid" && i + 1 < argc) {
             const std::string value = argv[++i];
             maker.setPid = value != "none";
-            if (maker.setPid) maker.pid = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
+            if (maker.setPid)
+                maker.pid = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
         } else if (arg == "--count" && i + 1 < argc) {
             count = std::atoi(argv[++i]);
         } else {

@@ -4,7 +4,7 @@ namespace os::fake {
 namespace {
 
 class FakeProcessHandle final : public ProcessHandle {
-public:
+  public:
     FakeProcessHandle(FakeProcesses& owner, int32_t pid) : owner_(owner), pid_(pid) {
         ++owner_.openHandles;
     }
@@ -18,7 +18,7 @@ public:
         return true;
     }
 
-private:
+  private:
     FakeProcesses& owner_;
     int32_t pid_;
 };

@@ -16,7 +16,7 @@ enum class FakeProcess {
 };
 
 class FakeProcesses final : public Processes {
-public:
+  public:
     std::unique_ptr<ProcessHandle> OpenForTerminate(int32_t pid) override;
 
     std::map<int32_t, FakeProcess> table;

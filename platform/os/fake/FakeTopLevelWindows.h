@@ -10,7 +10,7 @@
 namespace os::fake {
 
 class FakeTopLevelWindows final : public TopLevelWindows {
-public:
+  public:
     // Takes the next queued scan, if any, as the new desktop, and returns the desktop.
     std::vector<TopLevelWindow> List() override;
 

@@ -11,14 +11,16 @@ namespace {
 
 static_assert(sizeof(pid_t) == sizeof(int32_t), "PIDs are parsed as 32-bit values");
 
-int PidfdOpen(pid_t pid) { return static_cast<int>(syscall(SYS_pidfd_open, pid, 0)); }
+int PidfdOpen(pid_t pid) {
+    return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+}
 
 int PidfdSignal(int fd, int signal) {
     return static_cast<int>(syscall(SYS_pidfd_send_signal, fd, signal, nullptr, 0));
 }
 
 class PidfdHandle final : public ProcessHandle {
-public:
+  public:
     explicit PidfdHandle(int fd) : fd_(fd) {}
     ~PidfdHandle() override { close(fd_); }
     PidfdHandle(const PidfdHandle&) = delete;
@@ -26,17 +28,17 @@ public:
 
     bool Terminate() override { return PidfdSignal(fd_, SIGKILL) == 0; }
 
-private:
+  private:
     int fd_;
 };
 
 // Only where the kernel has no pidfds.
 class PidHandle final : public ProcessHandle {
-public:
+  public:
     explicit PidHandle(pid_t pid) : pid_(pid) {}
     bool Terminate() override { return kill(pid_, SIGKILL) == 0; }
 
-private:
+  private:
     pid_t pid_;
 };
 

@@ -8,7 +8,7 @@
 namespace os::linux_ {
 
 class PidfdProcesses final : public Processes {
-public:
+  public:
     std::unique_ptr<ProcessHandle> OpenForTerminate(int32_t pid) override;
 };
 

@@ -43,7 +43,8 @@ Answer<T> Read(xcb_connection_t* c, ReplyFn fn, Cookie cookie) {
     return answer;
 }
 
-Answer<xcb_get_property_reply_t> ReadProperty(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
+Answer<xcb_get_property_reply_t> ReadProperty(xcb_connection_t* c,
+                                              xcb_get_property_cookie_t cookie) {
     return Read<xcb_get_property_reply_t>(c, xcb_get_property_reply, cookie);
 }
 
@@ -60,7 +61,6 @@ std::string Bytes(const Answer<xcb_get_property_reply_t>& a) {
     return std::string(static_cast<const char*>(xcb_get_property_value(a.reply.get())),
                        static_cast<size_t>(xcb_get_property_value_length(a.reply.get())));
 }
-
 
 std::vector<xcb_window_t> Children(const Answer<xcb_query_tree_reply_t>& tree) {
     if (!tree.reply) return {};
@@ -86,9 +86,9 @@ bool XcbTopLevelWindows::Connect() {
     connection_ = c;
     root_ = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
 
-    const xcb_intern_atom_cookie_t atoms[] = {
-        xcb_intern_atom(c, 0, 8, "WM_STATE"), xcb_intern_atom(c, 0, 12, "_NET_WM_NAME"),
-        xcb_intern_atom(c, 0, 11, "_NET_WM_PID")};
+    const xcb_intern_atom_cookie_t atoms[] = {xcb_intern_atom(c, 0, 8, "WM_STATE"),
+                                              xcb_intern_atom(c, 0, 12, "_NET_WM_NAME"),
+                                              xcb_intern_atom(c, 0, 11, "_NET_WM_PID")};
     xcb_atom_t* targets[] = {&wmState_, &netWmName_, &netWmPid_};
     for (size_t i = 0; i < std::size(atoms); ++i) {
         auto a = Read<xcb_intern_atom_reply_t>(c, xcb_intern_atom_reply, atoms[i]);
@@ -187,9 +187,12 @@ std::vector<TopLevelWindow> XcbTopLevelWindows::List() {
         if (gone[i]) continue;
         const xcb_window_t w = clients[i];
         Pending& p = pending[i];
-        p.netName = xcb_get_property(c, 0, w, netWmName_, XCB_GET_PROPERTY_TYPE_ANY, 0, kTitleUnits);
-        p.name = xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, kTitleUnits);
-        p.cls = xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY, 0, kClassUnits);
+        p.netName =
+            xcb_get_property(c, 0, w, netWmName_, XCB_GET_PROPERTY_TYPE_ANY, 0, kTitleUnits);
+        p.name =
+            xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, kTitleUnits);
+        p.cls =
+            xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY, 0, kClassUnits);
         p.pid = xcb_get_property(c, 0, w, netWmPid_, XCB_ATOM_CARDINAL, 0, 1);
         if (hasClientIds_) {
             // The server resolves the window's id to the client that created it.
@@ -212,7 +215,8 @@ std::vector<TopLevelWindow> XcbTopLevelWindows::List() {
         const auto netPid = ReadProperty(c, p.pid);
         uint32_t resPid = 0;
         if (hasClientIds_) {
-            const auto ids = Read<xcb_res_query_client_ids_reply_t>(c, xcb_res_query_client_ids_reply, p.ids);
+            const auto ids =
+                Read<xcb_res_query_client_ids_reply_t>(c, xcb_res_query_client_ids_reply, p.ids);
             if (ids.reply) {
                 for (auto it = xcb_res_query_client_ids_ids_iterator(ids.reply.get()); it.rem;
                      xcb_res_client_id_value_next(&it)) {

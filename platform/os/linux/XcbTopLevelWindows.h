@@ -13,7 +13,7 @@
 namespace os::linux_ {
 
 class XcbTopLevelWindows final : public TopLevelWindows {
-public:
+  public:
     XcbTopLevelWindows() = default;
     ~XcbTopLevelWindows() override;
     XcbTopLevelWindows(const XcbTopLevelWindows&) = delete;
@@ -21,7 +21,7 @@ public:
 
     std::vector<TopLevelWindow> List() override;
 
-private:
+  private:
     // Connects on first use, and again after the server connection broke.
     bool Connect();
     std::vector<xcb_window_t> ClientWindows(const std::vector<xcb_window_t>& tops,

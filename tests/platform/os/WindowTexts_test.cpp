@@ -24,8 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodeCase{"Utf8Chinese", "检测报告", "检测报告"},
                       // ICCCM STRING is Latin-1: "café" from an old client.
                       DecodeCase{"Latin1", "caf\xE9", "café"},
-                      DecodeCase{"EndsAtNul", "abc\0def"s, "abc"},
-                      DecodeCase{"Empty", "", ""},
+                      DecodeCase{"EndsAtNul", "abc\0def"s, "abc"}, DecodeCase{"Empty", "", ""},
                       DecodeCase{"BrokenUtf8ReadAsLatin1", "\xE4\xB8", "\xC3\xA4\xC2\xB8"}),
     [](const auto& info) { return info.param.name; });
 

@@ -17,14 +17,14 @@ namespace {
 
 using os::fake::FakeProcess;
 
-const QString kStale =
-    QStringLiteral("Tovik警告：\n\n你所选的进程已经过时，不便关闭或关闭出错！\n请点击刷新后重新选择！\n");
+const QString kStale = QStringLiteral(
+    "Tovik警告：\n\n你所选的进程已经过时，不便关闭或关闭出错！\n请点击刷新后重新选择！\n");
 const QString kEnded = QStringLiteral("Tovik提示：进程成功地终止了！");
 const QString kNotEnded = QStringLiteral("Tovik提示：不能终止您选定的进程！");
 const QString kNoSelection = QStringLiteral("请设置一个 PID！");
 
 class ProcessGroupTest : public FormFixture {
-protected:
+  protected:
     void SetUp() override {
         FormFixture::SetUp();
         fake.topLevelWindows.windows = {{101, "终端", "XTerm", false},
@@ -38,7 +38,8 @@ protected:
     ProcessGroup& Group() { return *Form().Process; }
     QStringList Lines() {
         QStringList lines;
-        for (int i = 0; i < Group().ListBox1->count(); ++i) lines << Group().ListBox1->item(i)->text();
+        for (int i = 0; i < Group().ListBox1->count(); ++i)
+            lines << Group().ListBox1->item(i)->text();
         return lines;
     }
     // What the control-state table tracks: list enabled, clear, terminate, refresh.
@@ -106,7 +107,8 @@ struct TerminateCase {
     std::vector<int32_t> terminated;
 };
 
-class TerminateTest : public ProcessGroupTest, public ::testing::WithParamInterface<TerminateCase> {};
+class TerminateTest : public ProcessGroupTest,
+                      public ::testing::WithParamInterface<TerminateCase> {};
 
 TEST_P(TerminateTest, ShowsTheOutcomeAndLeavesTheListAsItWas) {
     const TerminateCase& c = GetParam();
@@ -132,16 +134,27 @@ TEST_P(TerminateTest, ShowsTheOutcomeAndLeavesTheListAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TerminateTest,
     ::testing::Values(
-        TerminateCase{"Ends", {{101, "t", "C", false}}, {{101, FakeProcess::Running}}, kEnded, {101}, {101}},
+        TerminateCase{
+            "Ends", {{101, "t", "C", false}}, {{101, FakeProcess::Running}}, kEnded, {101}, {101}},
         // Ended since the list was built.
         TerminateCase{"Gone", {{101, "t", "C", false}}, {}, kStale, {101}, {}},
-        TerminateCase{"Refused", {{101, "t", "C", false}}, {{101, FakeProcess::Refused}}, kStale, {101}, {}},
-        TerminateCase{"RefusesToEnd", {{101, "t", "C", false}}, {{101, FakeProcess::Unkillable}}, kNotEnded,
-                      {101}, {}},
+        TerminateCase{
+            "Refused", {{101, "t", "C", false}}, {{101, FakeProcess::Refused}}, kStale, {101}, {}},
+        TerminateCase{"RefusesToEnd",
+                      {{101, "t", "C", false}},
+                      {{101, FakeProcess::Unkillable}},
+                      kNotEnded,
+                      {101},
+                      {}},
         // PID 0 (owner unknown) would signal our own process group: never opened.
-        TerminateCase{"PidZero", {{0, "t", "C", false}}, {{0, FakeProcess::Running}}, kStale, {}, {}},
-        TerminateCase{"PidBeyondPidT", {{4294967295u, "t", "C", false}}, {{-1, FakeProcess::Running}}, kStale,
-                      {}, {}}),
+        TerminateCase{
+            "PidZero", {{0, "t", "C", false}}, {{0, FakeProcess::Running}}, kStale, {}, {}},
+        TerminateCase{"PidBeyondPidT",
+                      {{4294967295u, "t", "C", false}},
+                      {{-1, FakeProcess::Running}},
+                      kStale,
+                      {},
+                      {}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ProcessGroupTest, TerminateWithoutASelectionAsksForOne) {
@@ -198,7 +211,8 @@ TEST_F(ProcessGroupTest, ChosenColourPaintsTheListAndSurvivesARefresh) {
         EXPECT_EQ(c.button->palette().color(QPalette::WindowText), c.colour) << c.caption;
         c.button->click();
         EXPECT_TRUE(c.button->isChecked());
-        EXPECT_EQ(g.ListBox1->palette().color(QPalette::Active, QPalette::Text), c.colour) << c.caption;
+        EXPECT_EQ(g.ListBox1->palette().color(QPalette::Active, QPalette::Text), c.colour)
+            << c.caption;
     }
     g.SpeedButton2->Click();
     EXPECT_EQ(g.ListBox1->palette().color(QPalette::Active, QPalette::Text), QColor(255, 255, 0));
@@ -232,8 +246,9 @@ TEST_F(ProcessGroupTest, MenuItemsActivateTheGroupFirst) {
     form.SetActiveGroup(kStaticGroup);
     form.N21->trigger();
     EXPECT_EQ(form.ActiveGroup(), kProcessGroup);
-    EXPECT_EQ(BoxTexts(), QStringList{QStringLiteral(
-                              "终止进程的简要提示：\n\n如果您不知道它的作用，千万不要随便关闭进程，有可能造成系统/资源崩溃!")});
+    EXPECT_EQ(BoxTexts(),
+              QStringList{QStringLiteral("终止进程的简要提示：\n\n如果您不知道它的作用，千万不要随"
+                                         "便关闭进程，有可能造成系统/资源崩溃!")});
 }
 
 }  // namespace

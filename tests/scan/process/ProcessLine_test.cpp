@@ -25,20 +25,22 @@ const std::string k108(108, 'a');
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProcessLineTest,
-    ::testing::Values(
-        LineCase{"Plain", 1234, "Terminal", "XTerm", "1234\tTerminal\tXTerm"},
-        // A window without a title gives two adjacent TABs.
-        LineCase{"EmptyTitle", 7, "", "TApplication", "7\t\tTApplication"},
-        LineCase{"UnknownPid", 0, "x", "y", "0\tx\ty"},
-        LineCase{"LargestPid", 4294967295u, "", "", "4294967295\t\t"},
-        LineCase{"TitleCutTo109", 5, std::string(200, 't'), "C", "5\t" + std::string(109, 't') + "\tC"},
-        LineCase{"ClassCutTo94", 5, "T", std::string(150, 'c'), "5\tT\t" + std::string(94, 'c')},
-        // Bytes 109 and 110 would be the two halves of "中": the cut falls before it.
-        LineCase{"ChineseLeadByteAt109", 9, k108 + "中文", "C", "9\t" + k108 + "\tC"},
-        // Byte 109 ends a character: it stays.
-        LineCase{"ChineseEndsAt109", 9, std::string(107, 'a') + "中文", "C",
-                 "9\t" + std::string(107, 'a') + "中\tC"},
-        LineCase{"ChineseClassAt94", 9, "T", std::string(93, 'k') + "类", "9\tT\t" + std::string(93, 'k')}),
+    ::testing::Values(LineCase{"Plain", 1234, "Terminal", "XTerm", "1234\tTerminal\tXTerm"},
+                      // A window without a title gives two adjacent TABs.
+                      LineCase{"EmptyTitle", 7, "", "TApplication", "7\t\tTApplication"},
+                      LineCase{"UnknownPid", 0, "x", "y", "0\tx\ty"},
+                      LineCase{"LargestPid", 4294967295u, "", "", "4294967295\t\t"},
+                      LineCase{"TitleCutTo109", 5, std::string(200, 't'), "C",
+                               "5\t" + std::string(109, 't') + "\tC"},
+                      LineCase{"ClassCutTo94", 5, "T", std::string(150, 'c'),
+                               "5\tT\t" + std::string(94, 'c')},
+                      // Bytes 109 and 110 would be the two halves of "中": the cut falls before it.
+                      LineCase{"ChineseLeadByteAt109", 9, k108 + "中文", "C", "9\t" + k108 + "\tC"},
+                      // Byte 109 ends a character: it stays.
+                      LineCase{"ChineseEndsAt109", 9, std::string(107, 'a') + "中文", "C",
+                               "9\t" + std::string(107, 'a') + "中\tC"},
+                      LineCase{"ChineseClassAt94", 9, "T", std::string(93, 'k') + "类",
+                               "9\tT\t" + std::string(93, 'k')}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ProcessLinesTest, StopAtTheFirstWindowThatVanishedAndKeepTheLinesBefore) {
@@ -77,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PidCase{"LeadingBlanks", "   77\t\tC", 77},
                       PidCase{"DigitsThenOther", "12ab\tx", 12},
                       PidCase{"NoDigits", "\tTitle\tClass", std::nullopt},
-                      PidCase{"Letters", "abc", std::nullopt},
-                      PidCase{"Empty", "", std::nullopt},
+                      PidCase{"Letters", "abc", std::nullopt}, PidCase{"Empty", "", std::nullopt},
                       PidCase{"OnlyBlanks", "   ", std::nullopt},
                       // 0 and negative numbers would signal process groups or everything.
                       PidCase{"Zero", "0\t\tC", std::nullopt},

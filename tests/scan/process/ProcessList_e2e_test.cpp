@@ -21,7 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string WindowMaker() { return e2e::BinDir() + "/window_maker"; }
+std::string WindowMaker() {
+    return e2e::BinDir() + "/window_maker";
+}
 
 // A viewable window titled like the application: a message box (the application window
 // of the same title is never mapped).
@@ -39,12 +41,13 @@ bool HasWindowOfClass(const std::string& cls) {
 std::optional<uint32_t> NetWmPid(const std::string& id) {
     const std::string out = e2e::Run("xprop -id " + id + " _NET_WM_PID 2>/dev/null");
     std::smatch m;
-    if (std::regex_search(out, m, std::regex(R"(_NET_WM_PID\(CARDINAL\) = (\d+))"))) return std::stoul(m[1]);
+    if (std::regex_search(out, m, std::regex(R"(_NET_WM_PID\(CARDINAL\) = (\d+))")))
+        return std::stoul(m[1]);
     return std::nullopt;
 }
 
 class ProcessListE2e : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
         if (!fs::exists(WindowMaker())) GTEST_SKIP() << "window_maker not built";
@@ -53,8 +56,8 @@ protected:
 
 TEST_F(ProcessListE2e, ListHoldsWhatXwininfoAndNetWmPidImplyInStackingOrder) {
     const std::string longTitle(200, 'L');
-    e2e::Process helper(WindowMaker(), {"Plain ASCII", "HelperClass", "中文标题窗口", "中文类名", "",
-                                        "NoTitle", longTitle, "LongTitle"});
+    e2e::Process helper(WindowMaker(), {"Plain ASCII", "HelperClass", "中文标题窗口", "中文类名",
+                                        "", "NoTitle", longTitle, "LongTitle"});
     // Claims PID 1: the X server knows better.
     e2e::Process forger(WindowMaker(), {"--pid", "1", "Forged", "ForgedClass"});
     e2e::Process silent(WindowMaker(), {"--pid", "none", "--unmapped", "Hidden", "NoPidClass"});
@@ -68,9 +71,9 @@ TEST_F(ProcessListE2e, ListHoldsWhatXwininfoAndNetWmPidImplyInStackingOrder) {
     const std::vector<std::string> windows = e2e::TopLevelWindows();  // front to back
     ASSERT_EQ(lines.size(), windows.size());
 
-    const std::map<std::string, uint32_t> owners{{"HelperClass", helper.Pid()}, {"中文类名", helper.Pid()},
-                                                 {"NoTitle", helper.Pid()},     {"LongTitle", helper.Pid()},
-                                                 {"ForgedClass", forger.Pid()}, {"NoPidClass", silent.Pid()}};
+    const std::map<std::string, uint32_t> owners{
+        {"HelperClass", helper.Pid()}, {"中文类名", helper.Pid()},    {"NoTitle", helper.Pid()},
+        {"LongTitle", helper.Pid()},   {"ForgedClass", forger.Pid()}, {"NoPidClass", silent.Pid()}};
     int ours = 0;
     for (size_t i = 0; i < windows.size(); ++i) {
         std::istringstream fields(windows[i]);
@@ -99,7 +102,8 @@ TEST_F(ProcessListE2e, ListHoldsWhatXwininfoAndNetWmPidImplyInStackingOrder) {
 TEST_F(ProcessListE2e, WindowsDestroyedMidListingNeverEndTheProgram) {
     e2e::Process steady(WindowMaker(), {"Steady", "SteadyClass"});
     ASSERT_TRUE(e2e::WaitFor([] { return HasWindowOfClass("SteadyClass"); }));
-    std::optional<e2e::Process> churn(std::in_place, WindowMaker(), std::vector<std::string>{"--churn"});
+    std::optional<e2e::Process> churn(std::in_place, WindowMaker(),
+                                      std::vector<std::string>{"--churn"});
     os::linux_::XcbTopLevelWindows provider;
     int shortened = 0;
     for (int round = 0; round < 200; ++round) {
@@ -137,7 +141,7 @@ TEST_F(ProcessListE2e, ProcessesEndOnlyForValidPids) {
 
 // Vantrel itself: the user lists the windows, picks the helper's line and ends it.
 class VantrelProcessE2e : public ProcessListE2e {
-protected:
+  protected:
     void SetUp() override {
         ProcessListE2e::SetUp();
         if (IsSkipped()) return;
@@ -155,23 +159,26 @@ protected:
             !std::regex_search(info, y, std::regex(R"(Absolute upper-left Y:\s+(\d+))")))
             return false;
         const int wx = std::stoi(x[1]), wy = std::stoi(y[1]);
-        return e2e::WaitFor([&] {
-            std::istringstream pixels(e2e::Run("import -window root -depth 8 -crop 300x80+" + std::to_string(wx) +
-                                               "+" + std::to_string(wy) + " txt:- 2>/dev/null"));
-            int maxX = -1, minY = 1000, maxY = -1;
-            std::regex red(R"(^(\d+),(\d+): .*#FF0000)");
-            for (std::string line; std::getline(pixels, line);) {
-                std::smatch m;
-                if (!std::regex_search(line, m, red)) continue;
-                maxX = std::max(maxX, std::stoi(m[1]));
-                minY = std::min(minY, std::stoi(m[2]));
-                maxY = std::max(maxY, std::stoi(m[2]));
-            }
-            if (maxX < 0) return false;
-            left = wx + maxX - 65;
-            top = wy + (minY + maxY) / 2 - 13;
-            return true;
-        }, 5s);
+        return e2e::WaitFor(
+            [&] {
+                std::istringstream pixels(e2e::Run("import -window root -depth 8 -crop 300x80+" +
+                                                   std::to_string(wx) + "+" + std::to_string(wy) +
+                                                   " txt:- 2>/dev/null"));
+                int maxX = -1, minY = 1000, maxY = -1;
+                std::regex red(R"(^(\d+),(\d+): .*#FF0000)");
+                for (std::string line; std::getline(pixels, line);) {
+                    std::smatch m;
+                    if (!std::regex_search(line, m, red)) continue;
+                    maxX = std::max(maxX, std::stoi(m[1]));
+                    minY = std::min(minY, std::stoi(m[2]));
+                    maxY = std::max(maxY, std::stoi(m[2]));
+                }
+                if (maxX < 0) return false;
+                left = wx + maxX - 65;
+                top = wy + (minY + maxY) / 2 - 13;
+                return true;
+            },
+            5s);
     }
     static void Click(int x, int y) {
         e2e::Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
@@ -220,8 +227,10 @@ TEST_F(VantrelProcessE2e, AProcessWeMayNotSignalGetsTheWarningAndNothingDies) {
     chown(runtime.c_str(), 65534, 65534);
     chmod(runtime.c_str(), 0700);
     const std::string script = dir.Path() + "/as-nobody.sh";
-    std::ofstream(script) << "#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp "
-                             "XDG_RUNTIME_DIR=" << runtime << " " << program << "\n";
+    std::ofstream(script)
+        << "#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp "
+           "XDG_RUNTIME_DIR="
+        << runtime << " " << program << "\n";
     chmod(script.c_str(), 0755);
     e2e::Process vantrel(script);
     ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("TovikriziV2.00"); }));
