@@ -6,12 +6,16 @@ namespace os {
 
 class AppWindows;
 class Mutexes;
+class Processes;
 class Shell;
+class TopLevelWindows;
 
 struct Provider {
     Mutexes* mutexes = nullptr;
     AppWindows* appWindows = nullptr;
     Shell* shell = nullptr;
+    TopLevelWindows* topLevelWindows = nullptr;
+    Processes* processes = nullptr;
 };
 
 }  // namespace os

@@ -1,14 +1,95 @@
 #include "scan/process/ProcessGroup.h"
 
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include "app/TFormMain.h"
+#include "platform/os/Processes.h"
+#include "platform/os/TopLevelWindows.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
+#include "platform/vcl/TTimer.h"
 #include "scan/process/ClassGroup.h"
+#include "scan/process/ProcessLine.h"
+
+namespace {
+
+constexpr int kItemHeight = 13;
+constexpr int kTabWidthDialogUnits = 125;
+
+// Draws a line's TAB-separated fields in columns: tab stops every 125 dialog units of the
+// list's font. The item's text stays the line itself.
+class TabColumnsDelegate final : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (style) style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        const QString alphabet =
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
+        layout.setWrapMode(QTextOption::NoWrap);
+        layout.setTabStopDistance(
+            DialogUnitsToPixels(kTabWidthDialogUnits, opt.fontMetrics.horizontalAdvance(alphabet)));
+        const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                           : (opt.state & QStyle::State_Active)
+                                               ? QPalette::Active
+                                               : QPalette::Inactive;
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(
+            opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(QRectF(opt.rect.adjusted(2, 0, 0, 0)), text, layout);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};
+    }
+};
+
+// The colour radio buttons: each shows its caption in the colour it selects.
+struct ColourChoice {
+    QRadioButton* ProcessGroup::*button;
+    const char* caption;
+    QColor colour;
+};
+const ColourChoice kColours[] = {
+    {&ProcessGroup::RadioButton1, "红色", QColor(0xFF, 0x00, 0x00)},  // clRed
+    {&ProcessGroup::RadioButton2, "绿色", QColor(0x00, 0x80, 0x00)},  // clGreen
+    {&ProcessGroup::RadioButton3, "蓝色", QColor(0x00, 0x00, 0xFF)},  // clBlue
+    {&ProcessGroup::RadioButton4, "黑色", QColor(0x00, 0x00, 0x00)},  // clBlack
+    {&ProcessGroup::RadioButton6, "黄色", QColor(0xFF, 0xFF, 0x00)},  // clYellow
+    {&ProcessGroup::RadioButton5, "粉红", QColor(0xFF, 0x00, 0xFF)},  // clFuchsia
+};
+
+void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Active, role, colour);
+    palette.setColor(QPalette::Inactive, role, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace
 
 ProcessGroup::ProcessGroup(TFormMain& form) : QObject(&form), form_(form) {
     OutlookGroup1 = new QWidget;
@@ -19,20 +100,29 @@ ProcessGroup::ProcessGroup(TFormMain& form) : QObject(&form), form_(form) {
     Panel1 = vcl::NewToolbarPanel(OutlookGroup1);
     SpeedButton4 = new vcl::TSpeedButton(Panel1, 3, 1, 25, QStringLiteral(":/icons/list.png"),
                                          QStringLiteral("列出新的进程清单"));
+    SpeedButton4->SetOnClick([this] { SpeedButton4Click(); });
+    Image1 = new QLabel(Panel1);
+    Image1->setGeometry(33, 5, 33, 17);
+    Image1->setScaledContents(true);
     SpeedButton3 = new vcl::TSpeedButton(Panel1, 71, 1, 25, QStringLiteral(":/icons/clear.png"),
                                          QStringLiteral("清除列表中的 PID 信息"));
     SpeedButton3->setEnabled(false);
+    SpeedButton3->SetOnClick([this] { SpeedButton3Click(); });
     SpeedButton2 = new vcl::TSpeedButton(Panel1, 96, 1, 25, QStringLiteral(":/icons/refresh.png"),
                                          QStringLiteral("刷新 PIDs"));
+    SpeedButton2->SetOnClick([this] { SpeedButton2Click(); });
     SpeedButton1 = new vcl::TSpeedButton(
         Panel1, 121, 1, 25, QStringLiteral(":/icons/hand.png"),
         QStringLiteral("终止你选定的  PID "
                        "。如果您不知道它的作用，千万不要随便关闭进程，有可能造成系统/资源崩溃!"));
     SpeedButton1->setEnabled(false);
+    SpeedButton1->SetOnClick([this] { SpeedButton1Click(); });
     SpeedButton7 =
         new vcl::TSpeedButton(Panel1, 146, 1, 25, QStringLiteral(":/icons/autorefresh.png"),
                               QStringLiteral("自动刷新进程列表，缺点是费系统资源，仅用于查看！"));
+    // Shows pressed exactly while the automatic refresh runs; the handler sets the state.
     SpeedButton7->setCheckable(true);
+    SpeedButton7->SetOnClick([this] { SpeedButton7Click(); });
     SpeedButton39 = new vcl::TSpeedButton(Panel1, 183, 1, 25, QStringLiteral(":/icons/bulb.png"),
                                           QStringLiteral("扫描所有窗口类信息..."));
     SpeedButton39->SetOnClick([&form] { form.Classes->SpeedButton39Click(); });
@@ -54,12 +144,128 @@ ProcessGroup::ProcessGroup(TFormMain& form) : QObject(&form), form_(form) {
     }
     layout->addWidget(ToolBar1);
 
+    Bevel1 = new QFrame(OutlookGroup1);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Bevel1->setFixedHeight(5);
+    layout->addWidget(Bevel1);
+
     ListBox1 = new QListWidget(OutlookGroup1);
+    // Where the described face is missing, a face of its proportions keeps the columns apart.
+    QFont listFont;
+    listFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                          QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+    listFont.setPixelSize(11);
+    ListBox1->setFont(listFont);
+    ListBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ListBox1->setLineWidth(2);
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->setItemDelegate(new TabColumnsDelegate(ListBox1));
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetTextColour(ListBox1, QPalette::Text, Qt::black);
     ListBox1->setEnabled(false);
+    // A click, or a selection moved by the keyboard. Rebuilding the list blocks the signals.
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, vcl::Guarded([this] {
+                if (!ListBox1->selectedItems().isEmpty()) ListBox1Click();
+            }));
+    connect(ListBox1, &QListWidget::itemClicked, this, vcl::Guarded([this] { ListBox1Click(); }));
     layout->addWidget(ListBox1, 1);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("PID 信息颜色"), OutlookGroup1);
+    GroupBox1->setFixedHeight(40);
+    auto* colours = new QHBoxLayout(GroupBox1);
+    colours->setContentsMargins(8, 0, 8, 2);
+    for (const ColourChoice& choice : kColours) {
+        auto* button = new QRadioButton(QString::fromUtf8(choice.caption), GroupBox1);
+        SetTextColour(button, QPalette::WindowText, choice.colour);
+        this->*choice.button = button;
+        connect(button, &QRadioButton::clicked, this,
+                vcl::Guarded([this, button] { RadioButton1Click(button); }));
+        colours->addWidget(button);
+    }
+    RadioButton4->setChecked(true);
+    layout->addWidget(GroupBox1);
+
+    form.Timer1->OnTimer = [this] { Timer1Timer(); };
+    form.Timer2->OnTimer = [this] { SpeedButton2Click(); };
 }
 
-void ProcessGroup::SpeedButton4Click() {}
+void ProcessGroup::SpeedButton4Click() {
+    ListBox1->setEnabled(true);
+    {
+        // A rebuild is no user selection.
+        const QSignalBlocker blocker(ListBox1);
+        ListBox1->clear();
+        for (const std::string& line : ProcessLines(form_.Provider().topLevelWindows->List()))
+            ListBox1->addItem(QString::fromStdString(line));
+    }
+    ListBox1->update();
+    SpeedButton2->setEnabled(true);
+    SpeedButton3->setEnabled(true);
+    SpeedButton1->setEnabled(false);
+}
+
+void ProcessGroup::SpeedButton2Click() {
+    SpeedButton4Click();
+    SpeedButton1->setEnabled(false);
+}
+
+void ProcessGroup::SpeedButton3Click() {
+    {
+        const QSignalBlocker blocker(ListBox1);
+        ListBox1->clear();
+    }
+    SpeedButton3->setEnabled(false);
+    SpeedButton1->setEnabled(false);
+}
+
+void ProcessGroup::ListBox1Click() {
+    SpeedButton1->setEnabled(true);
+    form_.SetStatusText(QStringLiteral("如点击'手掌'图标，将终止这个进程！"));
+}
+
+QString ProcessGroup::SelectedLine() const {
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
+void ProcessGroup::SpeedButton1Click() {
+    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    if (selected.isEmpty()) {
+        vcl::Application().MessageBox(QStringLiteral("请设置一个 PID！"));
+        return;
+    }
+    // A line without a PID that may be signalled (0, none, too large) counts as stale.
+    const std::optional<int32_t> pid = ParsePid(selected.front()->text().toStdString());
+    const std::unique_ptr<os::ProcessHandle> process =
+        pid ? form_.Provider().processes->OpenForTerminate(*pid) : nullptr;
+    if (!process) {
+        vcl::Application().MessageBox(QStringLiteral(
+            "Tovik警告：\r\r你所选的进程已经过时，不便关闭或关闭出错！\r请点击刷新后重新选择！\r"));
+        return;
+    }
+    if (process->Terminate()) {
+        vcl::Application().MessageBox(QStringLiteral("Tovik提示：进程成功地终止了！"));
+    } else {
+        vcl::Application().MessageBox(QStringLiteral("Tovik提示：不能终止您选定的进程！"));
+    }
+}
+
+void ProcessGroup::SpeedButton7Click() {
+    form_.Timer2->SetEnabled(!form_.Timer2->Enabled());
+    SpeedButton7->setChecked(form_.Timer2->Enabled());
+}
+
+void ProcessGroup::RadioButton1Click(QRadioButton* sender) {
+    SetTextColour(ListBox1, QPalette::Text,
+                  sender->palette().color(QPalette::Active, QPalette::WindowText));
+}
+
+void ProcessGroup::Timer1Timer() {
+    const ArrowFrame frame = ArrowStep(arrowState_);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/BITMAP_%1.png").arg(frame.bitmap)));
+    Image1->repaint();
+    arrowState_ = frame.next;
+}
 
 void ProcessGroup::N19Click() {
     form_.SetActiveGroup(kProcessGroup);
@@ -69,4 +275,7 @@ void ProcessGroup::N19Click() {
 
 void ProcessGroup::N21Click() {
     form_.SetActiveGroup(kProcessGroup);
+    vcl::Application().MessageBox(
+        QStringLiteral("终止进程的简要提示：\r\r如果您不知道它的作用，千万不要随便关闭进程，有可能"
+                       "造成系统/资源崩溃!"));
 }

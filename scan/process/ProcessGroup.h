@@ -4,8 +4,11 @@
 
 #include <QObject>
 
+class QFrame;
+class QGroupBox;
 class QLabel;
 class QListWidget;
+class QRadioButton;
 class QWidget;
 class TFormMain;
 namespace vcl {
@@ -22,14 +25,32 @@ class ProcessGroup : public QObject {
     vcl::TPanel* Panel1;
     vcl::TSpeedButton *SpeedButton4, *SpeedButton3, *SpeedButton2, *SpeedButton1, *SpeedButton7,
         *SpeedButton39, *SpeedButton5, *SpeedButton6;
+    QLabel* Image1;
     QWidget* ToolBar1;
     QLabel *Label2, *Label4, *Label3;
+    QFrame* Bevel1;
     QListWidget* ListBox1;
+    QGroupBox* GroupBox1;
+    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton6,
+        *RadioButton5;
 
-    void SpeedButton4Click();
+    void SpeedButton4Click();  // list
+    void SpeedButton2Click();  // refresh; also Timer2's tick
+    void SpeedButton3Click();  // clear
+    void SpeedButton1Click();  // end the selected line's process
+    void SpeedButton7Click();  // automatic refresh on/off
+    void ListBox1Click();
+    void RadioButton1Click(QRadioButton* sender);
+    void Timer1Timer();
     void N19Click();
     void N21Click();
 
+    // The selected line's text; empty when none is selected.
+    QString SelectedLine() const;
+    // The arrow animation's state, 0 to 4.
+    int ArrowState() const { return arrowState_; }
+
   private:
     TFormMain& form_;
+    int arrowState_ = 0;
 };

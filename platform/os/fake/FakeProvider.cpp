@@ -49,6 +49,8 @@ FakeProvider::FakeProvider() {
     provider_.mutexes = &mutexes;
     provider_.appWindows = &appWindows;
     provider_.shell = &shell;
+    provider_.topLevelWindows = &topLevelWindows;
+    provider_.processes = &processes;
 }
 
 }  // namespace os::fake

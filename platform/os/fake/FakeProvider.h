@@ -11,6 +11,8 @@
 #include "platform/os/Mutexes.h"
 #include "platform/os/Provider.h"
 #include "platform/os/Shell.h"
+#include "platform/os/fake/FakeProcesses.h"
+#include "platform/os/fake/FakeTopLevelWindows.h"
 
 namespace os::fake {
 
@@ -61,6 +63,8 @@ class FakeProvider final {
     FakeMutexes mutexes;
     FakeAppWindows appWindows;
     FakeShell shell;
+    FakeTopLevelWindows topLevelWindows;
+    FakeProcesses processes;
 
   private:
     Provider provider_;

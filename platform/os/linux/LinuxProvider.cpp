@@ -1,18 +1,24 @@
 #include "platform/os/linux/LinuxProvider.h"
 
 #include "platform/os/linux/FlockMutexes.h"
+#include "platform/os/linux/PidfdProcesses.h"
 #include "platform/os/linux/PosixShell.h"
 #include "platform/os/linux/XcbAppWindows.h"
+#include "platform/os/linux/XcbTopLevelWindows.h"
 
 namespace os::linux_ {
 
 LinuxProvider::LinuxProvider()
     : mutexes_(std::make_unique<FlockMutexes>()),
       appWindows_(std::make_unique<XcbAppWindows>()),
-      shell_(std::make_unique<PosixShell>()) {
+      shell_(std::make_unique<PosixShell>()),
+      topLevelWindows_(std::make_unique<XcbTopLevelWindows>()),
+      processes_(std::make_unique<PidfdProcesses>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
+    provider_.topLevelWindows = topLevelWindows_.get();
+    provider_.processes = processes_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

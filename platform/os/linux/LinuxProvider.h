@@ -20,6 +20,8 @@ class LinuxProvider final {
     std::unique_ptr<Mutexes> mutexes_;
     std::unique_ptr<AppWindows> appWindows_;
     std::unique_ptr<Shell> shell_;
+    std::unique_ptr<TopLevelWindows> topLevelWindows_;
+    std::unique_ptr<Processes> processes_;
     Provider provider_;
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+// Scripted processes: a table of PIDs and how each answers an attempt to end it. A PID
+// missing from the table has ended.
+
+#include <map>
+#include <vector>
+
+#include "platform/os/Processes.h"
+
+namespace os::fake {
+
+enum class FakeProcess {
+    Running,     // opens and ends
+    Refused,     // may not be opened (another user's)
+    Unkillable,  // opens, but refuses to end
+};
+
+class FakeProcesses final : public Processes {
+  public:
+    std::unique_ptr<ProcessHandle> OpenForTerminate(int32_t pid) override;
+
+    std::map<int32_t, FakeProcess> table;
+    std::vector<int32_t> opened;      // every PID asked for, in order
+    std::vector<int32_t> terminated;  // PIDs ended
+    int openHandles = 0;              // handles not yet released
+};
+
+}  // namespace os::fake

@@ -1,0 +1,254 @@
+// The process group over the fake provider: listing, control states, termination, automatic
+// refresh, list colour and the arrow animation.
+
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "platform/packs/TdxfOutlookBar.h"
+#include "platform/vcl/TSpeedButton.h"
+#include "platform/vcl/TTimer.h"
+#include "scan/process/ProcessGroup.h"
+#include "tests/support/FormFixture.h"
+
+namespace {
+
+using os::fake::FakeProcess;
+
+const QString kStale = QStringLiteral(
+    "Tovik警告：\n\n你所选的进程已经过时，不便关闭或关闭出错！\n请点击刷新后重新选择！\n");
+const QString kEnded = QStringLiteral("Tovik提示：进程成功地终止了！");
+const QString kNotEnded = QStringLiteral("Tovik提示：不能终止您选定的进程！");
+const QString kNoSelection = QStringLiteral("请设置一个 PID！");
+
+class ProcessGroupTest : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        fake.topLevelWindows.windows = {{101, "终端", "XTerm", false},
+                                        {202, "", "TApplication", false},
+                                        {303, "Editor", "Gedit", false},
+                                        {0, "no owner", "Remote", false}};
+        fake.processes.table = {{101, FakeProcess::Running},
+                                {202, FakeProcess::Refused},
+                                {303, FakeProcess::Unkillable}};
+    }
+    ProcessGroup& Group() { return *Form().Process; }
+    QStringList Lines() {
+        QStringList lines;
+        for (int i = 0; i < Group().ListBox1->count(); ++i)
+            lines << Group().ListBox1->item(i)->text();
+        return lines;
+    }
+    // What the control-state table tracks: list enabled, clear, terminate, refresh.
+    std::vector<bool> States() {
+        ProcessGroup& g = Group();
+        return {g.ListBox1->isEnabled(), g.SpeedButton3->isEnabled(), g.SpeedButton1->isEnabled(),
+                g.SpeedButton2->isEnabled()};
+    }
+    void Select(int row) { Group().ListBox1->item(row)->setSelected(true); }
+    QStringList BoxTexts() {
+        QStringList texts;
+        for (const ShownBox& box : boxes) {
+            EXPECT_EQ(box.kind, vcl::BoxKind::Plain);
+            EXPECT_EQ(box.caption, QStringLiteral("TovikriziV2.0"));
+            texts << box.text;
+        }
+        return texts;
+    }
+};
+
+TEST_F(ProcessGroupTest, ControlStatesFollowListClickRefreshAndClear) {
+    ProcessGroup& g = Group();
+    EXPECT_EQ(States(), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(g.ListBox1->count(), 0);
+
+    g.SpeedButton4->Click();
+    EXPECT_EQ(Lines(), (QStringList{"101\t终端\tXTerm", "202\t\tTApplication", "303\tEditor\tGedit",
+                                    "0\tno owner\tRemote"}));
+    EXPECT_EQ(States(), (std::vector<bool>{true, true, false, true}));
+
+    Select(2);
+    EXPECT_EQ(States(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(Form().StatusText(), QStringLiteral("如点击'手掌'图标，将终止这个进程！"));
+
+    g.SpeedButton2->Click();  // refresh drops the selection
+    EXPECT_EQ(States(), (std::vector<bool>{true, true, false, true}));
+    EXPECT_TRUE(g.ListBox1->selectedItems().isEmpty());
+    EXPECT_EQ(fake.topLevelWindows.listings, 2);
+
+    Select(0);
+    g.SpeedButton3->Click();  // clear: the list stays enabled
+    EXPECT_EQ(States(), (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(g.ListBox1->count(), 0);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ProcessGroupTest, AWindowVanishingMidListingShortensTheListSilently) {
+    fake.topLevelWindows.scans = {
+        {{1, "a", "A", false}, {0, "", "", true}, {3, "c", "C", false}},
+        {{1, "a", "A", false}, {3, "c", "C", false}},
+    };
+    Group().SpeedButton4->Click();
+    EXPECT_EQ(Lines(), QStringList{"1\ta\tA"});
+    Group().SpeedButton2->Click();
+    EXPECT_EQ(Lines(), (QStringList{"1\ta\tA", "3\tc\tC"}));
+    EXPECT_TRUE(boxes.empty());
+}
+
+struct TerminateCase {
+    const char* name;
+    std::vector<os::TopLevelWindow> windows;
+    std::map<int32_t, FakeProcess> table;
+    QString message;
+    std::vector<int32_t> opened;
+    std::vector<int32_t> terminated;
+};
+
+class TerminateTest : public ProcessGroupTest,
+                      public ::testing::WithParamInterface<TerminateCase> {};
+
+TEST_P(TerminateTest, ShowsTheOutcomeAndLeavesTheListAsItWas) {
+    const TerminateCase& c = GetParam();
+    fake.topLevelWindows.windows = c.windows;
+    fake.processes.table = c.table;
+    ProcessGroup& g = Group();
+    g.SpeedButton4->Click();
+    Select(0);
+    const QStringList before = Lines();
+
+    g.SpeedButton1->Click();
+    EXPECT_EQ(BoxTexts(), QStringList{c.message});
+    EXPECT_EQ(fake.processes.opened, c.opened);
+    EXPECT_EQ(fake.processes.terminated, c.terminated);
+    EXPECT_EQ(fake.processes.openHandles, 0);  // released by the handler
+    // No refresh: the line stays, still selected, and terminate stays enabled.
+    EXPECT_EQ(Lines(), before);
+    EXPECT_EQ(g.SelectedLine(), before.front());
+    EXPECT_TRUE(g.SpeedButton1->isEnabled());
+    EXPECT_EQ(fake.topLevelWindows.listings, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TerminateTest,
+    ::testing::Values(
+        TerminateCase{
+            "Ends", {{101, "t", "C", false}}, {{101, FakeProcess::Running}}, kEnded, {101}, {101}},
+        // Ended since the list was built.
+        TerminateCase{"Gone", {{101, "t", "C", false}}, {}, kStale, {101}, {}},
+        TerminateCase{
+            "Refused", {{101, "t", "C", false}}, {{101, FakeProcess::Refused}}, kStale, {101}, {}},
+        TerminateCase{"RefusesToEnd",
+                      {{101, "t", "C", false}},
+                      {{101, FakeProcess::Unkillable}},
+                      kNotEnded,
+                      {101},
+                      {}},
+        // PID 0 (owner unknown) would signal our own process group: never opened.
+        TerminateCase{
+            "PidZero", {{0, "t", "C", false}}, {{0, FakeProcess::Running}}, kStale, {}, {}},
+        TerminateCase{"PidBeyondPidT",
+                      {{4294967295u, "t", "C", false}},
+                      {{-1, FakeProcess::Running}},
+                      kStale,
+                      {},
+                      {}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(ProcessGroupTest, TerminateWithoutASelectionAsksForOne) {
+    ProcessGroup& g = Group();
+    g.SpeedButton4->Click();
+    g.SpeedButton1Click();  // called directly: the button is disabled without a selection
+    EXPECT_EQ(BoxTexts(), QStringList{kNoSelection});
+    EXPECT_TRUE(fake.processes.opened.empty());
+}
+
+TEST_F(ProcessGroupTest, AutoRefreshTogglesTimer2AndTheButtonsPressedState) {
+    TFormMain& form = Form();
+    ProcessGroup& g = Group();
+    EXPECT_FALSE(form.Timer2->Enabled());
+    EXPECT_EQ(form.Timer2->Interval(), 1000);
+
+    g.SpeedButton7->Click();
+    EXPECT_TRUE(form.Timer2->Enabled());
+    EXPECT_TRUE(g.SpeedButton7->isChecked());
+
+    form.Timer2->Tick();  // a tick rebuilds the list and drops the selection
+    EXPECT_EQ(fake.topLevelWindows.listings, 1);
+    Select(1);
+    EXPECT_TRUE(g.SpeedButton1->isEnabled());
+    fake.topLevelWindows.windows.pop_back();
+    form.Timer2->Tick();
+    EXPECT_EQ(g.ListBox1->count(), 3);
+    EXPECT_FALSE(g.SpeedButton1->isEnabled());
+    EXPECT_TRUE(g.ListBox1->selectedItems().isEmpty());
+
+    g.SpeedButton7->Click();  // twice: up again, stopped, list as at the last tick
+    EXPECT_FALSE(form.Timer2->Enabled());
+    EXPECT_FALSE(g.SpeedButton7->isChecked());
+    EXPECT_EQ(g.ListBox1->count(), 3);
+    EXPECT_EQ(fake.topLevelWindows.listings, 2);
+}
+
+TEST_F(ProcessGroupTest, ChosenColourPaintsTheListAndSurvivesARefresh) {
+    ProcessGroup& g = Group();
+    EXPECT_TRUE(g.RadioButton4->isChecked());
+    EXPECT_EQ(g.ListBox1->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    struct Choice {
+        QRadioButton* button;
+        const char* caption;
+        QColor colour;
+    };
+    for (const Choice& c : {Choice{g.RadioButton1, "红色", QColor(255, 0, 0)},
+                            Choice{g.RadioButton2, "绿色", QColor(0, 128, 0)},
+                            Choice{g.RadioButton3, "蓝色", QColor(0, 0, 255)},
+                            Choice{g.RadioButton5, "粉红", QColor(255, 0, 255)},
+                            Choice{g.RadioButton4, "黑色", QColor(0, 0, 0)},
+                            Choice{g.RadioButton6, "黄色", QColor(255, 255, 0)}}) {
+        EXPECT_EQ(c.button->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(c.button->palette().color(QPalette::WindowText), c.colour) << c.caption;
+        c.button->click();
+        EXPECT_TRUE(c.button->isChecked());
+        EXPECT_EQ(g.ListBox1->palette().color(QPalette::Active, QPalette::Text), c.colour)
+            << c.caption;
+    }
+    g.SpeedButton2->Click();
+    EXPECT_EQ(g.ListBox1->palette().color(QPalette::Active, QPalette::Text), QColor(255, 255, 0));
+    EXPECT_EQ(g.GroupBox1->title(), QStringLiteral("PID 信息颜色"));
+}
+
+TEST_F(ProcessGroupTest, ArrowShowsTheEmptyFrameFirstThenShootsLeft) {
+    TFormMain& form = Form();
+    ProcessGroup& g = Group();
+    EXPECT_TRUE(form.Timer1->Enabled());
+    EXPECT_EQ(form.Timer1->Interval(), 200);
+    EXPECT_EQ(g.Image1->geometry(), QRect(33, 5, 33, 17));
+    for (int bitmap : {5, 2, 3, 4, 1, 5}) {
+        form.Timer1->Tick();
+        const QImage expected(QStringLiteral(":/pictures/BITMAP_%1.png").arg(bitmap));
+        ASSERT_EQ(expected.size(), QSize(30, 15));
+        EXPECT_EQ(g.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                  expected.convertToFormat(QImage::Format_RGB32))
+            << bitmap;
+    }
+}
+
+TEST_F(ProcessGroupTest, MenuItemsActivateTheGroupFirst) {
+    TFormMain& form = Form();
+    ProcessGroup& g = Group();
+    form.N19->trigger();
+    EXPECT_EQ(form.ActiveGroup(), kProcessGroup);
+    EXPECT_EQ(g.ListBox1->count(), 4);
+    EXPECT_FALSE(g.SpeedButton1->isEnabled());
+
+    form.SetActiveGroup(kStaticGroup);
+    form.N21->trigger();
+    EXPECT_EQ(form.ActiveGroup(), kProcessGroup);
+    EXPECT_EQ(BoxTexts(),
+              QStringList{QStringLiteral("终止进程的简要提示：\n\n如果您不知道它的作用，千万不要随"
+                                         "便关闭进程，有可能造成系统/资源崩溃!")});
+}
+
+}  // namespace

@@ -1,0 +1,251 @@
+// The process list on a real X display: the Linux provider against xwininfo and xprop, and
+// ending a process from Vantrel's window.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+
+#include "platform/os/linux/PidfdProcesses.h"
+#include "platform/os/linux/XcbTopLevelWindows.h"
+#include "scan/process/ProcessLine.h"
+#include "tests/support/E2e.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string WindowMaker() {
+    return e2e::BinDir() + "/window_maker";
+}
+
+// A viewable window titled like the application: a message box (the application window
+// of the same title is never mapped).
+bool MessageBoxShown() {
+    return !e2e::Run("xdotool search --onlyvisible --name '^TovikriziV2.0$' 2>/dev/null").empty();
+}
+
+bool HasWindowOfClass(const std::string& cls) {
+    for (const auto& line : e2e::TopLevelWindows())
+        if (line.find("\t" + cls + "\t") != std::string::npos) return true;
+    return false;
+}
+
+// _NET_WM_PID of a window as xprop reports it; nothing when the window has none.
+std::optional<uint32_t> NetWmPid(const std::string& id) {
+    const std::string out = e2e::Run("xprop -id " + id + " _NET_WM_PID 2>/dev/null");
+    std::smatch m;
+    if (std::regex_search(out, m, std::regex(R"(_NET_WM_PID\(CARDINAL\) = (\d+))")))
+        return std::stoul(m[1]);
+    return std::nullopt;
+}
+
+class ProcessListE2e : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        if (!fs::exists(WindowMaker())) GTEST_SKIP() << "window_maker not built";
+    }
+};
+
+TEST_F(ProcessListE2e, ListHoldsWhatXwininfoAndNetWmPidImplyInStackingOrder) {
+    const std::string longTitle(200, 'L');
+    e2e::Process helper(WindowMaker(), {"Plain ASCII", "HelperClass", "中文标题窗口", "中文类名",
+                                        "", "NoTitle", longTitle, "LongTitle"});
+    // Claims PID 1: the X server knows better.
+    e2e::Process forger(WindowMaker(), {"--pid", "1", "Forged", "ForgedClass"});
+    e2e::Process silent(WindowMaker(), {"--pid", "none", "--unmapped", "Hidden", "NoPidClass"});
+    ASSERT_TRUE(e2e::WaitFor([] {
+        return HasWindowOfClass("LongTitle") && HasWindowOfClass("ForgedClass") &&
+               HasWindowOfClass("NoPidClass");
+    }));
+
+    os::linux_::XcbTopLevelWindows provider;
+    const std::vector<std::string> lines = ProcessLines(provider.List());
+    const std::vector<std::string> windows = e2e::TopLevelWindows();  // front to back
+    ASSERT_EQ(lines.size(), windows.size());
+
+    const std::map<std::string, uint32_t> owners{
+        {"HelperClass", helper.Pid()}, {"中文类名", helper.Pid()},    {"NoTitle", helper.Pid()},
+        {"LongTitle", helper.Pid()},   {"ForgedClass", forger.Pid()}, {"NoPidClass", silent.Pid()}};
+    int ours = 0;
+    for (size_t i = 0; i < windows.size(); ++i) {
+        std::istringstream fields(windows[i]);
+        std::string id, cls, title;
+        std::getline(fields, id, '\t');
+        std::getline(fields, cls, '\t');
+        std::getline(fields, title);
+        uint32_t pid = NetWmPid(id).value_or(0);
+        if (const auto owner = owners.find(cls); owner != owners.end()) {
+            pid = owner->second;
+            ++ours;
+        }
+        EXPECT_EQ(lines[i], ProcessLine(pid, title, cls)) << "row " << i << ": " << windows[i];
+    }
+    EXPECT_EQ(ours, 6);
+    const auto has = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has(std::to_string(forger.Pid()) + "\tForged\tForgedClass"));
+    EXPECT_TRUE(has(std::to_string(silent.Pid()) + "\tHidden\tNoPidClass"));
+    EXPECT_TRUE(has(std::to_string(helper.Pid()) + "\t" + std::string(109, 'L') + "\tLongTitle"));
+    EXPECT_TRUE(has(std::to_string(helper.Pid()) + "\t\tNoTitle"));
+    EXPECT_TRUE(has(std::to_string(helper.Pid()) + "\t中文标题窗口\t中文类名"));
+}
+
+TEST_F(ProcessListE2e, WindowsDestroyedMidListingNeverEndTheProgram) {
+    e2e::Process steady(WindowMaker(), {"Steady", "SteadyClass"});
+    ASSERT_TRUE(e2e::WaitFor([] { return HasWindowOfClass("SteadyClass"); }));
+    std::optional<e2e::Process> churn(std::in_place, WindowMaker(),
+                                      std::vector<std::string>{"--churn"});
+    os::linux_::XcbTopLevelWindows provider;
+    int shortened = 0;
+    for (int round = 0; round < 200; ++round) {
+        const auto windows = provider.List();
+        const auto lines = ProcessLines(windows);
+        if (lines.size() < windows.size()) ++shortened;
+        for (const std::string& line : lines) {
+            // Whatever was listed is complete: a PID, a title field and a class field.
+            EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 2) << line;
+        }
+    }
+    ASSERT_TRUE(churn->Running());
+    std::cout << "listings cut short by a vanished window: " << shortened << " of 200\n";
+    churn.reset();
+    // With the churn gone, the steady window is listed again.
+    EXPECT_TRUE(e2e::WaitFor([&provider] {
+        for (const auto& line : ProcessLines(provider.List()))
+            if (line.ends_with("\tSteady\tSteadyClass")) return true;
+        return false;
+    }));
+}
+
+TEST_F(ProcessListE2e, ProcessesEndOnlyForValidPids) {
+    os::linux_::PidfdProcesses processes;
+    for (int32_t pid : {0, -1, std::numeric_limits<int32_t>::min()})
+        EXPECT_EQ(processes.OpenForTerminate(pid), nullptr) << pid;
+    e2e::Process victim("/bin/sleep", {"60"});
+    auto handle = processes.OpenForTerminate(victim.Pid());
+    ASSERT_NE(handle, nullptr);
+    EXPECT_TRUE(handle->Terminate());
+    EXPECT_EQ(victim.Wait(10s), 128 + SIGKILL);
+    // Ended and reaped: gone.
+    EXPECT_EQ(processes.OpenForTerminate(victim.Pid()), nullptr);
+}
+
+// Vantrel itself: the user lists the windows, picks the helper's line and ends it.
+class VantrelProcessE2e : public ProcessListE2e {
+  protected:
+    void SetUp() override {
+        ProcessListE2e::SetUp();
+        if (IsSkipped()) return;
+        // A folder of its own, readable by everyone (one test runs the program as another user).
+        chmod(dir.Path().c_str(), 0755);
+        program = dir.Path() + "/Vantrel";
+        fs::copy_file(e2e::BinDir() + "/Vantrel", program);
+    }
+    // Where the tool bar of the process group is: found from the red arrow, whose picture
+    // sits 33 pixels right of the panel's left edge, its shaft reaching the picture's right.
+    bool FindPanel(int& left, int& top) {
+        const std::string info = e2e::Run("xwininfo -name 'TovikriziV2.00'");
+        std::smatch x, y;
+        if (!std::regex_search(info, x, std::regex(R"(Absolute upper-left X:\s+(\d+))")) ||
+            !std::regex_search(info, y, std::regex(R"(Absolute upper-left Y:\s+(\d+))")))
+            return false;
+        const int wx = std::stoi(x[1]), wy = std::stoi(y[1]);
+        return e2e::WaitFor(
+            [&] {
+                std::istringstream pixels(e2e::Run("import -window root -depth 8 -crop 300x80+" +
+                                                   std::to_string(wx) + "+" + std::to_string(wy) +
+                                                   " txt:- 2>/dev/null"));
+                int maxX = -1, minY = 1000, maxY = -1;
+                std::regex red(R"(^(\d+),(\d+): .*#FF0000)");
+                for (std::string line; std::getline(pixels, line);) {
+                    std::smatch m;
+                    if (!std::regex_search(line, m, red)) continue;
+                    maxX = std::max(maxX, std::stoi(m[1]));
+                    minY = std::min(minY, std::stoi(m[2]));
+                    maxY = std::max(maxY, std::stoi(m[2]));
+                }
+                if (maxX < 0) return false;
+                left = wx + maxX - 65;
+                top = wy + (minY + maxY) / 2 - 13;
+                return true;
+            },
+            5s);
+    }
+    static void Click(int x, int y) {
+        e2e::Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
+    }
+    // Lists the windows, selects the front line and clicks the hand button.
+    void TerminateFrontLine(int left, int top) {
+        Click(left + 3 + 12, top + 13);  // SpeedButton4: list
+        std::this_thread::sleep_for(300ms);
+        Click(left + 60, top + 27 + 22 + 5 + 2 + 6);  // the first line of ListBox1
+        e2e::Run("xdotool key Home");
+        std::this_thread::sleep_for(300ms);
+        Click(left + 121 + 12, top + 13);  // SpeedButton1: terminate
+    }
+    void OpenProcessGroup() {
+        e2e::Run("xdotool search --name '^TovikriziV2.00$' windowfocus --sync key alt+p");
+        std::this_thread::sleep_for(300ms);
+        e2e::Run("xdotool key Return");
+    }
+    e2e::TempDir dir;
+    std::string program;
+};
+
+TEST_F(VantrelProcessE2e, TerminatingTheHelpersLineEndsTheHelper) {
+    e2e::Process vantrel(program);
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("TovikriziV2.00"); }));
+    OpenProcessGroup();
+    int left = 0, top = 0;
+    ASSERT_TRUE(FindPanel(left, top));
+    // Opened after Vantrel's own windows: the front line of the list is the helper's.
+    e2e::Process victim(WindowMaker(), {"Victim", "VictimClass"});
+    ASSERT_TRUE(e2e::WaitFor([] { return HasWindowOfClass("VictimClass"); }));
+
+    TerminateFrontLine(left, top);
+    EXPECT_EQ(victim.Wait(10s), 128 + SIGKILL);
+    EXPECT_TRUE(e2e::WaitFor(MessageBoxShown));  // the message box
+    e2e::Run("xdotool key Return");
+    EXPECT_TRUE(vantrel.Running());
+}
+
+TEST_F(VantrelProcessE2e, AProcessWeMayNotSignalGetsTheWarningAndNothingDies) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to run Vantrel as another user";
+    if (e2e::Run("command -v setpriv").empty()) GTEST_SKIP() << "setpriv missing";
+    // Vantrel runs as nobody; the helper, ours, is out of its reach.
+    const std::string runtime = dir.Path() + "/runtime";
+    fs::create_directory(runtime);
+    chown(runtime.c_str(), 65534, 65534);
+    chmod(runtime.c_str(), 0700);
+    const std::string script = dir.Path() + "/as-nobody.sh";
+    std::ofstream(script)
+        << "#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp "
+           "XDG_RUNTIME_DIR="
+        << runtime << " " << program << "\n";
+    chmod(script.c_str(), 0755);
+    e2e::Process vantrel(script);
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("TovikriziV2.00"); }));
+    OpenProcessGroup();
+    int left = 0, top = 0;
+    ASSERT_TRUE(FindPanel(left, top));
+    e2e::Process victim(WindowMaker(), {"Guarded", "GuardedClass"});
+    ASSERT_TRUE(e2e::WaitFor([] { return HasWindowOfClass("GuardedClass"); }));
+
+    TerminateFrontLine(left, top);
+    EXPECT_TRUE(e2e::WaitFor(MessageBoxShown));  // the warning
+    EXPECT_EQ(victim.Wait(1s), -1);
+    EXPECT_TRUE(victim.Running());
+    EXPECT_TRUE(vantrel.Running());
+    e2e::Run("xdotool key Return");
+}
+
+}  // namespace

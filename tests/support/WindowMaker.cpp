@@ -1,0 +1,109 @@
+// A helper for end-to-end tests and benchmarks: opens top-level windows with chosen titles
+// and classes and waits to be killed.
+//
+//   window_maker [--unmapped] [--pid N|none] [--count N] [--churn] [TITLE CLASS]...
+//
+// --pid sets _NET_WM_PID to N, or leaves it out ("none"); by default it is our own PID.
+// --count N adds N windows "window <i>" of class "WindowMaker". --churn keeps creating and
+// destroying windows of class "Churn" until killed. Prints "ready" once the windows exist.
+
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t atom = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(r);
+    return atom;
+}
+
+struct Maker {
+    xcb_connection_t* c;
+    xcb_window_t root;
+    xcb_atom_t netName, netPid, utf8;
+    bool map = true;
+    bool setPid = true;
+    uint32_t pid = static_cast<uint32_t>(getpid());
+
+    xcb_window_t Open(const std::string& title, const std::string& cls) {
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t values[] = {0xC0C0C0};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 10, 10, 120, 40, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL,
+                          values);
+        if (!title.empty()) {
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, title.size(),
+                                title.data());
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                                title.size(), title.data());
+        }
+        const std::string wmClass =
+            "window_maker" + std::string(1, '\0') + cls + std::string(1, '\0');
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                            wmClass.size(), wmClass.data());
+        if (setPid)
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netPid, XCB_ATOM_CARDINAL, 32, 1,
+                                &pid);
+        if (map) xcb_map_window(c, w);
+        return w;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fprintf(stderr, "window_maker: no X display\n");
+        return 1;
+    }
+    Maker maker{c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, Atom(c, "_NET_WM_NAME"),
+                Atom(c, "_NET_WM_PID"), Atom(c, "UTF8_STRING")};
+    bool churn = false;
+    int count = 0;
+    std::vector<std::string> texts;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--unmapped") {
+            maker.map = false;
+        } else if (arg == "--churn") {
+            churn = true;
+        } else if (arg == "--pid" && i + 1 < argc) {
+            const std::string value = argv[++i];
+            maker.setPid = value != "none";
+            if (maker.setPid)
+                maker.pid = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
+        } else if (arg == "--count" && i + 1 < argc) {
+            count = std::atoi(argv[++i]);
+        } else {
+            texts.push_back(arg);
+        }
+    }
+    if (texts.size() % 2 != 0) {
+        std::fprintf(stderr, "window_maker: TITLE and CLASS come in pairs\n");
+        return 2;
+    }
+    for (int i = 0; i < count; ++i) maker.Open("window " + std::to_string(i), "WindowMaker");
+    for (size_t i = 0; i < texts.size(); i += 2) maker.Open(texts[i], texts[i + 1]);
+    // A round trip: the server has made every window before we say so.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    while (churn && !xcb_connection_has_error(c)) {
+        const xcb_window_t w = maker.Open("churn", "Churn");
+        xcb_flush(c);
+        xcb_destroy_window(c, w);
+        xcb_flush(c);
+    }
+    for (;;) pause();
+}
