@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         TFormMain formMain(provider, &OneIne1);
         staPic.reset();
         formMain.show();
+        formMain.activateWindow();  // without a window manager nobody else gives it the keyboard
         return qapp.exec();
     } catch (const std::exception& e) {
         vcl::Application().ShowException(QString::fromUtf8(e.what()));

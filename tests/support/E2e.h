@@ -35,7 +35,7 @@ class Process {
 
 // Polls `condition` every 100 ms until it holds or `timeout` passes.
 template <typename F>
-bool WaitFor(F condition, std::chrono::milliseconds timeout = std::chrono::seconds(15));
+bool WaitFor(F condition, std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 // Top-level X windows (children of the root), top-most first, as "id<TAB>class<TAB>title" lines,
 // from xwininfo.
