@@ -236,7 +236,11 @@ void RenderFill(const FillSettings& s, int width, int height, int originX, int o
 
     if (bevel.Mode == TBevelMode::bmStandard) {
         if (bevel.StandardStyle == TStandardStyle::lsSingle && !Empty(area)) {
-            canvas.Outline(area, kShadow3D, kHighlight3D);
+            // The raised bottom-right edge first: the sunken line takes all of row 0 and column 0.
+            canvas.FillRect({area.left, area.bottom - 1, area.right, area.bottom}, kHighlight3D);
+            canvas.FillRect({area.right - 1, area.top, area.right, area.bottom}, kHighlight3D);
+            canvas.FillRect({area.left, area.top, area.right, area.top + 1}, kShadow3D);
+            canvas.FillRect({area.left, area.top, area.left + 1, area.bottom}, kShadow3D);
             area.left += 1;
             area.top += 1;
         }
