@@ -56,10 +56,10 @@ void Colour(QWidget* w, const QColor& c) {
 
 // The bevel under the still-test row: a raised line along its bottom.
 class BottomLine : public QWidget {
-public:
+  public:
     using QWidget::QWidget;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setPen(QColor(0xFF, 0xFF, 0xFF));
@@ -77,7 +77,8 @@ const char kMarquee[] =
 
 }  // namespace
 
-TTesterButton::TTesterButton(QWidget* parent, int left, int top, const QString& glyph, const QString& name)
+TTesterButton::TTesterButton(QWidget* parent, int left, int top, const QString& glyph,
+                             const QString& name)
     : QAbstractButton(parent), glyph_(glyph) {
     setGeometry(left, top, 32, 32);
     setCursor(Qt::PointingHandCursor);
@@ -99,7 +100,8 @@ void TTesterButton::mousePressEvent(QMouseEvent* event) {
 }
 
 TLEDxxx::TLEDxxx(QWidget* owner, const os::Provider& provider, QSize screen)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), provider_(provider) {
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      provider_(provider) {
     setObjectName(QStringLiteral("LEDxxx"));
     setWindowTitle(QStringLiteral("显示器检测精灵"));
     Colour(this, Qt::white);
@@ -119,7 +121,8 @@ TLEDxxx::TLEDxxx(QWidget* owner, const os::Provider& provider, QSize screen)
     Panel2->installEventFilter(this);  // presses on its bare area stay with it
     Label1 = NewLabel(Panel2, QStringLiteral("静态检测 ( 注：进入后点击鼠标左或右键即返回！)"));
     Bevel1 = new BottomLine(Panel2);
-    Label2 = NewLabel(Panel2, QStringLiteral("动态检测 ( 注：进入后点击鼠标左键返回，右键暂停或继续！)"));
+    Label2 = NewLabel(Panel2,
+                      QStringLiteral("动态检测 ( 注：进入后点击鼠标左键返回，右键暂停或继续！)"));
     Panel1 = new vcl::TPanel(Panel2, vcl::Bevel::None);
     Colour(Panel1, kSkyBlue);
     LMDScrollText1 = new packs::TLMDScrollText(Panel2, QString::fromUtf8(kMarquee), 300);
@@ -159,17 +162,20 @@ TLEDxxx::TLEDxxx(QWidget* owner, const os::Provider& provider, QSize screen)
     // Maximised and borderless: the window is the screen, so client and screen coordinates
     // agree. A window manager is asked for full screen when the size is the real screen's.
     setGeometry(0, 0, FScreenWidth, FScreenHeight);
-    if (const QScreen* real = QGuiApplication::primaryScreen(); real && real->geometry().size() == screen)
+    if (const QScreen* real = QGuiApplication::primaryScreen();
+        real && real->geometry().size() == screen)
         setWindowState(Qt::WindowFullScreen);
     Realign();
 }
 
 TLEDxxx::~TLEDxxx() = default;
 
-TTesterButton* TLEDxxx::NewButton(const char* name, QWidget* parent, void (TLEDxxx::*handler)(Qt::MouseButton)) {
+TTesterButton* TLEDxxx::NewButton(const char* name, QWidget* parent,
+                                  void (TLEDxxx::*handler)(Qt::MouseButton)) {
     const tester::TesterButton& e = Entry(QLatin1String(name));
-    auto* button = new TTesterButton(parent, e.left, e.top, QStringLiteral(":/pictures/tester/") + e.glyph,
-                                     QString::fromUtf8(e.balloon));
+    auto* button =
+        new TTesterButton(parent, e.left, e.top, QStringLiteral(":/pictures/tester/") + e.glyph,
+                          QString::fromUtf8(e.balloon));
     button->setObjectName(QLatin1String(name));
     if (handler) button->OnMouseDown = [this, handler](Qt::MouseButton b) { (this->*handler)(b); };
     return button;
@@ -211,27 +217,63 @@ void TLEDxxx::StartStill(TTesterButton* button, Qt::MouseButton pressed) {
     Realign();
 }
 
-void TLEDxxx::SpeedButton24MouseDown(Qt::MouseButton b) { StartStill(SpeedButton24, b); }
-void TLEDxxx::SpeedButton23MouseDown(Qt::MouseButton b) { StartStill(SpeedButton23, b); }
-void TLEDxxx::SpeedButton1MouseDown(Qt::MouseButton b) { StartStill(SpeedButton1, b); }
-void TLEDxxx::SpeedButton10MouseDown(Qt::MouseButton b) { StartStill(SpeedButton10, b); }
-void TLEDxxx::SpeedButton7MouseDown(Qt::MouseButton b) { StartStill(SpeedButton7, b); }
-void TLEDxxx::SpeedButton5MouseDown(Qt::MouseButton b) { StartStill(SpeedButton5, b); }
-void TLEDxxx::SpeedButton6MouseDown(Qt::MouseButton b) { StartStill(SpeedButton6, b); }
-void TLEDxxx::SpeedButton2MouseDown(Qt::MouseButton b) { StartStill(SpeedButton2, b); }
-void TLEDxxx::SpeedButton3MouseDown(Qt::MouseButton b) { StartStill(SpeedButton3, b); }
-void TLEDxxx::SpeedButton21MouseDown(Qt::MouseButton b) { StartStill(SpeedButton21, b); }
-void TLEDxxx::SpeedButton20MouseDown(Qt::MouseButton b) { StartStill(SpeedButton20, b); }
-void TLEDxxx::SpeedButton25MouseDown(Qt::MouseButton b) { StartStill(SpeedButton25, b); }
+void TLEDxxx::SpeedButton24MouseDown(Qt::MouseButton b) {
+    StartStill(SpeedButton24, b);
+}
+void TLEDxxx::SpeedButton23MouseDown(Qt::MouseButton b) {
+    StartStill(SpeedButton23, b);
+}
+void TLEDxxx::SpeedButton1MouseDown(Qt::MouseButton b) {
+    StartStill(SpeedButton1, b);
+}
+void TLEDxxx::SpeedButton10MouseDown(Qt::MouseButton b) {
+    StartStill(SpeedButton10, b);
+}
+void TLEDxxx::SpeedButton7MouseDown(Qt::MouseButton b) {
+    StartStill(SpeedButton7, b);
+}
+void TLEDxxx::SpeedButton5MouseDown(Qt::MouseButton b) {
+    StartStill(SpeedButton5, b);
+}
+void TLEDxxx::SpeedButton6MouseDown(Qt::MouseButton b) {
+    StartStill(SpeedButton6, b);
+}
+void TLEDxxx::SpeedButton2MouseDown(Qt::MouseButton b) {
+    StartStill(SpeedButton2, b);
+}
+void TLEDxxx::SpeedButton3MouseDown(Qt::MouseButton b) {
+    StartStill(SpeedButton3, b);
+}
+void TLEDxxx::SpeedButton21MouseDown(Qt::MouseButton b) {
+    StartStill(SpeedButton21, b);
+}
+void TLEDxxx::SpeedButton20MouseDown(Qt::MouseButton b) {
+    StartStill(SpeedButton20, b);
+}
+void TLEDxxx::SpeedButton25MouseDown(Qt::MouseButton b) {
+    StartStill(SpeedButton25, b);
+}
 
 // The moving tests start with their timer-driven pictures; until those exist a press
 // explains the button and nothing else.
-void TLEDxxx::SpeedButton26MouseDown(Qt::MouseButton b) { Explained(SpeedButton26, b); }
-void TLEDxxx::SpeedButton27MouseDown(Qt::MouseButton b) { Explained(SpeedButton27, b); }
-void TLEDxxx::SpeedButton14MouseDown(Qt::MouseButton b) { Explained(SpeedButton14, b); }
-void TLEDxxx::SpeedButton22MouseDown(Qt::MouseButton b) { Explained(SpeedButton22, b); }
-void TLEDxxx::SpeedButton16MouseDown(Qt::MouseButton b) { Explained(SpeedButton16, b); }
-void TLEDxxx::SpeedButton12MouseDown(Qt::MouseButton b) { Explained(SpeedButton12, b); }
+void TLEDxxx::SpeedButton26MouseDown(Qt::MouseButton b) {
+    Explained(SpeedButton26, b);
+}
+void TLEDxxx::SpeedButton27MouseDown(Qt::MouseButton b) {
+    Explained(SpeedButton27, b);
+}
+void TLEDxxx::SpeedButton14MouseDown(Qt::MouseButton b) {
+    Explained(SpeedButton14, b);
+}
+void TLEDxxx::SpeedButton22MouseDown(Qt::MouseButton b) {
+    Explained(SpeedButton22, b);
+}
+void TLEDxxx::SpeedButton16MouseDown(Qt::MouseButton b) {
+    Explained(SpeedButton16, b);
+}
+void TLEDxxx::SpeedButton12MouseDown(Qt::MouseButton b) {
+    Explained(SpeedButton12, b);
+}
 
 void TLEDxxx::SpeedButton17MouseDown(Qt::MouseButton b) {
     if (Explained(SpeedButton17, b)) return;
@@ -252,8 +294,8 @@ void TLEDxxx::SpeedButton4MouseDown(Qt::MouseButton b) {
 
 void TLEDxxx::SpeedButton13MouseDown(Qt::MouseButton b) {
     if (Explained(SpeedButton13, b)) return;
-    vcl::Application().MessageBox(
-        QStringLiteral("显示器检测精灵提示您：\r\r当您在任何图标上按住鼠标右键，就会出现相关提示信息！"));
+    vcl::Application().MessageBox(QStringLiteral(
+        "显示器检测精灵提示您：\r\r当您在任何图标上按住鼠标右键，就会出现相关提示信息！"));
 }
 
 void TLEDxxx::Fiw1MouseDown(Qt::MouseButton button, int x, int y) {

@@ -26,21 +26,21 @@ class TTimer;
 // which mouse button was pressed. Screen readers read its balloon text.
 class TTesterButton : public QAbstractButton {
     Q_OBJECT
-public:
+  public:
     TTesterButton(QWidget* parent, int left, int top, const QString& glyph, const QString& name);
     std::function<void(Qt::MouseButton)> OnMouseDown;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QPixmap glyph_;
 };
 
 class TLEDxxx : public QDialog {
     Q_OBJECT
-public:
+  public:
     // `screen` is the screen size the window covers, read once here.
     TLEDxxx(QWidget* owner, const os::Provider& provider, QSize screen);
     ~TLEDxxx() override;
@@ -56,11 +56,12 @@ public:
     vcl::TTimer* Timer1;
 
     // Still-test row.
-    TTesterButton *SpeedButton24, *SpeedButton23, *SpeedButton1, *SpeedButton10, *SpeedButton7, *SpeedButton5,
-        *SpeedButton6, *SpeedButton2, *SpeedButton3, *SpeedButton21, *SpeedButton20, *SpeedButton25;
+    TTesterButton *SpeedButton24, *SpeedButton23, *SpeedButton1, *SpeedButton10, *SpeedButton7,
+        *SpeedButton5, *SpeedButton6, *SpeedButton2, *SpeedButton3, *SpeedButton21, *SpeedButton20,
+        *SpeedButton25;
     // Moving-test row (SpeedButton19 is hidden for good).
-    TTesterButton *SpeedButton26, *SpeedButton27, *SpeedButton14, *SpeedButton22, *SpeedButton16, *SpeedButton12,
-        *SpeedButton19;
+    TTesterButton *SpeedButton26, *SpeedButton27, *SpeedButton14, *SpeedButton22, *SpeedButton16,
+        *SpeedButton12, *SpeedButton19;
     // Control buttons in Panel1.
     TTesterButton *SpeedButton17, *SpeedButton4, *SpeedButton13;
 
@@ -100,14 +101,15 @@ public:
     // Panel2 shown: Fiw1 above it; hidden: Fiw1 over the whole window.
     void Realign();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
-    TTesterButton* NewButton(const char* name, QWidget* parent, void (TLEDxxx::*handler)(Qt::MouseButton));
+  private:
+    TTesterButton* NewButton(const char* name, QWidget* parent,
+                             void (TLEDxxx::*handler)(Qt::MouseButton));
     // Right press: the button's balloon, true; otherwise false and the caller acts.
     bool Explained(TTesterButton* button, Qt::MouseButton pressed);
     void StartStill(TTesterButton* button, Qt::MouseButton pressed);

@@ -95,7 +95,9 @@ void TesterGroup::N23Click() {
     SpeedButton27Click();
 }
 
-void TesterGroup::N24Click() { form_.SetActiveGroup(kTesterGroup); }
+void TesterGroup::N24Click() {
+    form_.SetActiveGroup(kTesterGroup);
+}
 
 bool TesterGroup::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Memo3->viewport() && event->type() == QEvent::MouseButtonDblClick) {

@@ -16,7 +16,7 @@ class TSpeedButton;
 
 class TesterGroup : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TesterGroup(TFormMain& form);
 
     QWidget* OutlookGroup4;
@@ -31,10 +31,10 @@ public:
     // The size of the screen the tester covers; tests fix it.
     std::function<QSize()> ScreenSize;
 
-protected:
+  protected:
     // A double click on Memo3 opens the tester.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     TFormMain& form_;
 };

@@ -118,11 +118,21 @@ void ApplyStillPicture(FillSettings& s, StillPicture picture) {
         case StillPicture::HorizontalColourSteps:
             Gradient(s, TGradientStyle::gstVertical, 24, clLime, clBlue);
             break;
-        case StillPicture::SlantedTexture: Texture(s, TBrushStyle::bsBDiagonal); break;
-        case StillPicture::CrossedSlantedTexture: Texture(s, TBrushStyle::bsDiagCross); break;
-        case StillPicture::VerticalTexture: Texture(s, TBrushStyle::bsVertical); break;
-        case StillPicture::HorizontalTexture: Texture(s, TBrushStyle::bsHorizontal); break;
-        case StillPicture::GridTexture: Texture(s, TBrushStyle::bsCross); break;
+        case StillPicture::SlantedTexture:
+            Texture(s, TBrushStyle::bsBDiagonal);
+            break;
+        case StillPicture::CrossedSlantedTexture:
+            Texture(s, TBrushStyle::bsDiagCross);
+            break;
+        case StillPicture::VerticalTexture:
+            Texture(s, TBrushStyle::bsVertical);
+            break;
+        case StillPicture::HorizontalTexture:
+            Texture(s, TBrushStyle::bsHorizontal);
+            break;
+        case StillPicture::GridTexture:
+            Texture(s, TBrushStyle::bsCross);
+            break;
     }
 }
 
@@ -134,11 +144,15 @@ const std::vector<TesterButton>& Buttons() {
         {"SpeedButton23", 49, 23, "坏点检测（黑屏）！", K::Still, "black.png", P::BlackScreen},
         {"SpeedButton1", 90, 23, "边焦测试！", K::Still, "edge.png", P::EdgeFocus},
         {"SpeedButton10", 125, 23, "多重边焦测试！", K::Still, "edges.png", P::MultipleEdgeFocus},
-        {"SpeedButton7", 172, 23, "纵向对比度检测！", K::Still, "contrast.png", P::VerticalContrast},
-        {"SpeedButton5", 207, 23, "纵向对比渐变检测！", K::Still, "vstripes.png", P::VerticalColourSteps},
-        {"SpeedButton6", 242, 23, "横向对比渐变检测！", K::Still, "hstripes.png", P::HorizontalColourSteps},
+        {"SpeedButton7", 172, 23, "纵向对比度检测！", K::Still, "contrast.png",
+         P::VerticalContrast},
+        {"SpeedButton5", 207, 23, "纵向对比渐变检测！", K::Still, "vstripes.png",
+         P::VerticalColourSteps},
+        {"SpeedButton6", 242, 23, "横向对比渐变检测！", K::Still, "hstripes.png",
+         P::HorizontalColourSteps},
         {"SpeedButton2", 284, 23, "倾斜纹理检测！", K::Still, "slant.png", P::SlantedTexture},
-        {"SpeedButton3", 319, 23, "倾斜交错纹理检测！", K::Still, "crossslant.png", P::CrossedSlantedTexture},
+        {"SpeedButton3", 319, 23, "倾斜交错纹理检测！", K::Still, "crossslant.png",
+         P::CrossedSlantedTexture},
         {"SpeedButton21", 354, 23, "垂直纹理检测！", K::Still, "vlines.png", P::VerticalTexture},
         {"SpeedButton20", 389, 23, "横向纹理检测！", K::Still, "hlines.png", P::HorizontalTexture},
         {"SpeedButton25", 423, 23, "纵横纹理交错检测！", K::Still, "grid.png", P::GridTexture},
@@ -149,7 +163,13 @@ const std::vector<TesterButton>& Buttons() {
         {"SpeedButton16", 212, 78, "动态纵向线测试！", K::Moving, "redvline.png", {}},
         {"SpeedButton12", 255, 77, "动态横向线测试！", K::Moving, "redhline.png", {}},
         {"SpeedButton19", 129, 77, "动态点测试！", K::Moving, "dots.png", {}},
-        {"SpeedButton17", 8, 4, "设置显示属性，可换不同的分辨率与颜色数进行观测！", K::Control, "settings.png", {}},
+        {"SpeedButton17",
+         8,
+         4,
+         "设置显示属性，可换不同的分辨率与颜色数进行观测！",
+         K::Control,
+         "settings.png",
+         {}},
         {"SpeedButton4", 45, 3, "退出显示器检测精灵！", K::Control, "exit.png", {}},
         {"SpeedButton13", 84, 3, "显示器检测精灵提示，帮助！", K::Control, "help.png", {}},
     };

@@ -17,7 +17,8 @@ std::string FileNameOf(std::string_view path) {
 std::string ChangeExtension(std::string_view path, std::string_view ext) {
     const auto slash = path.rfind('/');
     const auto dot = path.rfind('.');
-    const bool hasExt = dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
+    const bool hasExt =
+        dot != std::string_view::npos && (slash == std::string_view::npos || dot > slash);
     return std::string(hasExt ? path.substr(0, dot) : path) + std::string(ext);
 }
 

@@ -7,7 +7,7 @@
 namespace os {
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Full path of the running executable, as the system reports it.
     virtual std::string ExecutablePath() const = 0;

@@ -11,7 +11,8 @@ BalloonPlacement PlaceBalloon(BalloonPoint p, int width, int height, const Rect&
     };
     for (const BalloonPlacement& t : tries) {
         const int x = t.topLeft.x, y = t.topLeft.y;
-        if (x >= screen.left && y >= screen.top && x + width <= screen.right && y + height <= screen.bottom)
+        if (x >= screen.left && y >= screen.top && x + width <= screen.right &&
+            y + height <= screen.bottom)
             return t;
     }
     return tries[3];

@@ -12,7 +12,9 @@ std::uint32_t ToPixel(TColor c) {
     return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
-int Channel(TColor c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+int Channel(TColor c, int shift) {
+    return static_cast<int>((c >> shift) & 0xFF);
+}
 
 // Step i of n from s to e, channel by channel.
 TColor GradientStep(TColor s, TColor e, int i, int n) {
@@ -26,12 +28,16 @@ TColor GradientStep(TColor s, TColor e, int i, int n) {
     return result;
 }
 
-bool Empty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
+bool Empty(const Rect& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
 
-Rect Shrink(const Rect& r, int by) { return {r.left + by, r.top + by, r.right - by, r.bottom - by}; }
+Rect Shrink(const Rect& r, int by) {
+    return {r.left + by, r.top + by, r.right - by, r.bottom - by};
+}
 
 class Canvas {
-public:
+  public:
     explicit Canvas(Picture& p) : p_(p) {}
 
     void FillRect(Rect r, TColor c) {
@@ -75,7 +81,8 @@ public:
     // Draws one frame of the custom bevel and returns the area it leaves.
     Rect Frame(Rect r, TBevelStyle style, int width, TColor light, TColor shadow) {
         switch (style) {
-            case TBevelStyle::bvNone: return r;
+            case TBevelStyle::bvNone:
+                return r;
             case TBevelStyle::bvNormal:
                 Band(r, width, clBlack);
                 return Shrink(r, std::max(width, 0));
@@ -166,20 +173,23 @@ public:
             paint(static_cast<long long>(cx) + outer, right, groundPx);
             for (int i = n - 1; i >= 0; --i) {
                 const int inner = i > 0 ? half[i - 1] : 0;
-                paint(static_cast<long long>(cx) - half[i], static_cast<long long>(cx) - inner, colour[i]);
-                paint(static_cast<long long>(cx) + inner, static_cast<long long>(cx) + half[i], colour[i]);
+                paint(static_cast<long long>(cx) - half[i], static_cast<long long>(cx) - inner,
+                      colour[i]);
+                paint(static_cast<long long>(cx) + inner, static_cast<long long>(cx) + half[i],
+                      colour[i]);
             }
         }
     }
 
-private:
+  private:
     // Number of pixels on each side of the centre column that an ellipse with half-axes
     // (a, b) covers in the row at doubled vertical offset dy: the span is [cx - k, cx + k).
     static int HalfSpan(long long a, long long b, long long dy) {
         if (a <= 0 || b <= 0 || std::llabs(dy) > 2 * b) return 0;
         // Largest odd d with d^2 b^2 <= a^2 (4 b^2 - dy^2).
         const long long bound = a * a * (4 * b * b - dy * dy);
-        long long d = static_cast<long long>(std::sqrt(static_cast<double>(bound) / static_cast<double>(b * b)));
+        long long d = static_cast<long long>(
+            std::sqrt(static_cast<double>(bound) / static_cast<double>(b * b)));
         while (d > 0 && d * d * b * b > bound) --d;
         while ((d + 1) * (d + 1) * b * b <= bound) ++d;
         if (d % 2 == 0) --d;
@@ -209,10 +219,11 @@ bool FillSettings::operator==(const FillSettings& o) const {
            f.Gradient.Style == g.Gradient.Style && f.Gradient.ColorCount == g.Gradient.ColorCount &&
            f.Gradient.Color == g.Gradient.Color && f.Gradient.EndColor == g.Gradient.EndColor &&
            b.Mode == c.Mode && b.StandardStyle == c.StandardStyle && b.StyleOuter == c.StyleOuter &&
-           b.StyleInner == c.StyleInner && b.WidthOuter == c.WidthOuter && b.WidthInner == c.WidthInner &&
-           b.BorderWidth == c.BorderWidth && b.BorderInnerWidth == c.BorderInnerWidth &&
-           b.BorderColor == c.BorderColor && b.LightColor == c.LightColor && b.ShadowColor == c.ShadowColor &&
-           Color == o.Color && Caption == o.Caption;
+           b.StyleInner == c.StyleInner && b.WidthOuter == c.WidthOuter &&
+           b.WidthInner == c.WidthInner && b.BorderWidth == c.BorderWidth &&
+           b.BorderInnerWidth == c.BorderInnerWidth && b.BorderColor == c.BorderColor &&
+           b.LightColor == c.LightColor && b.ShadowColor == c.ShadowColor && Color == o.Color &&
+           Caption == o.Caption;
 }
 
 TColor Picture::ColorAt(int x, int y) const {
@@ -226,7 +237,8 @@ Picture RenderFill(const FillSettings& settings, int width, int height, int orig
     return picture;
 }
 
-void RenderFill(const FillSettings& s, int width, int height, int originX, int originY, Picture& out) {
+void RenderFill(const FillSettings& s, int width, int height, int originX, int originY,
+                Picture& out) {
     out.width = std::max(width, 0);
     out.height = std::max(height, 0);
     out.pixels.assign(static_cast<size_t>(out.width) * out.height, ToPixel(s.Color));
@@ -245,14 +257,18 @@ void RenderFill(const FillSettings& s, int width, int height, int originX, int o
             area.top += 1;
         }
     } else {
-        area = canvas.Frame(area, bevel.StyleOuter, bevel.WidthOuter, bevel.LightColor, bevel.ShadowColor);
+        area = canvas.Frame(area, bevel.StyleOuter, bevel.WidthOuter, bevel.LightColor,
+                            bevel.ShadowColor);
         canvas.Band(area, bevel.BorderWidth, bevel.BorderColor);
         area = Shrink(area, std::max(bevel.BorderWidth, 0));
-        area = canvas.Frame(area, bevel.StyleInner, bevel.WidthInner, bevel.LightColor, bevel.ShadowColor);
+        area = canvas.Frame(area, bevel.StyleInner, bevel.WidthInner, bevel.LightColor,
+                            bevel.ShadowColor);
     }
     canvas.Band(area, bevel.BorderInnerWidth, bevel.BorderColor);
     area = Shrink(area, std::max(bevel.BorderInnerWidth, 0));
-    if (Empty(area)) area = {area.left, area.top, std::max(area.left, area.right), std::max(area.top, area.bottom)};
+    if (Empty(area))
+        area = {area.left, area.top, std::max(area.left, area.right),
+                std::max(area.top, area.bottom)};
     out.fillArea = area;
     if (Empty(area)) return;
 
@@ -267,9 +283,15 @@ void RenderFill(const FillSettings& s, int width, int height, int originX, int o
     const auto& g = fill.Gradient;
     const int n = std::max(g.ColorCount, 1);
     switch (g.Style) {
-        case TGradientStyle::gstHorizontal: canvas.LinearGradient(area, true, n, g.Color, g.EndColor); break;
-        case TGradientStyle::gstVertical: canvas.LinearGradient(area, false, n, g.Color, g.EndColor); break;
-        case TGradientStyle::gstElliptic: canvas.Elliptic(area, n, g.Color, g.EndColor, s.Color); break;
+        case TGradientStyle::gstHorizontal:
+            canvas.LinearGradient(area, true, n, g.Color, g.EndColor);
+            break;
+        case TGradientStyle::gstVertical:
+            canvas.LinearGradient(area, false, n, g.Color, g.EndColor);
+            break;
+        case TGradientStyle::gstElliptic:
+            canvas.Elliptic(area, n, g.Color, g.EndColor, s.Color);
+            break;
     }
 }
 

@@ -30,7 +30,15 @@ constexpr TColor kHighlight3D = clWhite;
 int MulDiv(int a, int b, int c);
 
 enum class TFillStyle { sfBrush, sfGradient };
-enum class TBrushStyle { bsSolid, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+enum class TBrushStyle {
+    bsSolid,
+    bsHorizontal,
+    bsVertical,
+    bsFDiagonal,
+    bsBDiagonal,
+    bsCross,
+    bsDiagCross
+};
 enum class TGradientStyle { gstHorizontal, gstVertical, gstElliptic };
 enum class TBevelMode { bmCustom, bmStandard };
 enum class TStandardStyle { lsNone, lsSingle };
@@ -88,9 +96,11 @@ struct Picture {
 
 // Renders `settings` on a surface of `width` x `height` pixels. (`originX`, `originY`) is the
 // surface's top-left corner in its window: hatch lines are aligned to the window's corner.
-Picture RenderFill(const FillSettings& settings, int width, int height, int originX = 0, int originY = 0);
+Picture RenderFill(const FillSettings& settings, int width, int height, int originX = 0,
+                   int originY = 0);
 
 // The same into an existing picture, reusing its buffer.
-void RenderFill(const FillSettings& settings, int width, int height, int originX, int originY, Picture& out);
+void RenderFill(const FillSettings& settings, int width, int height, int originX, int originY,
+                Picture& out);
 
 }  // namespace packs

@@ -38,8 +38,8 @@ void TLMDFill::Render() {
     const QPoint origin = mapTo(window(), QPoint(0, 0));
     RenderFill(settings_, width(), height(), origin.x(), origin.y(), picture_);
     // The image shares the picture's buffer; 0xFFRRGGBB words are Qt's RGB32.
-    image_ = QImage(reinterpret_cast<const uchar*>(picture_.pixels.data()), picture_.width, picture_.height,
-                    picture_.width * 4, QImage::Format_RGB32);
+    image_ = QImage(reinterpret_cast<const uchar*>(picture_.pixels.data()), picture_.width,
+                    picture_.height, picture_.width * 4, QImage::Format_RGB32);
     dirty_ = false;
 }
 

@@ -13,7 +13,7 @@ namespace packs {
 
 class TLMDFill : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TLMDFill(QWidget* parent);
 
     const FillSettings& Settings() const { return settings_; }
@@ -29,12 +29,12 @@ public:
     // A mouse-button press on the surface, at (x, y) in its own coordinates.
     std::function<void(Qt::MouseButton, int x, int y)> OnMouseDown;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void Render();
 
     FillSettings settings_;

@@ -19,7 +19,6 @@ constexpr int kPointer = 7;  // the pointer's side, in the corner nearest the po
 TLMDBalloon::TLMDBalloon(QWidget* owner)
     : QWidget(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void TLMDBalloon::paintEvent(QPaintEvent*) {
@@ -60,7 +59,9 @@ TLMDMessageHint::TLMDMessageHint(QWidget* owner, QRect screen)
     balloon_->setFont(BalloonFont());
 }
 
-TLMDMessageHint::~TLMDMessageHint() { qApp->removeEventFilter(this); }
+TLMDMessageHint::~TLMDMessageHint() {
+    qApp->removeEventFilter(this);
+}
 
 QFont TLMDMessageHint::BalloonFont() const {
     QFont f = vcl::PaneFont();
@@ -68,7 +69,9 @@ QFont TLMDMessageHint::BalloonFont() const {
     return f;
 }
 
-bool TLMDMessageHint::Visible() const { return balloon_->isVisible(); }
+bool TLMDMessageHint::Visible() const {
+    return balloon_->isVisible();
+}
 
 void TLMDMessageHint::ShowControlMessage(const QString& text, QWidget* control) {
     const QPoint corner = control->mapToGlobal(QPoint(0, 0));
@@ -79,7 +82,8 @@ void TLMDMessageHint::ShowMessage(const QString& text, int x, int y) {
     HideMessage();  // one balloon at a time
     const QFontMetrics metrics(balloon_->font());
     const int maxWidth = std::max(screen_.width() / 4, 1);
-    const QRect textBounds = metrics.boundingRect(QRect(0, 0, maxWidth, 100000), Qt::TextWordWrap, text);
+    const QRect textBounds =
+        metrics.boundingRect(QRect(0, 0, maxWidth, 100000), Qt::TextWordWrap, text);
     const int w = textBounds.width() + 2 * kPadding, h = textBounds.height() + 2 * kPadding;
     const Rect screen{screen_.left(), screen_.top(), screen_.left() + screen_.width(),
                       screen_.top() + screen_.height()};
@@ -91,6 +95,10 @@ void TLMDMessageHint::ShowMessage(const QString& text, int x, int y) {
     balloon_->textRect_ = QRect(kPadding, kPadding, textBounds.width() + 1, textBounds.height());
     balloon_->setAccessibleName(text);
     balloon_->setGeometry(placed.topLeft.x, placed.topLeft.y, w, h);
+    // Rounded corners without a compositor: the window itself takes the balloon's shape.
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(0, 0, w, h), kRadius + 1, kRadius + 1);
+    balloon_->setMask(QRegion(shape.toFillPolygon().toPolygon()));
     swallowRelease_ = false;
     qApp->installEventFilter(this);
     balloon_->show();
@@ -118,7 +126,8 @@ bool TLMDMessageHint::eventFilter(QObject* watched, QEvent* event) {
             swallowRelease_ = false;
             qApp->removeEventFilter(this);
             return true;
-        default: break;
+        default:
+            break;
     }
     return QObject::eventFilter(watched, event);
 }

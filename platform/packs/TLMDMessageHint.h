@@ -17,16 +17,16 @@ class TLMDMessageHint;
 // The balloon's window; its accessible name is its text.
 class TLMDBalloon : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TLMDBalloon(QWidget* owner);
     QString Text() const { return text_; }
     BalloonPlace Place() const { return place_; }
     QPoint Point() const { return point_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     friend class TLMDMessageHint;
     QString text_;
     BalloonPlace place_ = BalloonPlace::BelowRight;
@@ -36,7 +36,7 @@ private:
 
 class TLMDMessageHint : public QObject {
     Q_OBJECT
-public:
+  public:
     // `owner` keeps the balloon alive; `screen` is where balloons must fit.
     TLMDMessageHint(QWidget* owner, QRect screen);
     ~TLMDMessageHint() override;
@@ -51,10 +51,10 @@ public:
     TLMDBalloon* Balloon() const { return balloon_; }
     QFont BalloonFont() const;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     TLMDBalloon* balloon_;
     QRect screen_;
     bool swallowRelease_ = false;

@@ -30,7 +30,9 @@ void TLMDScrollText::Step() {
     update();
 }
 
-int TLMDScrollText::TextLeft() const { return width() - offset_; }
+int TLMDScrollText::TextLeft() const {
+    return width() - offset_;
+}
 
 void TLMDScrollText::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -47,7 +49,8 @@ void TLMDScrollText::paintEvent(QPaintEvent*) {
     p.drawRect(r.adjusted(1, 1, -2, -2));
     const QRect inside = r.adjusted(2, 2, -2, -2);
     p.setClipRect(inside);
-    p.drawText(QRect(TextLeft(), inside.top(), fontMetrics().horizontalAdvance(text_) + 1, inside.height()),
+    p.drawText(QRect(TextLeft(), inside.top(), fontMetrics().horizontalAdvance(text_) + 1,
+                     inside.height()),
                Qt::AlignVCenter | Qt::AlignLeft, text_);
 }
 

@@ -9,7 +9,7 @@ namespace packs {
 
 class TLMDScrollText : public QWidget {
     Q_OBJECT
-public:
+  public:
     TLMDScrollText(QWidget* parent, const QString& text, int intervalMs);
 
     QString Text() const { return text_; }
@@ -23,10 +23,10 @@ public:
 
     static constexpr int kStepPixels = 3;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString text_;
     QTimer timer_;
     int offset_ = 0;  // pixels moved since the text entered

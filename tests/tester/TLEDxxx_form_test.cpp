@@ -5,8 +5,8 @@
 #include "tester/TLEDxxx.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
@@ -30,8 +30,8 @@ using namespace packs;
 // Mouse and key events delivered through the application, as the toolkit delivers them to a
 // widget (application event filters see them first).
 void Send(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
-    QMouseEvent event(type, at, w->mapToGlobal(at), button, type == QEvent::MouseButtonRelease ? Qt::NoButton : button,
-                      Qt::NoModifier);
+    QMouseEvent event(type, at, w->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
     QApplication::sendEvent(w, &event);
 }
 
@@ -76,7 +76,7 @@ bool Shows(TLEDxxx& t, const FillSettings& look) {
 }
 
 class TesterTest : public FormFixture {
-protected:
+  protected:
     TLEDxxx& Tester() {
         if (!tester) {
             tester = std::make_unique<TLEDxxx>(&Form(), fake.Get(), QSize(1024, 768));
@@ -117,7 +117,8 @@ TEST_F(TesterTest, CreatedCoveringTheScreenWithThePanelBelowTheSurface) {
     EXPECT_TRUE(t.Fiw1->Settings() == CreationLook());
     EXPECT_EQ(t.Fiw1->accessibleName(), QStringLiteral("Orreldizavedv2.0【演示版】"));
     EXPECT_EQ(t.Label1->text(), QStringLiteral("静态检测 ( 注：进入后点击鼠标左或右键即返回！)"));
-    EXPECT_EQ(t.Label2->text(), QStringLiteral("动态检测 ( 注：进入后点击鼠标左键返回，右键暂停或继续！)"));
+    EXPECT_EQ(t.Label2->text(),
+              QStringLiteral("动态检测 ( 注：进入后点击鼠标左键返回，右键暂停或继续！)"));
     EXPECT_EQ(t.Panel1->geometry().right(), 1024 - 2 - 1);
     EXPECT_EQ(t.LMDScrollText1->geometry().bottom(), 139 - 2 - 1);
 
@@ -126,7 +127,8 @@ TEST_F(TesterTest, CreatedCoveringTheScreenWithThePanelBelowTheSurface) {
         auto* b = t.findChild<TTesterButton*>(QLatin1String(entry.name));
         ASSERT_NE(b, nullptr) << entry.name;
         EXPECT_EQ(b->geometry(), QRect(entry.left, entry.top, 32, 32)) << entry.name;
-        EXPECT_EQ(b->parentWidget(), entry.kind == tester::ButtonKind::Control ? t.Panel1 : t.Panel2);
+        EXPECT_EQ(b->parentWidget(),
+                  entry.kind == tester::ButtonKind::Control ? t.Panel1 : t.Panel2);
         EXPECT_EQ(b->accessibleName(), QString::fromUtf8(entry.balloon));
     }
     EXPECT_TRUE(t.SpeedButton19->isHidden());
@@ -139,7 +141,8 @@ TEST_F(TesterTest, MarqueeMovesLeftStepByStep) {
     t.LMDScrollText1->Step();
     t.LMDScrollText1->Step();
     EXPECT_EQ(t.LMDScrollText1->TextLeft(), before - 2 * TLMDScrollText::kStepPixels);
-    EXPECT_TRUE(t.LMDScrollText1->Text().startsWith(QStringLiteral("Orrel软件：真诚为本，自由为尊！     敬请关注其它作品！")));
+    EXPECT_TRUE(t.LMDScrollText1->Text().startsWith(
+        QStringLiteral("Orrel软件：真诚为本，自由为尊！     敬请关注其它作品！")));
 }
 
 TEST_F(TesterTest, StillTestFillsTheScreenAndAnyPressReturns) {
@@ -293,12 +296,16 @@ TEST_F(TesterTest, ControlButtons) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Plain);
     EXPECT_EQ(boxes[0].caption, QStringLiteral("TovikriziV2.0"));
-    EXPECT_EQ(boxes[0].text, QStringLiteral("显示器检测精灵提示您：\n\n当您在任何图标上按住鼠标右键，就会出现相关提示信息！"));
+    EXPECT_EQ(
+        boxes[0].text,
+        QStringLiteral(
+            "显示器检测精灵提示您：\n\n当您在任何图标上按住鼠标右键，就会出现相关提示信息！"));
 
     // Display settings: nothing to start, nothing happens; otherwise the first of the table.
     Press(t.SpeedButton17, Qt::LeftButton);
     EXPECT_TRUE(fake.shell.started.empty());
-    fake.shell.programs = {{"arandr", "/usr/bin/arandr"}, {"xfce4-display-settings", "/usr/bin/xfce4-display-settings"}};
+    fake.shell.programs = {{"arandr", "/usr/bin/arandr"},
+                           {"xfce4-display-settings", "/usr/bin/xfce4-display-settings"}};
     Press(t.SpeedButton17, Qt::MiddleButton);
     ASSERT_EQ(fake.shell.started.size(), 1u);
     EXPECT_EQ(fake.shell.started[0].path, "/usr/bin/xfce4-display-settings");
@@ -323,7 +330,7 @@ TEST_F(TesterTest, NoKeyClosesTheTester) {
 
 // Opening from the main window: the cube button, a double click on Memo3 and the menu item.
 class OpenTesterTest : public FormFixture {
-protected:
+  protected:
     // Runs `open`; while the tester shows modally, records what it saw and closes it.
     void OpenAndClose(const std::function<void()>& open) {
         Form().Tester->ScreenSize = [] { return QSize(1024, 768); };
@@ -339,7 +346,8 @@ protected:
                 }
         });
         open();
-        for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<TLEDxxx*>(w), nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_EQ(qobject_cast<TLEDxxx*>(w), nullptr);
     }
     struct {
         bool opened = false, modal = false, creationLook = false;

@@ -21,27 +21,35 @@ Picture Still(StillPicture picture, int w, int h, FillSettings start = {}) {
 }
 
 // Checks every pixel against `expected(x, y)`; stops at the first difference.
-void ExpectEveryPixel(const Picture& p, const std::function<TColor(int, int)>& expected, const char* what) {
+void ExpectEveryPixel(const Picture& p, const std::function<TColor(int, int)>& expected,
+                      const char* what) {
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
             if (p.ColorAt(x, y) != expected(x, y)) {
-                ADD_FAILURE() << what << " at " << x << "," << y << " on " << p.width << "x" << p.height << ": 0x"
-                              << std::hex << p.ColorAt(x, y) << " instead of 0x" << expected(x, y);
+                ADD_FAILURE() << what << " at " << x << "," << y << " on " << p.width << "x"
+                              << p.height << ": 0x" << std::hex << p.ColorAt(x, y)
+                              << " instead of 0x" << expected(x, y);
                 return;
             }
 }
 
 // round(a * b / c) with doubles, halves away from zero: an independent MulDiv for positive values.
-int Round(double value) { return static_cast<int>(std::lround(value)); }
+int Round(double value) {
+    return static_cast<int>(std::lround(value));
+}
 
-TColor Rgb(int r, int g, int b) { return static_cast<TColor>(r | g << 8 | b << 16); }
+TColor Rgb(int r, int g, int b) {
+    return static_cast<TColor>(r | g << 8 | b << 16);
+}
 
 class StillPictureTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(StillPictureTest, SolidScreens) {
     const int w = GetParam(), h = 768;
-    ExpectEveryPixel(Still(StillPicture::WhiteScreen, w, h), [](int, int) { return clWhite; }, "white");
-    ExpectEveryPixel(Still(StillPicture::BlackScreen, w, h), [](int, int) { return clBlack; }, "black");
+    ExpectEveryPixel(
+        Still(StillPicture::WhiteScreen, w, h), [](int, int) { return clWhite; }, "white");
+    ExpectEveryPixel(
+        Still(StillPicture::BlackScreen, w, h), [](int, int) { return clBlack; }, "black");
 }
 
 TEST_P(StillPictureTest, EdgeFocusBandStartsOneInAtTopAndLeft) {
@@ -74,8 +82,9 @@ TEST_P(StillPictureTest, MultipleEdgeFocusRings) {
 TEST_P(StillPictureTest, VerticalContrastSplitsAtTheMiddle) {
     const int w = GetParam(), h = 768;
     const int half = Round(w / 2.0);
-    ExpectEveryPixel(Still(StillPicture::VerticalContrast, w, h),
-                     [half](int x, int) { return x < half ? clWhite : clBlack; }, "contrast");
+    ExpectEveryPixel(
+        Still(StillPicture::VerticalContrast, w, h),
+        [half](int x, int) { return x < half ? clWhite : clBlack; }, "contrast");
 }
 
 TEST_P(StillPictureTest, ColourStepsRunBlueToLimeAndLimeToBlue) {
@@ -143,8 +152,10 @@ TEST_P(StillPictureTest, TexturesRepeatEveryEightPixels) {
         ExpectEveryPixel(
             p,
             [&](int x, int y) {
-                const bool on = (t.horizontal && row(x, y) == rows[0]) || (t.vertical && column(x, y) == columns[0]) ||
-                                (t.rising && rising(x, y) == rises[0]) || (t.falling && falling(x, y) == falls[0]);
+                const bool on = (t.horizontal && row(x, y) == rows[0]) ||
+                                (t.vertical && column(x, y) == columns[0]) ||
+                                (t.rising && rising(x, y) == rises[0]) ||
+                                (t.falling && falling(x, y) == falls[0]);
                 return on ? clLime : clBlack;
             },
             "texture");

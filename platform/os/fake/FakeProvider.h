@@ -17,26 +17,26 @@ namespace os::fake {
 // Mutexes live in one process-wide table of open handles, so two "instances" in one test see
 // each other.
 class FakeMutexes final : public Mutexes {
-public:
+  public:
     std::unique_ptr<MutexHandle> Create(std::string_view name) override;
     std::map<std::string, int, std::less<>> open;  // name -> open handles
 };
 
 class FakeAppWindows final : public AppWindows {
-public:
+  public:
     void SetTitle(std::string_view t) override { title = std::string(t); }
     bool ActivateOther(std::string_view windowClass, std::string_view t) override;
     int EventFd() const override { return -1; }
     bool TakeActivationRequest() override;
 
-    std::string title;                          // our own window's title
-    std::vector<std::string> otherTitles;       // "TApplication" windows of other instances
-    std::vector<std::string> activated;         // titles ActivateOther reached
-    bool pendingRequest = false;                // set to simulate a second instance asking
+    std::string title;                     // our own window's title
+    std::vector<std::string> otherTitles;  // "TApplication" windows of other instances
+    std::vector<std::string> activated;    // titles ActivateOther reached
+    bool pendingRequest = false;           // set to simulate a second instance asking
 };
 
 class FakeShell final : public Shell {
-public:
+  public:
     std::string ExecutablePath() const override { return executablePath; }
     bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
     std::string FindProgram(const std::string& name) const override;
@@ -53,7 +53,7 @@ public:
 };
 
 class FakeProvider final {
-public:
+  public:
     FakeProvider();
     FakeProvider(const FakeProvider&) = delete;
     FakeProvider& operator=(const FakeProvider&) = delete;
@@ -64,7 +64,7 @@ public:
     FakeAppWindows appWindows;
     FakeShell shell;
 
-private:
+  private:
     Provider provider_;
 };
 

@@ -4,7 +4,7 @@
 namespace os::linux_ {
 
 class PosixShell final : public Shell {
-public:
+  public:
     std::string ExecutablePath() const override;
     bool FileExists(const std::string& path) const override;
     std::string FindProgram(const std::string& name) const override;

@@ -20,14 +20,16 @@ TEST_P(PathsTest, SplitsAndRenames) {
     EXPECT_EQ(os::ChangeExtension(c.path, ".dll"), c.dll);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PathsTest,
-    ::testing::Values(PathCase{"/opt/v/Quillet", "/opt/v/", "Quillet", "/opt/v/Quillet.dll"},
-                      // an extension is replaced, not appended to
-                      PathCase{"/opt/v/Quillet.exe", "/opt/v/", "Quillet.exe", "/opt/v/Quillet.dll"},
-                      // a dot in a folder name is not an extension
-                      PathCase{"/opt/v1.2/Quillet", "/opt/v1.2/", "Quillet", "/opt/v1.2/Quillet.dll"},
-                      PathCase{"Quillet", "", "Quillet", "Quillet.dll"}));
+INSTANTIATE_TEST_SUITE_P(Table, PathsTest,
+                         ::testing::Values(PathCase{"/opt/v/Quillet", "/opt/v/", "Quillet",
+                                                    "/opt/v/Quillet.dll"},
+                                           // an extension is replaced, not appended to
+                                           PathCase{"/opt/v/Quillet.exe", "/opt/v/", "Quillet.exe",
+                                                    "/opt/v/Quillet.dll"},
+                                           // a dot in a folder name is not an extension
+                                           PathCase{"/opt/v1.2/Quillet", "/opt/v1.2/", "Quillet",
+                                                    "/opt/v1.2/Quillet.dll"},
+                                           PathCase{"Quillet", "", "Quillet", "Quillet.dll"}));
 
 TEST(ProgramCandidatesTest, SearchesAbsoluteFoldersOfPathInOrder) {
     using V = std::vector<std::string>;

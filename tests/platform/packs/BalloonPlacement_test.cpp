@@ -11,10 +11,10 @@ using packs::BalloonPlace;
 
 struct PlacementCase {
     const char* where;
-    int x, y;        // the point
-    int w, h;        // the body
+    int x, y;  // the point
+    int w, h;  // the body
     BalloonPlace place;
-    int left, top;   // the body's top-left corner
+    int left, top;  // the body's top-left corner
 };
 
 class BalloonPlacementTest : public ::testing::TestWithParam<PlacementCase> {};
@@ -31,8 +31,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BalloonPlacementTest,
     ::testing::Values(
         PlacementCase{"open screen", 100, 100, 200, 40, BalloonPlace::BelowRight, 106, 101},
-        PlacementCase{"exactly fits below-right", 818, 727, 200, 40, BalloonPlace::BelowRight, 824, 728},
-        PlacementCase{"one pixel too far right", 819, 300, 200, 40, BalloonPlace::AboveLeft, 618, 259},
+        PlacementCase{"exactly fits below-right", 818, 727, 200, 40, BalloonPlace::BelowRight, 824,
+                      728},
+        PlacementCase{"one pixel too far right", 819, 300, 200, 40, BalloonPlace::AboveLeft, 618,
+                      259},
         PlacementCase{"one pixel too low", 300, 728, 200, 40, BalloonPlace::AboveLeft, 99, 687},
         PlacementCase{"bottom edge, middle", 500, 750, 200, 40, BalloonPlace::AboveLeft, 299, 709},
         PlacementCase{"bottom-left corner", 50, 750, 200, 40, BalloonPlace::AboveRight, 51, 709},

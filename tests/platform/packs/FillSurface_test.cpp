@@ -19,12 +19,21 @@ TEST(MulDivTest, RoundsHalvesAwayFromZero) {
         int a, b, c, expected;
     };
     const Case cases[] = {
-        {1, 3, 2, 2},    {1, -3, 2, -2},  {-5, 1, 2, -3},     {5, 1, -2, -3},  {1, 1024, 2, 512},
-        {1, 1023, 2, 512}, {6, 255, 23, 67}, {1, 1024, 24, 43}, {7, 1, 3, 2},    {5, 7, 0, -1},
+        {1, 3, 2, 2},
+        {1, -3, 2, -2},
+        {-5, 1, 2, -3},
+        {5, 1, -2, -3},
+        {1, 1024, 2, 512},
+        {1, 1023, 2, 512},
+        {6, 255, 23, 67},
+        {1, 1024, 24, 43},
+        {7, 1, 3, 2},
+        {5, 7, 0, -1},
         // a * b beyond 32 bits still divides exactly
         {100000, 100000, 100000, 100000},
     };
-    for (const Case& c : cases) EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
+    for (const Case& c : cases)
+        EXPECT_EQ(MulDiv(c.a, c.b, c.c), c.expected) << c.a << "*" << c.b << "/" << c.c;
 }
 
 // Colour of gradient step i of n, channel by channel, computed with doubles.
@@ -89,7 +98,8 @@ TEST(FillSurfaceTest, AfterReturnLookHasItsFramesAndFourteenEllipses) {
         EXPECT_EQ(p.fillArea, (Rect{46, 46, w - 46, h - 46}));
         // Navy in the middle, sky blue in every corner of the gradient area.
         EXPECT_EQ(p.ColorAt(46 + (w - 92) / 2, 46 + (h - 92) / 2), clNavy);
-        for (const auto& [cx, cy] : {std::pair{46, 46}, {w - 47, 46}, {46, h - 47}, {w - 47, h - 47}})
+        for (const auto& [cx, cy] :
+             {std::pair{46, 46}, {w - 47, 46}, {46, h - 47}, {w - 47, h - 47}})
             EXPECT_EQ(p.ColorAt(cx, cy), clSkyBlue) << cx << "," << cy;
         // Walking from the middle to a corner meets the 14 steps in order.
         const std::vector<TColor> seen = ColoursToCorner(p);
@@ -142,7 +152,8 @@ TEST(FillSurfaceTest, HatchLinesFollowTheWindowCorner) {
     s.FillObject.Style = TFillStyle::sfBrush;
     s.FillObject.Brush.Color = clLime;
     s.Color = clBlack;
-    for (TBrushStyle style : {TBrushStyle::bsBDiagonal, TBrushStyle::bsCross, TBrushStyle::bsDiagCross}) {
+    for (TBrushStyle style :
+         {TBrushStyle::bsBDiagonal, TBrushStyle::bsCross, TBrushStyle::bsDiagCross}) {
         s.FillObject.Brush.Style = style;
         const Picture atCorner = RenderFill(s, 64, 40);
         const Picture moved = RenderFill(s, 40, 24, 3, 5);  // a surface placed at (3, 5)
