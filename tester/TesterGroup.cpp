@@ -1,11 +1,58 @@
 #include "tester/TesterGroup.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/TFormMain.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
+#include "tester/TLEDxxx.h"
+
+namespace {
+
+// The group's introduction: an empty line first, one between consecutive lines, two before
+// the tips.
+const std::vector<std::string> kMemo3Lines = {
+    "",
+    "  『TovikvodoV2.0』附带的『显示器检测精灵』是『OrreldizavedV2.0』部分",
+    "",
+    "功能的集成，希望为您的使用带来更多的便利！如想对『OrreldizavedV2.0』有更",
+    "",
+    "详细的了解，请参阅相关帮助！",
+    "",
+    "Orrel Software Laboratory",
+    "",
+    "Orrel软件.Yeskel",
+    "",
+    "",
+    "●有关提示：",
+    "",
+    "     如要检测显示器，请启动『显示器检测精灵』，可点击上面的立体方块的图标，也可",
+    "",
+    "在这里双击鼠标即立刻启动。",
+    "",
+    "     一、对显示器检测的功能较为全面。",
+    "",
+    "     二、在图标上按住『鼠标右键』，即出现解释性语句！",
+    "",
+    "     三、在图标上点击『鼠标左键』，即开始就您所选择的项目进行检测！",
+    "",
+    "     四、出现检测画面后，如想返回，请点击鼠标左键。",
+    "",
+    "     五、在动态检测时，随时可用『鼠标右键』进行暂停或继续，以便详细观查！",
+    "",
+    "     六、不管是静态还是动态检测，『鼠标左键』总是退回到『显示器检测精灵』的控制",
+    "",
+    "面板。",
+    "",
+    "●如对本软件有任何建议，请与我们联系(\"联系方法\"请看\"相关\")。",
+};
+
+}  // namespace
 
 TesterGroup::TesterGroup(TFormMain& form) : QObject(&form), form_(form) {
     OutlookGroup4 = new QWidget;
@@ -23,10 +70,25 @@ TesterGroup::TesterGroup(TFormMain& form) : QObject(&form), form_(form) {
 
     Memo3 = new vcl::TMemo(OutlookGroup4);
     Memo3->PopupMenu = form.PopupM;
+    QPalette pal = Memo3->palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    Memo3->setPalette(pal);
+    Memo3->SetLines(kMemo3Lines);
+    Memo3->moveCursor(QTextCursor::Start);
+    Memo3->viewport()->installEventFilter(this);
     layout->addWidget(Memo3, 1);
+
+    ScreenSize = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->geometry().size() : QSize(1024, 768);
+    };
 }
 
-void TesterGroup::SpeedButton27Click() {}
+void TesterGroup::SpeedButton27Click() {
+    // Created anew for every opening and freed when its modal display ends, also on an exception.
+    TLEDxxx tester(&form_, form_.Provider(), ScreenSize());
+    tester.exec();
+}
 
 void TesterGroup::N23Click() {
     form_.SetActiveGroup(kTesterGroup);
@@ -35,4 +97,12 @@ void TesterGroup::N23Click() {
 
 void TesterGroup::N24Click() {
     form_.SetActiveGroup(kTesterGroup);
+}
+
+bool TesterGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Memo3->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        vcl::Dispatch([this] { SpeedButton27Click(); });
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }

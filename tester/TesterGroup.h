@@ -3,6 +3,8 @@
 // full-screen display tester.
 
 #include <QObject>
+#include <QSize>
+#include <functional>
 
 class QWidget;
 class TFormMain;
@@ -25,6 +27,13 @@ class TesterGroup : public QObject {
     void SpeedButton27Click();
     void N23Click();
     void N24Click();
+
+    // The size of the screen the tester covers; tests fix it.
+    std::function<QSize()> ScreenSize;
+
+  protected:
+    // A double click on Memo3 opens the tester.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     TFormMain& form_;

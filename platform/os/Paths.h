@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace os {
 
@@ -15,5 +16,10 @@ std::string FileNameOf(std::string_view path);
 // `path` with its extension replaced by `ext` (ext includes the dot); appended when the
 // file name has no extension ("/a/Quillet" -> "/a/Quillet.dll").
 std::string ChangeExtension(std::string_view path, std::string_view ext);
+
+// Where a program called `name` may lie, in search order, for a PATH value `pathVariable`
+// (folders separated by ':'). Empty and relative entries are skipped, so nothing is started
+// from the current folder; a name holding a '/' gives none.
+std::vector<std::string> ProgramCandidates(std::string_view pathVariable, std::string_view name);
 
 }  // namespace os

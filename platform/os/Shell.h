@@ -13,6 +13,9 @@ class Shell {
     virtual std::string ExecutablePath() const = 0;
     // True when a regular file exists at `path`.
     virtual bool FileExists(const std::string& path) const = 0;
+    // Full path of the first executable file called `name` in the folders of PATH; empty when
+    // there is none.
+    virtual std::string FindProgram(const std::string& name) const = 0;
     // Starts `path` with `args` detached, without waiting; the result is not examined.
     virtual void StartDetached(const std::string& path, const std::vector<std::string>& args) = 0;
 };

@@ -41,6 +41,11 @@ bool FakeAppWindows::TakeActivationRequest() {
     return std::exchange(pendingRequest, false);
 }
 
+std::string FakeShell::FindProgram(const std::string& name) const {
+    const auto found = programs.find(name);
+    return found == programs.end() ? std::string() : found->second;
+}
+
 void FakeShell::StartDetached(const std::string& path, const std::vector<std::string>& args) {
     started.push_back({path, args});
 }

@@ -41,6 +41,7 @@ class FakeShell final : public Shell {
   public:
     std::string ExecutablePath() const override { return executablePath; }
     bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
+    std::string FindProgram(const std::string& name) const override;
     void StartDetached(const std::string& path, const std::vector<std::string>& args) override;
 
     struct Start {
@@ -49,6 +50,7 @@ class FakeShell final : public Shell {
     };
     std::string executablePath = "/opt/vantrel/Vantrel";
     std::set<std::string> files;
+    std::map<std::string, std::string> programs;  // name -> full path of the programs in PATH
     std::vector<Start> started;
 };
 

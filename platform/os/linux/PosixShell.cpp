@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
+
+#include "platform/os/Paths.h"
 
 namespace os::linux_ {
 
@@ -17,6 +20,17 @@ std::string PosixShell::ExecutablePath() const {
 bool PosixShell::FileExists(const std::string& path) const {
     struct stat st {};
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string PosixShell::FindProgram(const std::string& name) const {
+    const char* path = std::getenv("PATH");
+    for (const std::string& candidate : ProgramCandidates(path ? path : "", name)) {
+        struct stat st {};
+        if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return {};
 }
 
 void PosixShell::StartDetached(const std::string& path, const std::vector<std::string>& args) {

@@ -31,4 +31,15 @@ INSTANTIATE_TEST_SUITE_P(Table, PathsTest,
                                                     "/opt/v1.2/Quillet.dll"},
                                            PathCase{"Quillet", "", "Quillet", "Quillet.dll"}));
 
+TEST(ProgramCandidatesTest, SearchesAbsoluteFoldersOfPathInOrder) {
+    using V = std::vector<std::string>;
+    EXPECT_EQ(os::ProgramCandidates("/usr/local/bin:/usr/bin/", "arandr"),
+              (V{"/usr/local/bin/arandr", "/usr/bin/arandr"}));
+    // Empty and relative entries would start programs from the current folder: skipped.
+    EXPECT_EQ(os::ProgramCandidates(":bin:/usr/bin::.", "lxrandr"), (V{"/usr/bin/lxrandr"}));
+    EXPECT_EQ(os::ProgramCandidates("", "arandr"), V{});
+    EXPECT_EQ(os::ProgramCandidates("/usr/bin", "../bin/arandr"), V{});
+    EXPECT_EQ(os::ProgramCandidates("/usr/bin", ""), V{});
+}
+
 }  // namespace

@@ -1,0 +1,106 @@
+#pragma once
+// The fill surface's picture as plain data: its settings in, a pixel buffer out. No toolkit and
+// no system call, so every picture of the display tester can be checked pixel by pixel.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace packs {
+
+// A colour as the component library stores it: 0x00BBGGRR, red in the low byte.
+using TColor = std::uint32_t;
+
+constexpr TColor clBlack = 0x00000000;
+constexpr TColor clWhite = 0x00FFFFFF;
+constexpr TColor clRed = 0x000000FF;
+constexpr TColor clLime = 0x0000FF00;
+constexpr TColor clBlue = 0x00FF0000;
+constexpr TColor clYellow = 0x0000FFFF;
+constexpr TColor clGray = 0x00808080;
+constexpr TColor clNavy = 0x00800000;
+constexpr TColor clSkyBlue = 0x00F0CAA6;
+
+// The 3D colours of the single-line frame: the sunken top-left edge and the raised
+// bottom-right edge.
+constexpr TColor kShadow3D = 0x00A0A0A0;
+constexpr TColor kHighlight3D = clWhite;
+
+// a * b / c to the nearest integer, halves away from zero; -1 when c is 0.
+int MulDiv(int a, int b, int c);
+
+enum class TFillStyle { sfBrush, sfGradient };
+enum class TBrushStyle {
+    bsSolid,
+    bsHorizontal,
+    bsVertical,
+    bsFDiagonal,
+    bsBDiagonal,
+    bsCross,
+    bsDiagCross
+};
+enum class TGradientStyle { gstHorizontal, gstVertical, gstElliptic };
+enum class TBevelMode { bmCustom, bmStandard };
+enum class TStandardStyle { lsNone, lsSingle };
+enum class TBevelStyle { bvNone, bvNormal, bvFrameLowered, bvFrameRaised };
+
+struct FillSettings {
+    struct {
+        TFillStyle Style = TFillStyle::sfBrush;
+        struct {
+            TBrushStyle Style = TBrushStyle::bsSolid;
+            TColor Color = clWhite;
+        } Brush;
+        struct {
+            TGradientStyle Style = TGradientStyle::gstHorizontal;
+            int ColorCount = 2;
+            TColor Color = clBlack;
+            TColor EndColor = clWhite;
+        } Gradient;
+    } FillObject;
+    struct {
+        TBevelMode Mode = TBevelMode::bmStandard;
+        TStandardStyle StandardStyle = TStandardStyle::lsNone;
+        TBevelStyle StyleOuter = TBevelStyle::bvNone;
+        TBevelStyle StyleInner = TBevelStyle::bvNone;
+        int WidthOuter = 0;
+        int WidthInner = 0;
+        int BorderWidth = 0;
+        int BorderInnerWidth = 0;
+        TColor BorderColor = clBlack;
+        TColor LightColor = clWhite;
+        TColor ShadowColor = clGray;
+    } Bevel;
+    TColor Color = clBlack;  // ground under hatch lines
+    std::string Caption;     // UTF-8; drawn by the widget in the fill area's middle
+
+    bool operator==(const FillSettings&) const;
+};
+
+struct Rect {
+    int left = 0, top = 0, right = 0, bottom = 0;  // half-open: [left, right) x [top, bottom)
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+    bool operator==(const Rect&) const = default;
+};
+
+// A rendered surface: one 32-bit word 0xFFRRGGBB per pixel, rows top to bottom.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+    Rect fillArea;  // what the frames left; the caption is centred in it
+
+    TColor ColorAt(int x, int y) const;
+};
+
+// Renders `settings` on a surface of `width` x `height` pixels. (`originX`, `originY`) is the
+// surface's top-left corner in its window: hatch lines are aligned to the window's corner.
+Picture RenderFill(const FillSettings& settings, int width, int height, int originX = 0,
+                   int originY = 0);
+
+// The same into an existing picture, reusing its buffer.
+void RenderFill(const FillSettings& settings, int width, int height, int originX, int originY,
+                Picture& out);
+
+}  // namespace packs

@@ -1,0 +1,78 @@
+#include "platform/packs/TLMDFill.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/TMemo.h"
+
+namespace packs {
+
+TLMDFill::TLMDFill(QWidget* parent) : QWidget(parent) {
+    // Every pixel comes from the picture: no background erase before a paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TLMDFill::SetSettings(const FillSettings& settings) {
+    if (settings == settings_) return;
+    settings_ = settings;
+    setAccessibleName(QString::fromStdString(settings_.Caption));
+    dirty_ = true;
+    update();
+}
+
+const Picture& TLMDFill::CurrentPicture() {
+    if (dirty_) Render();
+    return picture_;
+}
+
+QFont TLMDFill::CaptionFont() const {
+    QFont font = vcl::PaneFont();
+    font.setPixelSize(16);
+    font.setBold(true);
+    return font;
+}
+
+void TLMDFill::Render() {
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    RenderFill(settings_, width(), height(), origin.x(), origin.y(), picture_);
+    // The image shares the picture's buffer; 0xFFRRGGBB words are Qt's RGB32.
+    image_ = QImage(reinterpret_cast<const uchar*>(picture_.pixels.data()), picture_.width,
+                    picture_.height, picture_.width * 4, QImage::Format_RGB32);
+    dirty_ = false;
+}
+
+void TLMDFill::paintEvent(QPaintEvent* event) {
+    if (dirty_) Render();
+    QPainter p(this);
+    const QRect exposed = event->rect();
+    p.drawImage(exposed.topLeft(), image_, exposed);
+    if (settings_.Caption.empty()) return;
+    const Rect& a = picture_.fillArea;
+    const QRect area(a.left, a.top, a.Width(), a.Height());
+    const QString caption = QString::fromStdString(settings_.Caption);
+    p.setClipRect(area);
+    p.setFont(CaptionFont());
+    // Raised: a light edge above-left, a dark one below-right, the red text on top.
+    p.setPen(QColor(0xFF, 0xFF, 0xFF));
+    p.drawText(area.translated(-1, -1), Qt::AlignCenter, caption);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawText(area.translated(1, 1), Qt::AlignCenter, caption);
+    p.setPen(QColor(0xFF, 0x00, 0x00));
+    p.drawText(area, Qt::AlignCenter, caption);
+}
+
+void TLMDFill::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    dirty_ = true;
+}
+
+void TLMDFill::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    const Qt::MouseButton button = event->button();
+    if (OnMouseDown) vcl::Dispatch([&] { OnMouseDown(button, at.x(), at.y()); });
+    event->accept();
+}
+
+}  // namespace packs

@@ -1,0 +1,398 @@
+// The display tester window over the fake provider on a fixed 1024 x 768 screen: layout, the
+// state table of panel, still test and balloons, the control buttons, and its opening from the
+// main window.
+
+#include "tester/TLEDxxx.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+#include "platform/packs/TLMDFill.h"
+#include "platform/packs/TLMDMessageHint.h"
+#include "platform/packs/TLMDScrollText.h"
+#include "platform/vcl/TMemo.h"
+#include "platform/vcl/TPanel.h"
+#include "platform/vcl/TSpeedButton.h"
+#include "platform/vcl/TTimer.h"
+#include "tester/TesterGroup.h"
+#include "tester/TesterPictures.h"
+#include "tests/support/FormFixture.h"
+
+namespace {
+
+using namespace packs;
+
+// Mouse and key events delivered through the application, as the toolkit delivers them to a
+// widget (application event filters see them first).
+void Send(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+    QMouseEvent event(type, at, w->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+void DoubleClick(QWidget* w) {
+    const QPoint at = w->rect().center();
+    Send(w, QEvent::MouseButtonPress, Qt::LeftButton, at);
+    Send(w, QEvent::MouseButtonRelease, Qt::LeftButton, at);
+    Send(w, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
+    Send(w, QEvent::MouseButtonRelease, Qt::LeftButton, at);
+}
+
+void KeyClick(QWidget* w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void Show(QWidget* w) {
+    w->show();
+    QApplication::processEvents();
+}
+
+FillSettings CreationLook() {
+    FillSettings s;
+    tester::ApplyCreationLook(s);
+    return s;
+}
+
+FillSettings ReturnLook() {
+    FillSettings s = CreationLook();
+    tester::ApplyReturnLook(s);
+    return s;
+}
+
+// The surface shows what `look` shows: same caption, same pixels. Settings that no picture
+// uses may differ.
+bool Shows(TLEDxxx& t, const FillSettings& look) {
+    const Picture& shown = t.Fiw1->CurrentPicture();
+    return t.Fiw1->Settings().Caption == look.Caption &&
+           shown.pixels == RenderFill(look, shown.width, shown.height).pixels;
+}
+
+class TesterTest : public FormFixture {
+  protected:
+    TLEDxxx& Tester() {
+        if (!tester) {
+            tester = std::make_unique<TLEDxxx>(&Form(), fake.Get(), QSize(1024, 768));
+            Show(tester.get());
+        }
+        return *tester;
+    }
+    void TearDown() override {
+        tester.reset();
+        FormFixture::TearDown();
+    }
+    // A real press (and release) through the toolkit, as the user makes it.
+    static void Press(QWidget* w, Qt::MouseButton button, QPoint at = {}) {
+        if (at.isNull()) at = w->rect().center();
+        Send(w, QEvent::MouseButtonPress, button, at);
+        Send(w, QEvent::MouseButtonRelease, button, at);
+    }
+    bool InPanel() { return !Tester().Panel2->isHidden(); }
+
+    std::unique_ptr<TLEDxxx> tester;
+};
+
+TEST_F(TesterTest, CreatedCoveringTheScreenWithThePanelBelowTheSurface) {
+    TLEDxxx& t = Tester();
+    EXPECT_EQ(t.geometry(), QRect(0, 0, 1024, 768));
+    EXPECT_TRUE(t.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(t.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(t.windowTitle(), QStringLiteral("显示器检测精灵"));
+    EXPECT_EQ(t.FScreenWidth, 1024);
+    EXPECT_EQ(t.FScreenHeight, 768);
+    EXPECT_FALSE(t.FDynamicTest);
+    EXPECT_FALSE(t.Timer1->Enabled());
+    EXPECT_EQ(t.Timer1->Interval(), 1000);
+    EXPECT_TRUE(t.LMDScrollText1->Scroll());
+
+    EXPECT_EQ(t.Fiw1->geometry(), QRect(0, 0, 1024, 629));
+    EXPECT_EQ(t.Panel2->geometry(), QRect(0, 629, 1024, 139));
+    EXPECT_TRUE(t.Fiw1->Settings() == CreationLook());
+    EXPECT_EQ(t.Fiw1->accessibleName(), QStringLiteral("Orreldizavedv2.0【演示版】"));
+    EXPECT_EQ(t.Label1->text(), QStringLiteral("静态检测 ( 注：进入后点击鼠标左或右键即返回！)"));
+    EXPECT_EQ(t.Label2->text(),
+              QStringLiteral("动态检测 ( 注：进入后点击鼠标左键返回，右键暂停或继续！)"));
+    EXPECT_EQ(t.Panel1->geometry().right(), 1024 - 2 - 1);
+    EXPECT_EQ(t.LMDScrollText1->geometry().bottom(), 139 - 2 - 1);
+
+    // Every button at its catalogue place, 32 x 32, named by its balloon text.
+    for (const auto& entry : tester::Buttons()) {
+        auto* b = t.findChild<TTesterButton*>(QLatin1String(entry.name));
+        ASSERT_NE(b, nullptr) << entry.name;
+        EXPECT_EQ(b->geometry(), QRect(entry.left, entry.top, 32, 32)) << entry.name;
+        EXPECT_EQ(b->parentWidget(),
+                  entry.kind == tester::ButtonKind::Control ? t.Panel1 : t.Panel2);
+        EXPECT_EQ(b->accessibleName(), QString::fromUtf8(entry.balloon));
+    }
+    EXPECT_TRUE(t.SpeedButton19->isHidden());
+    EXPECT_TRUE(t.SpeedButton24->isVisible());
+}
+
+TEST_F(TesterTest, MarqueeMovesLeftStepByStep) {
+    TLEDxxx& t = Tester();
+    const int before = t.LMDScrollText1->TextLeft();
+    t.LMDScrollText1->Step();
+    t.LMDScrollText1->Step();
+    EXPECT_EQ(t.LMDScrollText1->TextLeft(), before - 2 * TLMDScrollText::kStepPixels);
+    EXPECT_TRUE(t.LMDScrollText1->Text().startsWith(
+        QStringLiteral("Orrel软件：真诚为本，自由为尊！     敬请关注其它作品！")));
+}
+
+TEST_F(TesterTest, StillTestFillsTheScreenAndAnyPressReturns) {
+    TLEDxxx& t = Tester();
+    for (Qt::MouseButton back : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        Press(t.SpeedButton1, Qt::LeftButton);
+        ASSERT_FALSE(InPanel());
+        EXPECT_FALSE(t.FDynamicTest);
+        EXPECT_EQ(t.Fiw1->geometry(), QRect(0, 0, 1024, 768));
+        const Picture& edge = t.Fiw1->CurrentPicture();
+        EXPECT_EQ(edge.ColorAt(5, 5), clRed);
+        EXPECT_EQ(edge.ColorAt(500, 400), clGray);
+        EXPECT_TRUE(t.Fiw1->Settings().Caption.empty());
+
+        Press(t.Fiw1, back, QPoint(500, 400));
+        EXPECT_TRUE(InPanel()) << back;
+        EXPECT_TRUE(Shows(t, ReturnLook())) << back;
+        EXPECT_EQ(t.Fiw1->geometry(), QRect(0, 0, 1024, 629));
+        EXPECT_FALSE(t.Mess->Visible());
+    }
+}
+
+TEST_F(TesterTest, MiddlePressOnAButtonActsLikeLeft) {
+    TLEDxxx& t = Tester();
+    Press(t.SpeedButton7, Qt::MiddleButton);
+    EXPECT_FALSE(InPanel());
+    const Picture& p = t.Fiw1->CurrentPicture();
+    EXPECT_EQ(p.ColorAt(511, 10), clWhite);
+    EXPECT_EQ(p.ColorAt(512, 10), clBlack);
+}
+
+TEST_F(TesterTest, RightPressExplainsAndTheNextPressOnlyClosesTheBalloon) {
+    TLEDxxx& t = Tester();
+    Press(t.SpeedButton24, Qt::RightButton);
+    ASSERT_TRUE(t.Mess->Visible());
+    EXPECT_EQ(t.Mess->Balloon()->Text(), QStringLiteral("坏点检测（白屏）！"));
+    EXPECT_EQ(t.Mess->Balloon()->accessibleName(), QStringLiteral("坏点检测（白屏）！"));
+    // Its point is the button's middle; below-right fits there.
+    EXPECT_EQ(t.Mess->Balloon()->Point(), QPoint(12 + 16, 629 + 23 + 16));
+    EXPECT_EQ(t.Mess->Balloon()->pos(), QPoint(28 + 6, 668 + 1));
+    EXPECT_TRUE(InPanel());
+    EXPECT_TRUE(t.Fiw1->Settings() == CreationLook());
+
+    // The next press, even a left one on a test button, only closes the balloon.
+    Press(t.SpeedButton24, Qt::LeftButton);
+    EXPECT_FALSE(t.Mess->Visible());
+    EXPECT_TRUE(InPanel());
+    EXPECT_TRUE(t.Fiw1->Settings() == CreationLook());
+    // The one after acts.
+    Press(t.SpeedButton24, Qt::LeftButton);
+    EXPECT_FALSE(InPanel());
+    EXPECT_EQ(t.Fiw1->CurrentPicture().ColorAt(0, 0), clWhite);
+}
+
+TEST_F(TesterTest, OneBalloonAtATimeAndLongTextsWrapAtAQuarterOfTheScreen) {
+    TLEDxxx& t = Tester();
+    t.SpeedButton17MouseDown(Qt::RightButton);
+    const QString text = QStringLiteral("设置显示属性，可换不同的分辨率与颜色数进行观测！");
+    EXPECT_EQ(t.Mess->Balloon()->Text(), text);
+    EXPECT_LE(t.Mess->Balloon()->width(), 1024 / 4 + 2 * 8);
+    EXPECT_GT(t.Mess->Balloon()->height(), 2 * QFontMetrics(t.Mess->BalloonFont()).height());
+    // Near the right edge: the body lies wholly on the screen.
+    const QRect body = t.Mess->Balloon()->geometry();
+    EXPECT_TRUE(QRect(0, 0, 1024, 768).contains(body)) << body.x() << "," << body.y();
+    t.SpeedButton4MouseDown(Qt::RightButton);
+    EXPECT_EQ(t.Mess->Balloon()->Text(), QStringLiteral("退出显示器检测精灵！"));
+    EXPECT_EQ(QApplication::topLevelWidgets().count(t.Mess->Balloon()), 1);
+    EXPECT_TRUE(t.isVisible());  // explained, not closed
+}
+
+TEST_F(TesterTest, FirstPressOnTheBackgroundTurnsTheCreationLookIntoTheReturnLook) {
+    TLEDxxx& t = Tester();
+    Press(t.Fiw1, Qt::LeftButton, QPoint(300, 300));
+    EXPECT_TRUE(t.Fiw1->Settings() == ReturnLook());
+    EXPECT_EQ(t.Fiw1->accessibleName(), QStringLiteral("Tovikdizavedv2.0"));
+    EXPECT_TRUE(InPanel());
+    // A press on the panel's bare area is no press on the background.
+    TLEDxxx fresh(&Form(), fake.Get(), QSize(1024, 768));
+    Show(&fresh);
+    Press(fresh.Panel2, Qt::LeftButton, QPoint(700, 40));
+    Press(fresh.Label1, Qt::LeftButton);
+    EXPECT_TRUE(fresh.Fiw1->Settings() == CreationLook());
+}
+
+TEST_F(TesterTest, ReopeningStartsFromTheCreationLook) {
+    {
+        TLEDxxx first(&Form(), fake.Get(), QSize(1024, 768));
+        first.SpeedButton23MouseDown(Qt::LeftButton);
+        first.Fiw1MouseDown(Qt::LeftButton, 10, 10);
+        first.FDynamicTest = true;
+        ASSERT_TRUE(Shows(first, ReturnLook()));
+    }
+    TLEDxxx second(&Form(), fake.Get(), QSize(1024, 768));
+    EXPECT_TRUE(second.Fiw1->Settings() == CreationLook());
+    EXPECT_FALSE(second.FDynamicTest);
+    EXPECT_FALSE(second.Timer1->Enabled());
+}
+
+// After a moving test the right button pauses and resumes on the test screen or the background.
+TEST_F(TesterTest, RightPressWithAMovingTestBehindPausesAndResumes) {
+    TLEDxxx& t = Tester();
+    int ticks = 0;
+    t.Timer1->OnTimer = [&ticks] { ++ticks; };
+    t.FDynamicTest = true;  // as a moving test leaves it
+    Press(t.Fiw1, Qt::RightButton, QPoint(200, 150));
+    EXPECT_TRUE(t.Timer1->Enabled());
+    ASSERT_TRUE(t.Mess->Visible());
+    EXPECT_EQ(t.Mess->Balloon()->Text(), QStringLiteral(">>继续检测！<<"));
+    EXPECT_EQ(t.Mess->Balloon()->Point(), QPoint(200, 150));
+
+    Press(t.Fiw1, Qt::RightButton, QPoint(200, 150));  // only closes the balloon
+    EXPECT_FALSE(t.Mess->Visible());
+    EXPECT_TRUE(t.Timer1->Enabled());
+
+    Press(t.Fiw1, Qt::RightButton, QPoint(210, 160));
+    EXPECT_FALSE(t.Timer1->Enabled());
+    EXPECT_EQ(t.Mess->Balloon()->Text(), QStringLiteral(">>暂停检测！<<"));
+    Press(t.Fiw1, Qt::LeftButton, QPoint(210, 160));  // closes
+    t.Timer1->SetInterval(500);
+    t.Timer1->SetEnabled(true);
+    Press(t.Fiw1, Qt::LeftButton, QPoint(210, 160));  // returns
+    EXPECT_FALSE(t.Timer1->Enabled());
+    EXPECT_EQ(t.Timer1->Interval(), 1000);
+    EXPECT_TRUE(t.FDynamicTest);
+    EXPECT_TRUE(t.Fiw1->Settings() == ReturnLook());
+    t.Timer1->Tick();
+    EXPECT_EQ(ticks, 1);  // the tick handler stays assigned
+
+    // A still test ends the moving state; a right press then returns like a left one.
+    Press(t.SpeedButton25, Qt::LeftButton);
+    EXPECT_FALSE(t.FDynamicTest);
+    Press(t.Fiw1, Qt::RightButton);
+    EXPECT_TRUE(InPanel());
+    EXPECT_FALSE(t.Mess->Visible());
+}
+
+TEST_F(TesterTest, BareWindowPressShowsTheSurfaceAgain) {
+    TLEDxxx& t = Tester();
+    t.Panel2->hide();
+    t.Fiw1->hide();
+    t.Realign();
+    Press(&t, Qt::LeftButton, QPoint(40, 40));
+    EXPECT_TRUE(t.Fiw1->isVisible());
+    EXPECT_TRUE(InPanel());
+    EXPECT_TRUE(t.Fiw1->Settings() == ReturnLook());
+}
+
+TEST_F(TesterTest, ControlButtons) {
+    TLEDxxx& t = Tester();
+    Press(t.SpeedButton13, Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Plain);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("TovikriziV2.0"));
+    EXPECT_EQ(
+        boxes[0].text,
+        QStringLiteral(
+            "显示器检测精灵提示您：\n\n当您在任何图标上按住鼠标右键，就会出现相关提示信息！"));
+
+    // Display settings: nothing to start, nothing happens; otherwise the first of the table.
+    Press(t.SpeedButton17, Qt::LeftButton);
+    EXPECT_TRUE(fake.shell.started.empty());
+    fake.shell.programs = {{"arandr", "/usr/bin/arandr"},
+                           {"xfce4-display-settings", "/usr/bin/xfce4-display-settings"}};
+    Press(t.SpeedButton17, Qt::MiddleButton);
+    ASSERT_EQ(fake.shell.started.size(), 1u);
+    EXPECT_EQ(fake.shell.started[0].path, "/usr/bin/xfce4-display-settings");
+    fake.shell.programs["gnome-control-center"] = "/usr/bin/gnome-control-center";
+    Press(t.SpeedButton17, Qt::LeftButton);
+    ASSERT_EQ(fake.shell.started.size(), 2u);
+    EXPECT_EQ(fake.shell.started[1].path, "/usr/bin/gnome-control-center");
+    EXPECT_EQ(fake.shell.started[1].args, std::vector<std::string>{"display"});
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_TRUE(InPanel());
+
+    Press(t.SpeedButton4, Qt::LeftButton);
+    EXPECT_FALSE(t.isVisible());
+}
+
+TEST_F(TesterTest, NoKeyClosesTheTester) {
+    TLEDxxx& t = Tester();
+    KeyClick(&t, Qt::Key_Escape);
+    KeyClick(&t, Qt::Key_Return);
+    EXPECT_TRUE(t.isVisible());
+}
+
+// Opening from the main window: the cube button, a double click on Memo3 and the menu item.
+class OpenTesterTest : public FormFixture {
+  protected:
+    // Runs `open`; while the tester shows modally, records what it saw and closes it.
+    void OpenAndClose(const std::function<void()>& open) {
+        Form().Tester->ScreenSize = [] { return QSize(1024, 768); };
+        seen = {};
+        QTimer::singleShot(0, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* t = qobject_cast<TLEDxxx*>(w); t && t->isVisible()) {
+                    seen.opened = true;
+                    seen.modal = t->isModal();
+                    seen.size = t->size();
+                    seen.creationLook = t->Fiw1->Settings() == CreationLook();
+                    t->SpeedButton4MouseDown(Qt::LeftButton);
+                }
+        });
+        open();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_EQ(qobject_cast<TLEDxxx*>(w), nullptr);
+    }
+    struct {
+        bool opened = false, modal = false, creationLook = false;
+        QSize size;
+    } seen;
+};
+
+TEST_F(OpenTesterTest, CubeButtonMemoDoubleClickAndMenuOpenAFreshTester) {
+    TFormMain& form = Form();
+    form.show();
+    OpenAndClose([&] { form.Tester->SpeedButton27->Click(); });
+    EXPECT_TRUE(seen.opened);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_TRUE(seen.creationLook);
+    EXPECT_EQ(seen.size, QSize(1024, 768));
+
+    form.SetActiveGroup(kTesterGroup);
+    OpenAndClose([&] { DoubleClick(form.Tester->Memo3->viewport()); });
+    EXPECT_TRUE(seen.opened);
+
+    form.SetActiveGroup(kProcessGroup);
+    OpenAndClose([&] { form.N23->trigger(); });
+    EXPECT_TRUE(seen.opened);
+    EXPECT_EQ(form.ActiveGroup(), kTesterGroup);
+
+    form.SetActiveGroup(kProcessGroup);
+    OpenAndClose([&] { form.N24->trigger(); });
+    EXPECT_FALSE(seen.opened);
+    EXPECT_EQ(form.ActiveGroup(), kTesterGroup);
+}
+
+TEST_F(OpenTesterTest, Memo3IntroducesTheTester) {
+    const std::vector<std::string> lines = Form().Tester->Memo3->Lines();
+    ASSERT_GT(lines.size(), 20u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "  『TovikvodoV2.0』附带的『显示器检测精灵』是『OrreldizavedV2.0』部分");
+    const auto tips = std::find(lines.begin(), lines.end(), "●有关提示：");
+    ASSERT_NE(tips, lines.end());
+    EXPECT_EQ(*(tips - 1), "");
+    EXPECT_EQ(*(tips - 2), "");
+    EXPECT_NE(*(tips - 3), "");
+    EXPECT_EQ(lines.back(), "●如对本软件有任何建议，请与我们联系(\"联系方法\"请看\"相关\")。");
+    for (size_t i = 0; i + 1 < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].empty() || lines[i + 1].empty()) << "no empty line after " << lines[i];
+    EXPECT_EQ(Form().Tester->SpeedButton27->toolTip(), QStringLiteral("启动『显示检测精灵』..."));
+}
+
+}  // namespace
