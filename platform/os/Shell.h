@@ -15,6 +15,8 @@ public:
     virtual bool FileExists(const std::string& path) const = 0;
     // Starts `path` with `args` detached, without waiting; the result is not examined.
     virtual void StartDetached(const std::string& path, const std::vector<std::string>& args) = 0;
+    // Opens `url` with the desktop's URL opener, detached; the result is not examined.
+    virtual void OpenUrl(const std::string& url) = 0;
 };
 
 }  // namespace os

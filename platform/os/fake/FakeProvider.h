@@ -40,6 +40,7 @@ public:
     std::string ExecutablePath() const override { return executablePath; }
     bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
     void StartDetached(const std::string& path, const std::vector<std::string>& args) override;
+    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
 
     struct Start {
         std::string path;
@@ -48,6 +49,7 @@ public:
     std::string executablePath = "/opt/vantrel/Vantrel";
     std::set<std::string> files;
     std::vector<Start> started;
+    std::vector<std::string> openedUrls;
 };
 
 class FakeProvider final {

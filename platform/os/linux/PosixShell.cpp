@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
+#include <string_view>
 
 namespace os::linux_ {
 
@@ -19,10 +21,13 @@ bool PosixShell::FileExists(const std::string& path) const {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void PosixShell::StartDetached(const std::string& path, const std::vector<std::string>& args) {
+namespace {
+
+// Starts the program at `file` detached.
+void Spawn(const std::string& file, const std::vector<std::string>& args) {
     // argv is built before fork: between fork and exec only async-signal-safe calls are allowed.
     std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(path.c_str()));
+    argv.push_back(const_cast<char*>(file.c_str()));
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
@@ -32,12 +37,39 @@ void PosixShell::StartDetached(const std::string& path, const std::vector<std::s
     if (child == 0) {
         setsid();
         if (fork() == 0) {
-            execv(path.c_str(), argv.data());
+            execv(file.c_str(), argv.data());
             _exit(127);
         }
         _exit(0);
     }
     if (child > 0) waitpid(child, nullptr, 0);
+}
+
+// Full path of the program `name` from $PATH; empty when there is none. Looked up before the
+// fork, since a forked child of a threaded program may only make async-signal-safe calls.
+std::string FindInPath(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    while (!rest.empty()) {
+        const auto colon = rest.find(':');
+        std::string folder(rest.substr(0, colon));
+        rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        if (folder.empty()) continue;
+        const std::string candidate = folder + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return {};
+}
+
+}  // namespace
+
+void PosixShell::StartDetached(const std::string& path, const std::vector<std::string>& args) {
+    Spawn(path, args);
+}
+
+// xdg-open hands the address to the desktop's browser; without it nothing opens.
+void PosixShell::OpenUrl(const std::string& url) {
+    if (const std::string opener = FindInPath("xdg-open"); !opener.empty()) Spawn(opener, {url});
 }
 
 }  // namespace os::linux_

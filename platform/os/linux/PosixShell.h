@@ -8,6 +8,7 @@ public:
     std::string ExecutablePath() const override;
     bool FileExists(const std::string& path) const override;
     void StartDetached(const std::string& path, const std::vector<std::string>& args) override;
+    void OpenUrl(const std::string& url) override;
 };
 
 }  // namespace os::linux_
