@@ -18,6 +18,8 @@ class Shell {
     virtual std::string FindProgram(const std::string& name) const = 0;
     // Starts `path` with `args` detached, without waiting; the result is not examined.
     virtual void StartDetached(const std::string& path, const std::vector<std::string>& args) = 0;
+    // Opens `url` with the desktop's URL opener, detached; the result is not examined.
+    virtual void OpenUrl(const std::string& url) = 0;
 };
 
 }  // namespace os

@@ -43,6 +43,7 @@ class FakeShell final : public Shell {
     bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
     std::string FindProgram(const std::string& name) const override;
     void StartDetached(const std::string& path, const std::vector<std::string>& args) override;
+    void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }
 
     struct Start {
         std::string path;
@@ -52,6 +53,7 @@ class FakeShell final : public Shell {
     std::set<std::string> files;
     std::map<std::string, std::string> programs;  // name -> full path of the programs in PATH
     std::vector<Start> started;
+    std::vector<std::string> openedUrls;
 };
 
 class FakeProvider final {

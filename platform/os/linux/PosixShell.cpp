@@ -22,6 +22,34 @@ bool PosixShell::FileExists(const std::string& path) const {
     return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+namespace {
+
+// Starts the program at `file` detached.
+void Spawn(const std::string& file, const std::vector<std::string>& args) {
+    // argv is built before fork: between fork and exec only async-signal-safe calls are allowed.
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(file.c_str()));
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    // Double fork: the grandchild is adopted by init, so no zombie is left behind and we
+    // never wait for the started program.
+    const pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        if (fork() == 0) {
+            execv(file.c_str(), argv.data());
+            _exit(127);
+        }
+        _exit(0);
+    }
+    if (child > 0) waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+
+// Looked up before any fork: a forked child of a threaded program may only make
+// async-signal-safe calls.
 std::string PosixShell::FindProgram(const std::string& name) const {
     const char* path = std::getenv("PATH");
     for (const std::string& candidate : ProgramCandidates(path ? path : "", name)) {
@@ -34,24 +62,12 @@ std::string PosixShell::FindProgram(const std::string& name) const {
 }
 
 void PosixShell::StartDetached(const std::string& path, const std::vector<std::string>& args) {
-    // argv is built before fork: between fork and exec only async-signal-safe calls are allowed.
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(path.c_str()));
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+    Spawn(path, args);
+}
 
-    // Double fork: the grandchild is adopted by init, so no zombie is left behind and we
-    // never wait for the started program.
-    const pid_t child = fork();
-    if (child == 0) {
-        setsid();
-        if (fork() == 0) {
-            execv(path.c_str(), argv.data());
-            _exit(127);
-        }
-        _exit(0);
-    }
-    if (child > 0) waitpid(child, nullptr, 0);
+// xdg-open hands the address to the desktop's browser; without it nothing opens.
+void PosixShell::OpenUrl(const std::string& url) {
+    if (const std::string opener = FindProgram("xdg-open"); !opener.empty()) Spawn(opener, {url});
 }
 
 }  // namespace os::linux_

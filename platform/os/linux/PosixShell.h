@@ -9,6 +9,7 @@ class PosixShell final : public Shell {
     bool FileExists(const std::string& path) const override;
     std::string FindProgram(const std::string& name) const override;
     void StartDetached(const std::string& path, const std::vector<std::string>& args) override;
+    void OpenUrl(const std::string& url) override;
 };
 
 }  // namespace os::linux_

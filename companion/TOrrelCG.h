@@ -1,0 +1,97 @@
+#pragma once
+// The companion's announcement window: banner, header, seven pages (features, contact, honour
+// roll, the lab, its programs, a public-service page, partnership) and the check box that
+// stores the choice not to show the window at the next automatic start.
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace os {
+class Shell;
+}
+namespace vcl {
+class TPageControl;
+class TPanel;
+class TSpeedButton;
+}  // namespace vcl
+
+class TOrrelCG : public QWidget {
+    Q_OBJECT
+public:
+    // `shell` gives our own path (the settings file lies beside it) and opens the web page;
+    // `arguments` are the command-line arguments after the program name.
+    TOrrelCG(os::Shell& shell, std::vector<std::string> arguments);
+    ~TOrrelCG() override;
+
+    vcl::TPanel *Panel11, *Panel12, *Panel9, *Panel7, *Panel8, *Panel2, *Panel10;
+    QLabel *Image3, *Image5, *Label2, *Image1;
+    vcl::TSpeedButton* SpeedButton1;
+    QCheckBox* CheckBox1;
+    vcl::TPageControl* PageMain;
+    QWidget *TabSheet1, *TabSheet2, *TabSheet6, *TabSheet3, *TabSheet4, *TabSheet5, *TabSheet7;
+    // Page 0: features.
+    QPlainTextEdit* MemSoft;
+    // Page 1: contact.
+    vcl::TPanel* Panel3;
+    QLabel *Label7, *Label5, *Label6, *Label3, *Label4;
+    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
+    // Page 2: honour roll.
+    vcl::TPanel* Panel6;
+    QTreeWidget* ListView1;
+    // Page 3: the lab.
+    vcl::TPanel* Panel4;
+    QLabel* Imagea;
+    QPlainTextEdit* Memo2;
+    // Page 4: the lab's programs.
+    QPlainTextEdit* Memo1;
+    // Page 5: public service.
+    QLabel *Image2, *Label1, *Label8, *Label10, *Label11, *Label12, *Label13, *Label9;
+    // Page 6: partnership.
+    QPlainTextEdit* Memo3;
+
+    // Handlers.
+    void FormCreate();
+    void CheckBox1Click();
+    void SpeedButton1Click();
+    void Label3MouseEnter();
+    void Label3MouseLeave();
+    void Label3Click();
+    // A press on one of the dragging components; true when it starts dragging the window.
+    bool Image5MouseDown(Qt::MouseButton button, bool doubleClick, const QPoint& globalPos);
+
+    // The header text as set, each line break a CR.
+    const std::string& HeaderText() const { return header_; }
+    // The settings file's path.
+    const std::string& SettingsPath() const { return settingsPath_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildFrame();
+    void BuildFeaturePage();
+    void BuildContactPage();
+    void BuildHonourPage();
+    void BuildLabPage();
+    void BuildProgramsPage();
+    void BuildPublicServicePage();
+    void BuildPartnerPage();
+    void SetHeaderText(std::string text);
+    void HotTrack(QTreeWidgetItem* item);
+
+    os::Shell& shell_;
+    std::vector<std::string> arguments_;
+    std::string settingsPath_;
+    std::string header_;
+    QTreeWidgetItem* hotItem_ = nullptr;
+    bool dragging_ = false;  // moving the window by hand where the system cannot
+    QPoint dragOffset_;
+};

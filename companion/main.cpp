@@ -1,0 +1,43 @@
+// Entry of Quillet: the stored choice, the single-instance mutex, the title, the window.
+// Exit code 1 when it ends before showing anything, else 0.
+
+#include <QApplication>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "companion/Announcement.h"
+#include "companion/TOrrelCG.h"
+#include "platform/os/linux/FlockMutexes.h"
+#include "platform/os/linux/PosixShell.h"
+#include "platform/vcl/Application.h"
+#include "platform/vcl/IniFile.h"
+
+int main(int argc, char** argv) {
+    // Taken before the toolkit sees them: it would remove arguments that look like its own.
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    os::linux_::PosixShell shell;
+    os::linux_::FlockMutexes mutexes;
+    std::unique_ptr<QApplication> qapp;
+    try {
+        const std::string first = arguments.empty() ? std::string() : arguments[0];
+        const companion::StartMode mode = companion::ModeOf(first);
+        // Both early ends come before the toolkit starts, so nothing ever reaches the screen.
+        if (mode == companion::StartMode::Automatic) {
+            const vcl::TIniFile settings(companion::SettingsPath(shell.ExecutablePath()));
+            if (companion::EndsBeforeShowing(mode, settings)) return 1;
+        }
+        const auto mutex = mutexes.Create(companion::kMutexName);
+        if (mutex->AlreadyExisted()) return 1;
+
+        qapp = std::make_unique<QApplication>(argc, argv);
+        vcl::Application().Title = QString::fromUtf8(companion::kApplicationTitle);
+        TOrrelCG orrelCG(shell, arguments);
+        orrelCG.show();
+        return qapp->exec();
+    } catch (const std::exception& e) {
+        if (!qapp) qapp = std::make_unique<QApplication>(argc, argv);
+        vcl::Application().ShowException(QString::fromUtf8(e.what()));
+        return 0;
+    }
+}

@@ -1,0 +1,354 @@
+#include "platform/vcl/IniFile.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <system_error>
+
+#include "platform/os/Gbk.h"
+#include "platform/vcl/Exception.h"
+
+namespace vcl {
+
+std::optional<int> TryStrToInt(std::string_view text) {
+    int value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        first += 2;
+        base = 16;
+    } else if (text.size() > 1 && text[0] == '$') {
+        first += 1;
+        base = 16;
+    } else if (text.size() > 1 && text[0] == '+') {
+        first += 1;  // from_chars takes a minus sign only
+    }
+    if (first == last) return std::nullopt;
+    if (base == 16 && (*first == '-' || *first == '+')) return std::nullopt;
+    if (base == 10 && first != text.data() && *first == '-') return std::nullopt;  // "+-1"
+    const auto [end, ec] = std::from_chars(first, last, value, base);
+    if (ec != std::errc() || end != last) return std::nullopt;
+    return value;
+}
+
+int StrToInt(std::string_view text) {
+    if (const auto value = TryStrToInt(text)) return *value;
+    throw Exception(Format(kNotAnInteger, text));
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One line of the file: where it starts, where its text ends (before CR LF or LF) and where
+// the next line starts.
+struct Line {
+    size_t start = 0;
+    size_t end = 0;
+    size_t next = 0;
+    enum Kind { Other, Section, Key } kind = Other;
+    std::string_view name;   // section or key name, trimmed
+    std::string_view value;  // key value, trimmed
+};
+
+std::string_view Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string Lowered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = Lower(c);
+    return out;
+}
+
+// Names compare without regard to ASCII case; other bytes compare exactly.
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+std::vector<Line> Parse(std::string_view text) {
+    std::vector<Line> lines;
+    size_t at = 0;
+    while (at < text.size()) {
+        Line line;
+        line.start = at;
+        const auto lf = text.find('\n', at);
+        line.next = lf == std::string_view::npos ? text.size() : lf + 1;
+        line.end = lf == std::string_view::npos ? text.size() : lf;
+        if (line.end > line.start && text[line.end - 1] == '\r') --line.end;
+        const std::string_view content = Trim(text.substr(line.start, line.end - line.start));
+        if (!content.empty() && content.front() == '[') {
+            line.kind = Line::Section;
+            line.name = Trim(content.substr(1, content.find(']') - 1));
+        } else if (const auto eq = content.find('=');
+                   eq != std::string_view::npos && content.front() != ';') {
+            line.name = Trim(content.substr(0, eq));
+            line.value = Trim(content.substr(eq + 1));
+            if (!line.name.empty()) line.kind = Line::Key;
+        }
+        lines.push_back(line);
+        at = line.next;
+    }
+    return lines;
+}
+
+// Index of the first key line of `key` in the first section called `section`; npos when
+// missing. `sectionAt` gets the section's header line (npos when the section is missing) and
+// `lastKeyAt` the section's last key line (npos when it has none).
+struct Found {
+    size_t section = std::string::npos;
+    size_t key = std::string::npos;
+    size_t lastKey = std::string::npos;
+};
+
+Found Find(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+    Found found;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        if (line.kind == Line::Section) {
+            if (found.section != std::string::npos) break;  // the first such section ends here
+            if (SameName(line.name, section)) found.section = i;
+        } else if (found.section != std::string::npos && line.kind == Line::Key) {
+            found.lastKey = i;
+            if (found.key == std::string::npos && SameName(line.name, key)) found.key = i;
+        }
+    }
+    return found;
+}
+
+// The file's own line end: that of its first line, else LF.
+std::string_view LineEnd(std::string_view text) {
+    const auto lf = text.find('\n');
+    if (lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r') return "\r\n";
+    return "\n";
+}
+
+bool ValidUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        size_t n = c < 0x80           ? 1
+                   : (c >> 5) == 0x6  ? 2
+                   : (c >> 4) == 0xE  ? 3
+                   : (c >> 3) == 0x1E ? 4
+                                      : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += n;
+    }
+    return true;
+}
+
+// Whole file; nullopt when it exists but cannot be read. A missing file is empty.
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return ec ? std::nullopt : std::optional<std::string>(std::string());
+    if (fs::is_directory(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return bytes.str();
+}
+
+bool WriteAll(const fs::path& path, const std::string& bytes, std::ios::openmode mode) {
+    std::ofstream out(path, std::ios::binary | mode);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return !out.fail();
+}
+
+// Replaces the file at `path` with `bytes`: written beside it and renamed over it, so a failed
+// write never leaves half a file; where no file can be made beside it, written in place.
+bool ReplaceFile(const std::string& path, const std::string& bytes) {
+    std::error_code ec;
+    fs::path target = path;
+    // Through a link, the file it points at is replaced, not the link.
+    if (fs::symlink_status(target, ec).type() == fs::file_type::symlink) {
+        target = fs::weakly_canonical(target, ec);
+        if (ec) return false;
+    }
+    const bool exists = fs::exists(target, ec);
+    // The system refuses a file that is not writable; so do we, even where renaming over it
+    // would succeed.
+    if (exists && !std::ofstream(target, std::ios::binary | std::ios::app)) return false;
+
+    std::random_device random;
+    fs::path temp = target;
+    temp += ".~" + std::to_string(random()) + ".tmp";
+    if (!WriteAll(temp, bytes, std::ios::trunc)) {
+        fs::remove(temp, ec);
+        return exists && WriteAll(target, bytes, std::ios::trunc);
+    }
+    if (exists) fs::permissions(temp, fs::status(target, ec).permissions(), ec);
+    fs::rename(temp, target, ec);
+    if (ec) fs::remove(temp, ec);
+    return !ec;
+}
+
+}  // namespace
+
+namespace ini {
+
+std::optional<std::string> Lookup(std::string_view text, std::string_view section,
+                                  std::string_view key) {
+    const auto lines = Parse(text);
+    const Found found = Find(lines, section, key);
+    if (found.key == std::string::npos) return std::nullopt;
+    return std::string(lines[found.key].value);
+}
+
+std::vector<std::string> KeysOf(std::string_view text, std::string_view section) {
+    std::vector<std::string> keys;
+    const auto lines = Parse(text);
+    const Found found = Find(lines, section, {});
+    if (found.section == std::string::npos) return keys;
+    for (size_t i = found.section + 1; i < lines.size() && lines[i].kind != Line::Section; ++i) {
+        if (lines[i].kind != Line::Key) continue;
+        bool seen = false;
+        for (const auto& k : keys) seen = seen || SameName(k, lines[i].name);
+        if (!seen) keys.emplace_back(lines[i].name);
+    }
+    return keys;
+}
+
+std::string Write(std::string_view text, std::string_view section, std::string_view key,
+                  std::string_view value) {
+    const auto lines = Parse(text);
+    const Found found = Find(lines, section, key);
+    const std::string_view eol = LineEnd(text);
+    const std::string entry = std::string(key) + "=" + std::string(value);
+    std::string out;
+    if (found.key != std::string::npos) {
+        const Line& line = lines[found.key];
+        out.append(text.substr(0, line.start)).append(entry).append(text.substr(line.end));
+        return out;
+    }
+    // Insert after the section's last key (or its header), or append a new section at the end.
+    size_t after = found.lastKey != std::string::npos ? found.lastKey : found.section;
+    size_t at = after == std::string::npos ? text.size() : lines[after].next;
+    out.append(text.substr(0, at));
+    if (!out.empty() && out.back() != '\n') out.append(eol);
+    if (found.section == std::string::npos) out.append("[").append(section).append("]").append(eol);
+    out.append(entry).append(eol).append(text.substr(at));
+    return out;
+}
+
+std::string Delete(std::string_view text, std::string_view section, std::string_view key) {
+    const auto lines = Parse(text);
+    const Found found = Find(lines, section, key);
+    if (found.key == std::string::npos) return std::string(text);
+    const Line& line = lines[found.key];
+    return std::string(text.substr(0, line.start)) + std::string(text.substr(line.next));
+}
+
+}  // namespace ini
+
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
+    Load(ReadFile(fileName_).value_or(std::string()));
+}
+
+void TIniFile::Load(std::string text) {
+    text_ = std::move(text);
+    gbk_ = !ValidUtf8(text_);
+    sections_.clear();
+    Section* current = nullptr;
+    std::map<std::string, bool> seenSections;
+    for (const Line& line : Parse(text_)) {
+        if (line.kind == Line::Section) {
+            // Only the first section of a name counts; later ones are skipped whole.
+            const std::string name = Lowered(line.name);
+            current = seenSections.emplace(name, true).second ? &sections_[name] : nullptr;
+        } else if (line.kind == Line::Key && current) {
+            if (current->values.emplace(Lowered(line.name), std::string(line.value)).second)
+                current->keys.emplace_back(line.name);
+        }
+    }
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view def) const {
+    const auto s = sections_.find(Lowered(section));
+    if (s == sections_.end()) return std::string(def);
+    const auto v = s->second.values.find(Lowered(key));
+    if (v == s->second.values.end()) return std::string(def);
+    const std::string value = gbk_ ? gbk::ToUtf8(v->second) : v->second;
+    return std::string(gbk::CutToBytes(value, kIniValueLimit));
+}
+
+int TIniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
+    return TryStrToInt(ReadString(section, key, {})).value_or(def);
+}
+
+bool TIniFile::ReadBool(std::string_view section, std::string_view key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
+    const auto s = sections_.find(Lowered(section));
+    if (s == sections_.end()) return {};
+    if (!gbk_) return s->second.keys;
+    std::vector<std::string> keys;
+    for (const auto& k : s->second.keys) keys.push_back(gbk::ToUtf8(k));
+    return keys;
+}
+
+template <typename Edit>
+bool TIniFile::Update(Edit edit) {
+    // Never replace a file we could not read: its content would be lost.
+    auto current = ReadFile(fileName_);
+    if (!current) return false;
+    const bool gbk = !ValidUtf8(*current);
+    const auto encode = [gbk](std::string_view s) {
+        return gbk ? gbk::FromUtf8(s) : std::string(s);
+    };
+    std::string updated = edit(*current, encode);
+    // Nothing to change (a key already so, a key to delete that is not there): the file, or
+    // its absence, stays as it is.
+    if (updated == *current) {
+        Load(std::move(updated));
+        return true;
+    }
+    if (!ReplaceFile(fileName_, updated)) return false;
+    Load(std::move(updated));
+    return true;
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    const bool written = Update([&](const std::string& text, const auto& encode) {
+        return ini::Write(text, encode(section), encode(key), encode(value));
+    });
+    if (!written) throw Exception(Format(kUnableToWrite, fileName_));
+}
+
+void TIniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
+    WriteInteger(section, key, value ? 1 : 0);
+}
+
+void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
+    Update([&](const std::string& text, const auto& encode) {
+        return ini::Delete(text, encode(section), encode(key));
+    });
+}
+
+}  // namespace vcl

@@ -1,0 +1,84 @@
+#pragma once
+// INI settings files with the behaviour of the system's profile strings: section and key names
+// match without regard to case, the first of duplicate sections or keys wins, a missing file
+// reads as empty, the file is created on the first write, and a write changes one line only,
+// keeping every other section, key, comment and unknown line byte for byte.
+//
+// Texts are UTF-8 inside the program. A file that is not valid UTF-8 is taken as GBK (the
+// code page such files were written in) and values written to it are stored in GBK.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vcl {
+
+// Longest text value a read returns, in GBK bytes; longer values are cut between characters.
+inline constexpr size_t kIniValueLimit = 2047;
+
+// An integer the way the component library converts text: optional sign and decimal digits,
+// or hexadecimal digits after "0x" (or "$"); nothing else, and no value beyond `int`.
+std::optional<int> TryStrToInt(std::string_view text);
+// The same, raising "'%s' is not a valid integer value" for anything else.
+int StrToInt(std::string_view text);
+
+// Pure edits of INI text. `text` is the whole file; results keep its line ends (CR LF or LF).
+namespace ini {
+// Value of `key` in `section`, trimmed of blanks; nullopt when either is missing.
+std::optional<std::string> Lookup(std::string_view text, std::string_view section,
+                                  std::string_view key);
+// Key names of `section` in file order, first spelling of each.
+std::vector<std::string> KeysOf(std::string_view text, std::string_view section);
+// `text` with `key` set to `value`: the key's line is replaced, else a line is added after the
+// section's last key, else the section is added at the end.
+std::string Write(std::string_view text, std::string_view section, std::string_view key,
+                  std::string_view value);
+// `text` without the line of `key` in `section` (unchanged when there is none).
+std::string Delete(std::string_view text, std::string_view section, std::string_view key);
+}  // namespace ini
+
+// The component library's INI file. Reads come from the file as it was when opened; each write
+// reads the file afresh, changes its one line and replaces the file as a whole, so a failed
+// write leaves the old file complete.
+class TIniFile {
+public:
+    explicit TIniFile(std::string fileName);
+
+    const std::string& FileName() const { return fileName_; }
+
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view def) const;
+    // Decimal or "0x" hexadecimal; anything else gives `def`.
+    int ReadInteger(std::string_view section, std::string_view key, int def) const;
+    // An integer, non-zero meaning true.
+    bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+    // Key names of `section`, in file order.
+    std::vector<std::string> ReadSection(std::string_view section) const;
+
+    // Raises "Unable to write to %s" with the file name when the file cannot be written.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, int value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
+    // Removes the key; a failure is not reported, as with the system's profile strings.
+    void DeleteKey(std::string_view section, std::string_view key);
+
+private:
+    // Replaces the file with `edit` applied to its current text; false when that failed.
+    template <typename Edit>
+    bool Update(Edit edit);
+
+    void Load(std::string text);
+
+    struct Section {
+        std::vector<std::string> keys;              // first spelling, file order
+        std::map<std::string, std::string> values;  // lower-case key -> raw value
+    };
+    std::string fileName_;
+    std::string text_;                         // file bytes as last read or written
+    bool gbk_ = false;                         // the file is GBK rather than UTF-8
+    std::map<std::string, Section> sections_;  // lower-case section name -> keys
+};
+
+}  // namespace vcl

@@ -1,0 +1,287 @@
+#include "platform/vcl/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "platform/os/Gbk.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- Integers: decimal, or hexadecimal after "0x"; anything else is no integer.
+
+struct IntCase {
+    const char* text;
+    std::optional<int> value;
+};
+
+class StrToIntTest : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(StrToIntTest, Converts) {
+    const IntCase& c = GetParam();
+    EXPECT_EQ(vcl::TryStrToInt(c.text), c.value) << '"' << c.text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, StrToIntTest,
+    ::testing::Values(IntCase{"0", 0}, IntCase{"42", 42}, IntCase{"-3", -3}, IntCase{"+7", 7},
+                      IntCase{"0x1F", 31}, IntCase{"0X10", 16}, IntCase{"$ff", 255},
+                      IntCase{"2147483647", 2147483647},
+                      // nothing else converts
+                      IntCase{"", std::nullopt}, IntCase{"0x", std::nullopt},
+                      IntCase{"0x-1", std::nullopt}, IntCase{"12abc", std::nullopt},
+                      IntCase{"1.5", std::nullopt}, IntCase{" 5", std::nullopt},
+                      IntCase{"+-1", std::nullopt}, IntCase{"abc", std::nullopt},
+                      IntCase{"2147483648", std::nullopt}, IntCase{"0x100000000", std::nullopt}));
+
+TEST(StrToInt, RaisesTheLibrarysMessage) {
+    EXPECT_EQ(vcl::StrToInt("0x0A"), 10);
+    try {
+        vcl::StrToInt("x2");
+        FAIL() << "no exception";
+    } catch (const vcl::Exception& e) {
+        EXPECT_STREQ(e.what(), "'x2' is not a valid integer value");
+    }
+}
+
+// ---- Pure edits of INI text.
+
+constexpr char kSample[] =
+    "; made by hand\n"
+    "[SET]\n"
+    "Tit = Hello  \n"
+    "showgg=1\n"
+    "odd line without equals\n"
+    "\n"
+    "[Txt1]\n"
+    "con=2\n"
+    "[set]\n"
+    "Tit=second section is ignored\n"
+    "Extra=only here\n";
+
+struct LookupCase {
+    const char* section;
+    const char* key;
+    std::optional<std::string> value;
+};
+
+class IniLookupTest : public ::testing::TestWithParam<LookupCase> {};
+
+TEST_P(IniLookupTest, FindsTheFirstMatchWithoutRegardToCase) {
+    const LookupCase& c = GetParam();
+    EXPECT_EQ(vcl::ini::Lookup(kSample, c.section, c.key), c.value) << c.section << "/" << c.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IniLookupTest,
+    ::testing::Values(LookupCase{"SET", "Tit", "Hello"},  // blanks trimmed
+                      LookupCase{"set", "TIT", "Hello"}, LookupCase{"SET", "ShowGG", "1"},
+                      LookupCase{"txt1", "CON", "2"},
+                      // only the first section of a name counts
+                      LookupCase{"SET", "Extra", std::nullopt},
+                      LookupCase{"SET", "odd line without equals", std::nullopt},
+                      LookupCase{"ry", "c", std::nullopt}, LookupCase{"SET", "con", std::nullopt}));
+
+TEST(IniText, KeysOfASectionInFileOrder) {
+    EXPECT_EQ(vcl::ini::KeysOf(kSample, "set"), (std::vector<std::string>{"Tit", "showgg"}));
+    EXPECT_TRUE(vcl::ini::KeysOf(kSample, "none").empty());
+}
+
+struct EditCase {
+    const char* name;
+    const char* before;
+    const char* section;
+    const char* key;
+    const char* value;  // nullptr: delete the key
+    const char* after;
+};
+
+class IniEditTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(IniEditTest, ChangesOneLineAndKeepsTheRest) {
+    const EditCase& c = GetParam();
+    const std::string after = c.value ? vcl::ini::Write(c.before, c.section, c.key, c.value)
+                                      : vcl::ini::Delete(c.before, c.section, c.key);
+    EXPECT_EQ(after, c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IniEditTest,
+    ::testing::Values(EditCase{"EmptyFileGetsSection", "", "SET", "ShowGG", "1",
+                               "[SET]\nShowGG=1\n"},
+                      EditCase{"ReplacesTheKeysLine", "; c\n[set]\nA=1\nshowgg = 0 \nB=2\n", "SET",
+                               "ShowGG", "1", "; c\n[set]\nA=1\nShowGG=1\nB=2\n"},
+                      EditCase{"AddsAfterTheSectionsLastKey", "[SET]\nA=1\n\n[ry]\nc=0\n", "SET",
+                               "ShowGG", "1", "[SET]\nA=1\nShowGG=1\n\n[ry]\nc=0\n"},
+                      EditCase{"AddsUnderAnEmptySection", "[SET]\n[ry]\n", "SET", "ShowGG", "1",
+                               "[SET]\nShowGG=1\n[ry]\n"},
+                      EditCase{"AppendsANewSection", "[ry]\nc=0", "SET", "ShowGG", "1",
+                               "[ry]\nc=0\n[SET]\nShowGG=1\n"},
+                      EditCase{"KeepsCrLfLineEnds", "[SET]\r\nA=1\r\n", "SET", "ShowGG", "1",
+                               "[SET]\r\nA=1\r\nShowGG=1\r\n"},
+                      EditCase{"ReplacesKeepingCrLf", "[SET]\r\nShowGG=0\r\nB=2\r\n", "SET",
+                               "SHOWGG", "1", "[SET]\r\nSHOWGG=1\r\nB=2\r\n"},
+                      EditCase{"DeletesTheKeyOnly", "[SET]\r\nA=1\r\nShowGG=1\r\n;note\r\n", "set",
+                               "showgg", nullptr, "[SET]\r\nA=1\r\n;note\r\n"},
+                      EditCase{"DeletesALastLineWithoutEnd", "[SET]\nShowGG=1", "SET", "ShowGG",
+                               nullptr, "[SET]\n"},
+                      EditCase{"DeleteOfAMissingKeyChangesNothing", "[SET]\nA=1\n", "SET", "ShowGG",
+                               nullptr, "[SET]\nA=1\n"},
+                      // a key of the same name in another section is not touched
+                      EditCase{"OtherSectionsKeyIsKept", "[ry]\nShowGG=5\n", "SET", "ShowGG",
+                               nullptr, "[ry]\nShowGG=5\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The INI file on disk.
+
+class IniFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/inifile-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        path = dir + "/Quillet.dll";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Put(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+    std::string Get() const {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::string dir;
+    std::string path;
+};
+
+TEST_F(IniFileTest, MissingFileReadsAsDefaultsAndIsNotCreatedByReading) {
+    vcl::TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("SET", "Tit", "default"), "default");
+    EXPECT_EQ(ini.ReadInteger("Txt1", "con", 7), 7);
+    EXPECT_FALSE(ini.ReadBool("SET", "ShowGG", false));
+    EXPECT_TRUE(ini.ReadSection("SET").empty());
+    ini.DeleteKey("SET", "ShowGG");
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(IniFileTest, TypedReads) {
+    Put("[SET]\nShowGG=1\nNo=0\nHex=0x20\nBad=12abc\nNeg=-4\nEmpty=\nTit=Orrel软件\n");
+    const vcl::TIniFile ini(path);
+    EXPECT_TRUE(ini.ReadBool("SET", "ShowGG", false));
+    EXPECT_FALSE(ini.ReadBool("SET", "No", true));
+    EXPECT_TRUE(ini.ReadBool("SET", "Hex", false));
+    EXPECT_EQ(ini.ReadInteger("SET", "Hex", 0), 32);
+    EXPECT_EQ(ini.ReadInteger("SET", "Bad", 9), 9);  // not a number: the default
+    EXPECT_TRUE(ini.ReadBool("SET", "Bad", true));
+    EXPECT_EQ(ini.ReadInteger("SET", "Neg", 0), -4);
+    EXPECT_EQ(ini.ReadInteger("SET", "Empty", 5), 5);
+    EXPECT_EQ(ini.ReadString("SET", "Empty", "default"), "");  // present but empty is empty
+    EXPECT_EQ(ini.ReadString("set", "tit", ""), "Orrel软件");
+}
+
+TEST_F(IniFileTest, TextsAreCutAt2047BytesBetweenCharacters) {
+    const std::string ascii(3000, 'a');
+    // 1023 Chinese characters take 2046 bytes; the next one would pass the limit.
+    std::string chinese = "x";
+    for (int i = 0; i < 1100; ++i) chinese += "中";
+    Put("[SET]\nA=" + ascii + "\nB=" + chinese + "\nC=" + std::string(2047, 'c') + "\n");
+    const vcl::TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("SET", "A", ""), std::string(2047, 'a'));
+    const std::string b = ini.ReadString("SET", "B", "");
+    EXPECT_EQ(gbk::ByteLength(b), 2047u);
+    EXPECT_EQ(b.substr(b.size() - 3), "中");
+    EXPECT_EQ(ini.ReadString("SET", "C", "").size(), 2047u);
+}
+
+TEST_F(IniFileTest, FirstWriteCreatesTheFile) {
+    vcl::TIniFile ini(path);
+    ini.WriteBool("SET", "ShowGG", true);
+    EXPECT_EQ(Get(), "[SET]\nShowGG=1\n");
+    EXPECT_TRUE(ini.ReadBool("SET", "ShowGG", false));  // the open file sees its own write
+    EXPECT_TRUE(vcl::TIniFile(path).ReadBool("SET", "ShowGG", false));
+}
+
+TEST_F(IniFileTest, WriteAndDeleteKeepEverythingElse) {
+    const std::string before =
+        "; announcement\r\n[SET]\r\nTit=Orrel\r\n  odd "
+        "line\r\n\r\n[Txt1]\r\ncon=1\r\n0=功能\r\n[ry]\r\nc=0\r\n";
+    Put(before);
+    vcl::TIniFile ini(path);
+    ini.WriteString("SET", "ShowGG", "1");
+    EXPECT_EQ(Get(),
+              "; announcement\r\n[SET]\r\nTit=Orrel\r\nShowGG=1\r\n  odd "
+              "line\r\n\r\n[Txt1]\r\ncon=1\r\n0=功能\r\n"
+              "[ry]\r\nc=0\r\n");
+    ini.DeleteKey("SET", "ShowGG");
+    EXPECT_EQ(Get(), before);
+    EXPECT_FALSE(ini.ReadBool("SET", "ShowGG", false));
+}
+
+TEST_F(IniFileTest, WriteReadsTheFileAfreshSoOtherChangesSurvive) {
+    vcl::TIniFile ini(path);
+    Put("[SET]\nTit=changed meanwhile\n");
+    ini.WriteString("SET", "ShowGG", "1");
+    EXPECT_EQ(Get(), "[SET]\nTit=changed meanwhile\nShowGG=1\n");
+}
+
+TEST_F(IniFileTest, GbkFileReadsAndStaysGbk) {
+    Put(gbk::FromUtf8("[SET]\nTit=软件特色\n"));
+    vcl::TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("SET", "Tit", ""), "软件特色");
+    ini.WriteString("SET", "Tab1", "联系");
+    EXPECT_EQ(Get(), gbk::FromUtf8("[SET]\nTit=软件特色\nTab1=联系\n"));
+}
+
+TEST_F(IniFileTest, KeepsTheFilesPermissions) {
+    Put("[SET]\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    vcl::TIniFile(path).WriteString("SET", "ShowGG", "1");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(IniFileTest, WriteToAFolderThatIsMissingRaisesAndCreatesNothing) {
+    const std::string missing = dir + "/no/such/folder/Quillet.dll";
+    vcl::TIniFile ini(missing);
+    try {
+        ini.WriteString("SET", "ShowGG", "1");
+        FAIL() << "no exception";
+    } catch (const vcl::Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + missing);
+    }
+    EXPECT_FALSE(fs::exists(dir + "/no"));
+    EXPECT_NO_THROW(ini.DeleteKey("SET", "ShowGG"));  // deleting reports nothing
+}
+
+TEST_F(IniFileTest, UnreadableFileIsNeverReplaced) {
+    // A folder in the file's place can be neither read nor written as a file.
+    fs::create_directory(path);
+    fs::path inside = fs::path(path) / "keep";
+    std::ofstream(inside) << "x";
+    vcl::TIniFile ini(path);
+    EXPECT_EQ(ini.ReadString("SET", "Tit", "d"), "d");
+    EXPECT_THROW(ini.WriteString("SET", "ShowGG", "1"), vcl::Exception);
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(fs::exists(inside));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+              1);  // no leftovers
+}
+
+TEST_F(IniFileTest, ReadOnlyFileIsRefusedAndKept) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    Put("[SET]\nTit=x\n");
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_THROW(vcl::TIniFile(path).WriteString("SET", "ShowGG", "1"), vcl::Exception);
+    EXPECT_EQ(Get(), "[SET]\nTit=x\n");
+}
+
+}  // namespace
