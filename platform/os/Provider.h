@@ -5,13 +5,21 @@
 namespace os {
 
 class AppWindows;
+class Environment;
+class Memory;
 class Mutexes;
+class Processors;
 class Shell;
+class Version;
 
 struct Provider {
     Mutexes* mutexes = nullptr;
     AppWindows* appWindows = nullptr;
     Shell* shell = nullptr;
+    Memory* memory = nullptr;
+    Environment* environment = nullptr;
+    Processors* processors = nullptr;
+    Version* version = nullptr;
 };
 
 }  // namespace os

@@ -20,6 +20,10 @@ private:
     std::unique_ptr<Mutexes> mutexes_;
     std::unique_ptr<AppWindows> appWindows_;
     std::unique_ptr<Shell> shell_;
+    std::unique_ptr<Memory> memory_;
+    std::unique_ptr<Environment> environment_;
+    std::unique_ptr<Processors> processors_;
+    std::unique_ptr<Version> version_;
     Provider provider_;
 };
 
