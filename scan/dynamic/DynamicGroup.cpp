@@ -77,7 +77,7 @@ DynamicGroup::DynamicGroup(TFormMain& form)
     Panel6 = new vcl::TPanel(OutlookGroup2, vcl::Bevel::Lowered);
     Panel6->setFixedHeight(168);
     auto* monitor = new QVBoxLayout(Panel6);
-    monitor->setContentsMargins(1, 1, 1, 1);
+    monitor->setContentsMargins(0, 0, 0, 0);  // the frame already keeps its bevel free
     monitor->setSpacing(0);
     Bevel2 = new vcl::TBevel(Panel6, vcl::BevelShape::Frame, 22);
     ProgressBar1 = NewBar(Panel6);
