@@ -7,7 +7,7 @@
 namespace os {
 
 class Environment {
-public:
+  public:
     virtual ~Environment() = default;
     // Every entry, "name=value", in the order the process holds them; nothing is filtered
     // (an entry whose name starts with "=" is kept as it is).

@@ -29,7 +29,9 @@ void ForEachKbLine(std::string_view text, F&& f) {
     }
 }
 
-std::uint64_t LeftOf(std::uint64_t total, std::uint64_t used) { return used < total ? total - used : 0; }
+std::uint64_t LeftOf(std::uint64_t total, std::uint64_t used) {
+    return used < total ? total - used : 0;
+}
 
 }  // namespace
 

@@ -15,7 +15,7 @@ struct MemoryStatus {
 };
 
 class Memory {
-public:
+  public:
     virtual ~Memory() = default;
     // Throws std::runtime_error when the system's figures cannot be read.
     virtual MemoryStatus Status() const = 0;

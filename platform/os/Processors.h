@@ -18,7 +18,7 @@ struct CpuTimes {
 using CpuSample = std::vector<CpuTimes>;
 
 class Processors {
-public:
+  public:
     virtual ~Processors() = default;
     // A new sample. Throws std::runtime_error when the counters cannot be read.
     virtual CpuSample Sample() = 0;

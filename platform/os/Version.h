@@ -6,7 +6,7 @@
 namespace os {
 
 class Version {
-public:
+  public:
     virtual ~Version() = default;
     // The platform family text: "Win32s", "Windows 95", "Windows NT", another system's own
     // name, or "(Unknown)" when it cannot be told.

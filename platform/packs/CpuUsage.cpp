@@ -13,7 +13,9 @@ void CpuUsage::CollectCPUData() {
     previous_ = std::exchange(last_, std::move(sample));
 }
 
-int CpuUsage::GetCPUCount() const { return static_cast<int>(last_.size()); }
+int CpuUsage::GetCPUCount() const {
+    return static_cast<int>(last_.size());
+}
 
 double CpuUsage::GetCPUUsage(int index) const {
     if (index < 0 || index >= GetCPUCount())

@@ -8,7 +8,7 @@
 namespace packs {
 
 class CpuUsage {
-public:
+  public:
     explicit CpuUsage(os::Processors& processors) : processors_(processors) {}
 
     // Takes a new sample and keeps the one before. On an error (std::runtime_error from the
@@ -17,10 +17,11 @@ public:
     // The number of usage indexes in the last sample; 0 before the first.
     int GetCPUCount() const;
     // Busy share, 0.0 to 1.0, of `index` over the last interval; 0 after the first sample and
-    // when the number of indexes changed between the two. Throws std::out_of_range for an index outside 0 to GetCPUCount() - 1.
+    // when the number of indexes changed between the two. Throws std::out_of_range for an index
+    // outside 0 to GetCPUCount() - 1.
     double GetCPUUsage(int index) const;
 
-private:
+  private:
     os::Processors& processors_;
     os::CpuSample previous_, last_;
 };

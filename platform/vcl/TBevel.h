@@ -9,13 +9,13 @@ enum class BevelShape { Frame, BottomLine };
 
 class TBevel : public QWidget {
     Q_OBJECT
-public:
+  public:
     TBevel(QWidget* parent, BevelShape shape, int height);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     BevelShape shape_;
 };
 

@@ -23,13 +23,14 @@ class TSpeedButton;
 
 class DynamicGroup : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit DynamicGroup(TFormMain& form);
     ~DynamicGroup() override;
 
     QWidget* OutlookGroup2;
     vcl::TPanel* Panel3;
-    vcl::TSpeedButton *SpeedButton17, *SpeedButton20, *SpeedButton34, *SpeedButton21, *SpeedButton16;
+    vcl::TSpeedButton *SpeedButton17, *SpeedButton20, *SpeedButton34, *SpeedButton21,
+        *SpeedButton16;
     // The monitor, top to bottom.
     vcl::TPanel* Panel6;
     vcl::TBevel* Bevel2;
@@ -61,7 +62,7 @@ public:
     // Timer3 stopped, ScrollBox1 shown.
     void ShowDiskPanel();
 
-private:
+  private:
     static void Show(QProgressBar* bar, QLabel* label, const MonitorLine& line);
 
     TFormMain& form_;

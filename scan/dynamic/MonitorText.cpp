@@ -2,7 +2,9 @@
 
 namespace {
 
-std::string Kb(std::uint64_t bytes) { return std::to_string(bytes / 1024); }
+std::string Kb(std::uint64_t bytes) {
+    return std::to_string(bytes / 1024);
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ MemoryLines MemoryLinesOf(const os::MemoryStatus& s) {
     return lines;
 }
 
-std::string CpuLine(int percent) { return "当前CPU使用率： %" + std::to_string(percent); }
+std::string CpuLine(int percent) {
+    return "当前CPU使用率： %" + std::to_string(percent);
+}
 
 std::optional<int> CpuPercentToShow(int count, const std::function<double(int)>& usage) {
     std::optional<int> shown;

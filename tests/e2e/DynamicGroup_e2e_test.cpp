@@ -28,7 +28,9 @@ const std::string kPageFile = "页面内存已经使用：(\\d+)%  空闲：(\\d
 const std::string kVirtual = "虚内存已经使用：(\\d+)%  空闲：(\\d+)KB  总数：(\\d+)KB";
 const std::string kProcessor = "当前CPU使用率： %(\\d+)";
 
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
+std::string Quote(const std::string& s) {
+    return "'" + s + "'";
+}
 
 // The string of a gdbus reply such as "(<'text'>,)" or "('text',)", unescaped.
 std::string ReplyString(const std::string& reply) {
@@ -42,15 +44,21 @@ std::string ReplyString(const std::string& reply) {
             continue;
         }
         switch (const char c = reply[++i]) {
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 const unsigned code = std::stoul(reply.substr(i + 1, 4), nullptr, 16);
                 i += 4;
-                if (code < 0x80) out += static_cast<char>(code);  // gdbus escapes control codes only
+                if (code < 0x80)
+                    out += static_cast<char>(code);  // gdbus escapes control codes only
                 break;
             }
-            default: out += c;
+            default:
+                out += c;
         }
     }
     return out;
@@ -59,16 +67,18 @@ std::string ReplyString(const std::string& reply) {
 // A private session bus; programs started while it lives expose their controls on its
 // accessibility bus.
 class AccessibilityBus {
-public:
+  public:
     AccessibilityBus() {
-        std::istringstream out(e2e::Run("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null"));
+        std::istringstream out(
+            e2e::Run("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null"));
         std::string pid;
         if (!std::getline(out, session_) || !std::getline(out, pid)) return;
         pid_ = std::atoi(pid.c_str());
         setenv("DBUS_SESSION_BUS_ADDRESS", session_.c_str(), 1);
         setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
-        address_ = ReplyString(e2e::Run("gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus "
-                                        "--method org.a11y.Bus.GetAddress 2>/dev/null"));
+        address_ = ReplyString(
+            e2e::Run("gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus "
+                     "--method org.a11y.Bus.GetAddress 2>/dev/null"));
     }
     ~AccessibilityBus() {
         unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
@@ -100,11 +110,12 @@ public:
         return ReplyString(Call(app_, node.path, "org.a11y.atspi.Text.GetText", "-- 0 -1"));
     }
 
-private:
+  private:
     std::string Call(const std::string& dest, const std::string& path, const std::string& method,
                      const std::string& args = {}) {
-        return e2e::Run("gdbus call --address " + Quote(address_) + " --dest " + dest + " --object-path " +
-                        path + " --method " + method + " " + args + " 2>/dev/null");
+        return e2e::Run("gdbus call --address " + Quote(address_) + " --dest " + dest +
+                        " --object-path " + path + " --method " + method + " " + args +
+                        " 2>/dev/null");
     }
     void Walk(const std::string& path, std::vector<Node>& nodes, int depth) {
         // Properties.Get one at a time: this Qt crashes on Properties.GetAll.
@@ -113,8 +124,8 @@ private:
         if (depth > 20) return;
         const std::string children = Call(app_, path, "org.a11y.atspi.Accessible.GetChildren");
         static const std::regex child("/org/a11y/atspi/accessible/[0-9a-z]+");
-        for (auto it = std::sregex_iterator(children.begin(), children.end(), child); it != std::sregex_iterator();
-             ++it)
+        for (auto it = std::sregex_iterator(children.begin(), children.end(), child);
+             it != std::sregex_iterator(); ++it)
             Walk(it->str(), nodes, depth + 1);
     }
 
@@ -123,7 +134,7 @@ private:
 };
 
 class DynamicGroupE2e : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
         if (e2e::Run("for t in gdbus dbus-daemon xdotool; do command -v $t; done | wc -l") != "3\n")
@@ -135,11 +146,13 @@ protected:
 
     // Starts `program` with `args` and switches to the dynamic group from another one by the
     // menus, as a user would: 文件 > 系统进程管理器, then 动态 > 物理内存.
-    std::unique_ptr<e2e::Process> StartOnTheGroup(const std::string& program = e2e::BinDir() + "/Vantrel",
+    std::unique_ptr<e2e::Process> StartOnTheGroup(const std::string& program = e2e::BinDir() +
+                                                                               "/Vantrel",
                                                   const std::vector<std::string>& args = {}) {
         auto vantrel = std::make_unique<e2e::Process>(program, args);
         EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
-        const std::string focus = "xdotool search --name '^" + std::string(kMainCaption) + "$' windowfocus --sync ";
+        const std::string focus =
+            "xdotool search --name '^" + std::string(kMainCaption) + "$' windowfocus --sync ";
         e2e::Run(focus + "key alt+f Return");
         std::this_thread::sleep_for(300ms);
         e2e::Run(focus + "key alt+d Return");
@@ -169,7 +182,8 @@ protected:
             timeout);
         if (!found) return std::nullopt;
         std::vector<std::smatch> matches(patterns.size());
-        for (std::size_t i = 0; i < patterns.size(); ++i) std::regex_match(seen[i], matches[i], std::regex(patterns[i]));
+        for (std::size_t i = 0; i < patterns.size(); ++i)
+            std::regex_match(seen[i], matches[i], std::regex(patterns[i]));
         return matches;
     }
 
@@ -181,7 +195,9 @@ std::string ReadFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::uint64_t Number(const std::ssub_match& m) { return std::stoull(m.str()); }
+std::uint64_t Number(const std::ssub_match& m) {
+    return std::stoull(m.str());
+}
 
 TEST_F(DynamicGroupE2e, MemoryLinesAgreeWithProcMeminfo) {
     auto vantrel = StartOnTheGroup();
@@ -197,7 +213,8 @@ TEST_F(DynamicGroupE2e, MemoryLinesAgreeWithProcMeminfo) {
     const std::uint64_t slack = info.memTotalKb / 20;
     EXPECT_EQ(Number(phys[3]), info.memTotalKb) << label1;
     EXPECT_NEAR(double(Number(phys[2])), double(info.memAvailableKb), double(slack)) << label1;
-    EXPECT_NEAR(double(Number(phys[1])), 100.0 * (info.memTotalKb - info.memAvailableKb) / info.memTotalKb, 5)
+    EXPECT_NEAR(double(Number(phys[1])),
+                100.0 * (info.memTotalKb - info.memAvailableKb) / info.memTotalKb, 5)
         << label1;
     EXPECT_EQ(Number(page[3]), info.commitLimitKb) << label5;
     const std::uint64_t uncommitted =
@@ -214,7 +231,8 @@ TEST_F(DynamicGroupE2e, MemoryLinesAgreeWithProcMeminfo) {
     } else {
         EXPECT_GE(totalVirtual, (1ull << 47) / 1024 - 4) << label6;
     }
-    const std::uint64_t mappedKb = os::StatmSizePages(statm).value_or(0) * sysconf(_SC_PAGESIZE) / 1024;
+    const std::uint64_t mappedKb =
+        os::StatmSizePages(statm).value_or(0) * sysconf(_SC_PAGESIZE) / 1024;
     ASSERT_GT(mappedKb, 0u);
     EXPECT_NEAR(double(Number(virt[2])), double(totalVirtual - mappedKb), 256.0 * 1024) << label6;
 }
@@ -223,7 +241,8 @@ TEST_F(DynamicGroupE2e, ALimitedAddressSpaceIsTheVirtualTotal) {
     if (e2e::Run("command -v prlimit").empty()) GTEST_SKIP() << "needs prlimit";
     constexpr std::uint64_t kLimit = 1ull << 40;  // far above what the program maps
     // prlimit sets the limit and becomes the program.
-    auto vantrel = StartOnTheGroup("/usr/bin/prlimit", {"--as=" + std::to_string(kLimit), e2e::BinDir() + "/Vantrel"});
+    auto vantrel = StartOnTheGroup("/usr/bin/prlimit",
+                                   {"--as=" + std::to_string(kLimit), e2e::BinDir() + "/Vantrel"});
     std::vector<std::string> seen;
     const auto lines = WaitForLabels({kVirtual}, seen);
     ASSERT_TRUE(lines) << seen[0];
@@ -233,7 +252,8 @@ TEST_F(DynamicGroupE2e, ALimitedAddressSpaceIsTheVirtualTotal) {
 
 TEST_F(DynamicGroupE2e, ABusyLoopRaisesTheShownProcessorLoad) {
     const long cpus = sysconf(_SC_NPROCESSORS_ONLN);
-    if (cpus > 8) GTEST_SKIP() << "one busy core is too small a share of " << cpus << " CPUs to tell";
+    if (cpus > 8)
+        GTEST_SKIP() << "one busy core is too small a share of " << cpus << " CPUs to tell";
     auto vantrel = StartOnTheGroup();
     std::vector<std::string> seen;
     ASSERT_TRUE(WaitForLabels({kProcessor}, seen)) << seen[0];

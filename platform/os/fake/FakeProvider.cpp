@@ -8,7 +8,7 @@ namespace os::fake {
 namespace {
 
 class FakeMutexHandle final : public MutexHandle {
-public:
+  public:
     FakeMutexHandle(FakeMutexes& owner, std::string name, bool existed)
         : owner_(owner), name_(std::move(name)), existed_(existed) {
         ++owner_.open[name_];
@@ -18,7 +18,7 @@ public:
     }
     bool AlreadyExisted() const override { return existed_; }
 
-private:
+  private:
     FakeMutexes& owner_;
     std::string name_;
     bool existed_;

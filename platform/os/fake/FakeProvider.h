@@ -22,26 +22,26 @@ namespace os::fake {
 // Mutexes live in one process-wide table of open handles, so two "instances" in one test see
 // each other.
 class FakeMutexes final : public Mutexes {
-public:
+  public:
     std::unique_ptr<MutexHandle> Create(std::string_view name) override;
     std::map<std::string, int, std::less<>> open;  // name -> open handles
 };
 
 class FakeAppWindows final : public AppWindows {
-public:
+  public:
     void SetTitle(std::string_view t) override { title = std::string(t); }
     bool ActivateOther(std::string_view windowClass, std::string_view t) override;
     int EventFd() const override { return -1; }
     bool TakeActivationRequest() override;
 
-    std::string title;                          // our own window's title
-    std::vector<std::string> otherTitles;       // "TApplication" windows of other instances
-    std::vector<std::string> activated;         // titles ActivateOther reached
-    bool pendingRequest = false;                // set to simulate a second instance asking
+    std::string title;                     // our own window's title
+    std::vector<std::string> otherTitles;  // "TApplication" windows of other instances
+    std::vector<std::string> activated;    // titles ActivateOther reached
+    bool pendingRequest = false;           // set to simulate a second instance asking
 };
 
 class FakeShell final : public Shell {
-public:
+  public:
     std::string ExecutablePath() const override { return executablePath; }
     bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
     void StartDetached(const std::string& path, const std::vector<std::string>& args) override;
@@ -56,14 +56,14 @@ public:
 };
 
 class FakeMemory final : public Memory {
-public:
+  public:
     MemoryStatus Status() const override;
     MemoryStatus status;
     std::string error;  // when set, Status() throws std::runtime_error with this text
 };
 
 class FakeEnvironment final : public Environment {
-public:
+  public:
     std::vector<std::string> Strings() const override { return strings; }
     std::vector<std::string> strings = {"PATH=/usr/bin:/bin", "HOME=/home/user"};
 };
@@ -71,24 +71,24 @@ public:
 // Replays scripted samples: each Sample() takes the next one from `samples`, and repeats the
 // last one taken once they are used up.
 class FakeProcessors final : public Processors {
-public:
+  public:
     CpuSample Sample() override;
     std::deque<CpuSample> samples;
     std::string error;  // when set, Sample() throws std::runtime_error with this text
     int taken = 0;      // calls of Sample(), failed ones included
 
-private:
+  private:
     CpuSample last_;
 };
 
 class FakeVersion final : public Version {
-public:
+  public:
     std::string Platform() const override { return platform; }
     std::string platform = "Windows NT";
 };
 
 class FakeProvider final {
-public:
+  public:
     FakeProvider();
     FakeProvider(const FakeProvider&) = delete;
     FakeProvider& operator=(const FakeProvider&) = delete;
@@ -103,7 +103,7 @@ public:
     FakeProcessors processors;
     FakeVersion version;
 
-private:
+  private:
     Provider provider_;
 };
 

@@ -8,7 +8,7 @@
 namespace os::linux_ {
 
 class LinuxProvider final {
-public:
+  public:
     LinuxProvider();
     ~LinuxProvider();
     LinuxProvider(const LinuxProvider&) = delete;
@@ -16,7 +16,7 @@ public:
 
     const Provider& Get() const { return provider_; }
 
-private:
+  private:
     std::unique_ptr<Mutexes> mutexes_;
     std::unique_ptr<AppWindows> appWindows_;
     std::unique_ptr<Shell> shell_;

@@ -10,22 +10,22 @@
 namespace os::linux_ {
 
 class ProcMemory final : public Memory {
-public:
+  public:
     MemoryStatus Status() const override;
 };
 
 class ProcEnvironment final : public Environment {
-public:
+  public:
     std::vector<std::string> Strings() const override;
 };
 
 class ProcProcessors final : public Processors {
-public:
+  public:
     CpuSample Sample() override;
 };
 
 class UnameVersion final : public Version {
-public:
+  public:
     std::string Platform() const override;
 };
 

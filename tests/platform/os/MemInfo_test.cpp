@@ -58,7 +58,8 @@ TEST(MemInfo, GarbageAndMissingFieldsGiveZeros) {
 }
 
 TEST(MemInfo, StatusInBytesWithLoadAsTheShareNotAvailable) {
-    const os::MemoryStatus s = os::MemoryStatusFrom(os::ParseMemInfo(kMemInfo), 1ull << 47, 1ull << 30);
+    const os::MemoryStatus s =
+        os::MemoryStatusFrom(os::ParseMemInfo(kMemInfo), 1ull << 47, 1ull << 30);
     // (24683612 - 23252240) * 100 / 24683612 = 5.8 -> 5
     EXPECT_EQ(s.memoryLoad, 5u);
     EXPECT_EQ(s.totalPhys, 24683612ull * 1024);  // above 4 GB: no 32-bit truncation
@@ -72,7 +73,8 @@ TEST(MemInfo, StatusInBytesWithLoadAsTheShareNotAvailable) {
 TEST(MemInfo, NothingLeftNeverGoesBelowZero) {
     // Committed_AS above CommitLimit, and a process mapping more than its limit allows
     // (a limit lowered after the mappings were made).
-    const os::MemoryStatus s = os::MemoryStatusFrom(os::ParseMemInfo(kOvercommitted), 1 << 20, 2 << 20);
+    const os::MemoryStatus s =
+        os::MemoryStatusFrom(os::ParseMemInfo(kOvercommitted), 1 << 20, 2 << 20);
     EXPECT_EQ(s.availPageFile, 0u);
     EXPECT_EQ(s.totalPageFile, 4000000ull * 1024);
     EXPECT_EQ(s.availVirtual, 0u);

@@ -78,7 +78,8 @@ TEST(ProcStat, BusyFraction) {
         {"counter wrap", {true, kMax - 49, kMax - 49}, {true, 25, 50}, 0.75},
         {"never above 1", {true, 0, 1000}, {true, 500, 1100}, 1.0},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(os::BusyFraction(c.before, c.after), c.fraction) << c.name;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(os::BusyFraction(c.before, c.after), c.fraction) << c.name;
 }
 
 }  // namespace

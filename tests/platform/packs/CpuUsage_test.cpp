@@ -12,7 +12,7 @@
 namespace {
 
 class CpuUsageTest : public ::testing::Test {
-protected:
+  protected:
     // Scripts the next samples as /proc/stat texts.
     void Script(std::initializer_list<const char*> texts) {
         for (const char* t : texts) fake.samples.push_back(os::ParseProcStat(t));
@@ -54,16 +54,14 @@ TEST_F(CpuUsageTest, EqualSamplesGiveZero) {
 
 TEST_F(CpuUsageTest, WrappedCountersStillMeasureTheInterval) {
     // user and idle just below 2^64 wrap to small values: 30 of 100 ticks busy.
-    Script({"cpu  18446744073709551600 0 0 6\n",
-            "cpu  14 0 0 76\n"});
+    Script({"cpu  18446744073709551600 0 0 6\n", "cpu  14 0 0 76\n"});
     unit.CollectCPUData();
     unit.CollectCPUData();
     EXPECT_DOUBLE_EQ(unit.GetCPUUsage(0), 0.3);
 }
 
 TEST_F(CpuUsageTest, ACpuComingOnlineGivesOneIntervalOfZeros) {
-    Script({"cpu  10 0 0 10\ncpu0 10 0 0 10\n",
-            "cpu  40 0 0 20\ncpu0 30 0 0 10\ncpu1 0 0 0 0\n",
+    Script({"cpu  10 0 0 10\ncpu0 10 0 0 10\n", "cpu  40 0 0 20\ncpu0 30 0 0 10\ncpu1 0 0 0 0\n",
             "cpu  70 0 0 50\ncpu0 50 0 0 10\ncpu1 0 0 0 20\n"});
     unit.CollectCPUData();
     unit.CollectCPUData();

@@ -20,7 +20,7 @@ namespace {
 constexpr std::uint64_t kKb = 1024;
 
 class DynamicGroupTest : public FormFixture {
-protected:
+  protected:
     void SetUp() override {
         FormFixture::SetUp();
         os::MemoryStatus& m = fake.memory.status;
@@ -50,8 +50,9 @@ TEST_F(DynamicGroupTest, StartsEmptyWithTheMonitorAboveTheMemoAndTheDiskPanelHid
     DynamicGroup& g = Group();
     Form().resize(800, 500);
     Form().show();  // lay out for real
-    QWidget* const stack[] = {g.Bevel2, g.ProgressBar1, g.Label1, g.Bevel3, g.ProgressBar2, g.Label5,
-                              g.Bevel5, g.ProgressBar3, g.Label6, g.Bevel4, g.ProgressBar4, g.Label7};
+    QWidget* const stack[] = {g.Bevel2,       g.ProgressBar1, g.Label1,       g.Bevel3,
+                              g.ProgressBar2, g.Label5,       g.Bevel5,       g.ProgressBar3,
+                              g.Label6,       g.Bevel4,       g.ProgressBar4, g.Label7};
     int y = 0;
     for (QWidget* w : stack) {
         EXPECT_EQ(w->parentWidget(), g.Panel6);

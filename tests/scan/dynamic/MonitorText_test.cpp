@@ -16,14 +16,14 @@ TEST(MonitorText, UsedPercent) {
         int percent;
     };
     const Case cases[] = {
-        {33, 100, 67},               // q = 33
-        {1, 3, 67},                  // q = 33.3, rounded toward zero
-        {2, 3, 34},                  // q = 66.6 -> 66
-        {0, 100, 100},               //
-        {100, 100, 0},               //
-        {0, 0, 0},                   // a zero total divides nothing
-        {5, 0, 0},                   //
-        {200, 100, 0},               // more free than total
+        {33, 100, 67},                 // q = 33
+        {1, 3, 67},                    // q = 33.3, rounded toward zero
+        {2, 3, 34},                    // q = 66.6 -> 66
+        {0, 100, 100},                 //
+        {100, 100, 0},                 //
+        {0, 0, 0},                     // a zero total divides nothing
+        {5, 0, 0},                     //
+        {200, 100, 0},                 // more free than total
         {1ull << 40, 1ull << 41, 50},  // figures far beyond 32 bits
     };
     for (const auto& c : cases)
@@ -86,7 +86,7 @@ TEST(MonitorText, CpuPercentShowsTheLastIndex) {
         return usage[i];
     });
     EXPECT_EQ(shown, 50);
-    EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));  // index 0 is never read
+    EXPECT_EQ(asked, (std::vector<int>{1, 2, 3}));                  // index 0 is never read
     EXPECT_EQ(CpuPercentToShow(2, [](int) { return 0.999; }), 99);  // truncated
     EXPECT_EQ(CpuPercentToShow(2, [](int) { return -0.2; }), 0);    // never negative
 }
