@@ -5,10 +5,14 @@
 namespace os {
 
 class AppWindows;
+class Environment;
+class Memory;
 class Mutexes;
 class Processes;
+class Processors;
 class Shell;
 class TopLevelWindows;
+class Version;
 
 struct Provider {
     Mutexes* mutexes = nullptr;
@@ -16,6 +20,10 @@ struct Provider {
     Shell* shell = nullptr;
     TopLevelWindows* topLevelWindows = nullptr;
     Processes* processes = nullptr;
+    Memory* memory = nullptr;
+    Environment* environment = nullptr;
+    Processors* processors = nullptr;
+    Version* version = nullptr;
 };
 
 }  // namespace os

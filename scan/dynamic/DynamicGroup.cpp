@@ -1,15 +1,60 @@
 #include "scan/dynamic/DynamicGroup.h"
 
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/TFormMain.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Memory.h"
+#include "platform/os/Version.h"
+#include "platform/packs/CpuUsage.h"
+#include "platform/vcl/Hint.h"
+#include "platform/vcl/TBevel.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTimer.h"
+#include "scan/dynamic/MonitorText.h"
+#include "scan/static/PlatformLabel.h"
 #include "scan/static/StaticGroup.h"
 
-DynamicGroup::DynamicGroup(TFormMain& form) : QObject(&form), form_(form) {
+namespace {
+
+// 宋体 height -12, black.
+void UsePaneFont(QWidget* control) {
+    control->setFont(vcl::PaneFont());
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);
+    control->setPalette(palette);
+}
+
+QProgressBar* NewBar(QWidget* parent) {
+    auto* bar = new QProgressBar(parent);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setFixedHeight(10);
+    return bar;
+}
+
+QLabel* NewLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setFixedHeight(12);
+    label->setAlignment(Qt::AlignCenter);
+    UsePaneFont(label);
+    return label;
+}
+
+}  // namespace
+
+DynamicGroup::DynamicGroup(TFormMain& form)
+    : QObject(&form),
+      form_(form),
+      cpuUsage_(std::make_unique<packs::CpuUsage>(*form.Provider().processors)) {
     OutlookGroup2 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup2);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -29,24 +74,84 @@ DynamicGroup::DynamicGroup(TFormMain& form) : QObject(&form), form_(form) {
     SpeedButton16 = form.NewHelpButton(Panel3, 451, QStringLiteral("相关帮助信息..."), 5);
     layout->addWidget(Panel3);
 
+    Panel6 = new vcl::TPanel(OutlookGroup2, vcl::Bevel::Lowered);
+    Panel6->setFixedHeight(168);
+    auto* monitor = new QVBoxLayout(Panel6);
+    monitor->setContentsMargins(0, 0, 0, 0);  // the frame already keeps its bevel free
+    monitor->setSpacing(0);
+    Bevel2 = new vcl::TBevel(Panel6, vcl::BevelShape::Frame, 22);
+    ProgressBar1 = NewBar(Panel6);
+    Label1 = NewLabel(Panel6);
+    Bevel3 = new vcl::TBevel(Panel6, vcl::BevelShape::BottomLine, 14);
+    ProgressBar2 = NewBar(Panel6);
+    Label5 = NewLabel(Panel6);
+    Bevel5 = new vcl::TBevel(Panel6, vcl::BevelShape::BottomLine, 14);
+    ProgressBar3 = NewBar(Panel6);
+    Label6 = NewLabel(Panel6);
+    Bevel4 = new vcl::TBevel(Panel6, vcl::BevelShape::BottomLine, 14);
+    ProgressBar4 = NewBar(Panel6);
+    Label7 = NewLabel(Panel6);
+    for (QWidget* w : std::initializer_list<QWidget*>{Bevel2, ProgressBar1, Label1, Bevel3,
+                                                      ProgressBar2, Label5, Bevel5, ProgressBar3,
+                                                      Label6, Bevel4, ProgressBar4, Label7})
+        monitor->addWidget(w);
+    monitor->addStretch(1);
+    layout->addWidget(Panel6);
+
     Memo1 = new vcl::TMemo(OutlookGroup2);
+    UsePaneFont(Memo1);
+    vcl::SetHint(Memo1, QStringLiteral("操作系统环境变量。"));
     Memo1->PopupMenu = form.PopupM;
     layout->addWidget(Memo1, 1);
+
+    ScrollBox1 = new QScrollArea(OutlookGroup2);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ScrollBox1->hide();
+    layout->addWidget(ScrollBox1, 1);
+
     Panel7 = new vcl::TPanel(OutlookGroup2, vcl::Bevel::Lowered, QStringLiteral("环境变量"));
     Panel7->setFixedHeight(28);
+    UsePaneFont(Panel7);
     layout->addWidget(Panel7);
 
     form.Timer3->OnTimer = [this] { Timer3Timer(); };
 }
 
+DynamicGroup::~DynamicGroup() = default;
+
 void DynamicGroup::Activate() {
     form_.Timer3->SetEnabled(true);
     form_.Timer3->Tick();
+    Memo1->SetLines(form_.Provider().environment->Strings());
+    const std::string family = PlatformLabel(form_.Provider().version->Platform()).label;
+    Panel7->SetCaption(QString::fromStdString("您的操作系统是：" + family + "   环境变量"));
 }
 
-void DynamicGroup::Timer3Timer() {}
+void DynamicGroup::Show(QProgressBar* bar, QLabel* label, const MonitorLine& line) {
+    bar->setValue(std::clamp(line.percent, 0, 100));
+    label->setText(QString::fromStdString(line.text));
+}
 
-void DynamicGroup::SpeedButton17Click() {}
+void DynamicGroup::Timer3Timer() {
+    const MemoryLines memory = MemoryLinesOf(form_.Provider().memory->Status());
+    Show(ProgressBar1, Label1, memory.physical);
+    Show(ProgressBar2, Label5, memory.pageFile);
+    Show(ProgressBar3, Label6, memory.virtualSpace);
+
+    // An error here ends the tick with the memory lines written; the next tick samples again.
+    cpuUsage_->CollectCPUData();
+    const auto percent = CpuPercentToShow(cpuUsage_->GetCPUCount(),
+                                          [this](int i) { return cpuUsage_->GetCPUUsage(i); });
+    if (percent) Show(ProgressBar4, Label7, {*percent, CpuLine(*percent)});
+}
+
+void DynamicGroup::SpeedButton17Click() {
+    Panel7->show();
+    Panel6->show();
+    Memo1->show();
+    form_.Timer3->SetEnabled(true);
+    ScrollBox1->hide();
+}
 
 void DynamicGroup::SpeedButton20Click() {}
 
@@ -61,3 +166,11 @@ void DynamicGroup::N30Click() {
 }
 
 void DynamicGroup::FreeLastDiskControls() {}
+
+void DynamicGroup::ShowDiskPanel() {
+    Panel7->hide();
+    Panel6->hide();
+    Memo1->hide();
+    form_.Timer3->SetEnabled(false);
+    ScrollBox1->show();
+}

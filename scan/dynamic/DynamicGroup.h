@@ -3,10 +3,19 @@
 // and the disk usage panel.
 
 #include <QObject>
+#include <memory>
 
+class QLabel;
+class QProgressBar;
+class QScrollArea;
 class QWidget;
 class TFormMain;
+struct MonitorLine;
+namespace packs {
+class CpuUsage;
+}
 namespace vcl {
+class TBevel;
 class TMemo;
 class TPanel;
 class TSpeedButton;
@@ -16,13 +25,29 @@ class DynamicGroup : public QObject {
     Q_OBJECT
   public:
     explicit DynamicGroup(TFormMain& form);
+    ~DynamicGroup() override;
 
     QWidget* OutlookGroup2;
     vcl::TPanel* Panel3;
     vcl::TSpeedButton *SpeedButton17, *SpeedButton20, *SpeedButton34, *SpeedButton21,
         *SpeedButton16;
+    // The monitor, top to bottom.
+    vcl::TPanel* Panel6;
+    vcl::TBevel* Bevel2;
+    QProgressBar* ProgressBar1;
+    QLabel* Label1;
+    vcl::TBevel* Bevel3;
+    QProgressBar* ProgressBar2;
+    QLabel* Label5;
+    vcl::TBevel* Bevel5;
+    QProgressBar* ProgressBar3;
+    QLabel* Label6;
+    vcl::TBevel* Bevel4;
+    QProgressBar* ProgressBar4;
+    QLabel* Label7;
     vcl::TMemo* Memo1;
     vcl::TPanel* Panel7;
+    QScrollArea* ScrollBox1;  // the disk usage panel, in Memo1's place
 
     // The group activation: Timer3 on, one refresh at once, environment and caption filled.
     void Activate();
@@ -33,7 +58,13 @@ class DynamicGroup : public QObject {
     void N30Click();
     // Frees the disk-usage label and bar created last, each only if present.
     void FreeLastDiskControls();
+    // Puts the disk usage panel in the monitor's place: monitor, memo and caption panel hidden,
+    // Timer3 stopped, ScrollBox1 shown.
+    void ShowDiskPanel();
 
   private:
+    static void Show(QProgressBar* bar, QLabel* label, const MonitorLine& line);
+
     TFormMain& form_;
+    std::unique_ptr<packs::CpuUsage> cpuUsage_;
 };

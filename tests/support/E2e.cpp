@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,22 @@
 extern char** environ;
 
 namespace e2e {
+namespace {
+
+// Programs started by the tests keep their named mutexes in a runtime folder of their own, so
+// a stray copy started elsewhere by hand can never make them a "second instance".
+class IsolatedRuntimeDir : public ::testing::Environment {
+public:
+    void SetUp() override { setenv("XDG_RUNTIME_DIR", dir_.Path().c_str(), 1); }
+
+private:
+    TempDir dir_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kRuntimeDir =
+    ::testing::AddGlobalTestEnvironment(new IsolatedRuntimeDir);
+
+}  // namespace
 
 std::string BinDir() {
     return VANTREL_BIN_DIR;

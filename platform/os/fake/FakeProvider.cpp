@@ -1,6 +1,7 @@
 #include "platform/os/fake/FakeProvider.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace os::fake {
@@ -50,12 +51,31 @@ void FakeShell::StartDetached(const std::string& path, const std::vector<std::st
     started.push_back({path, args});
 }
 
+MemoryStatus FakeMemory::Status() const {
+    if (!error.empty()) throw std::runtime_error(error);
+    return status;
+}
+
+CpuSample FakeProcessors::Sample() {
+    ++taken;
+    if (!error.empty()) throw std::runtime_error(error);
+    if (!samples.empty()) {
+        last_ = std::move(samples.front());
+        samples.pop_front();
+    }
+    return last_;
+}
+
 FakeProvider::FakeProvider() {
     provider_.mutexes = &mutexes;
     provider_.appWindows = &appWindows;
     provider_.shell = &shell;
     provider_.topLevelWindows = &topLevelWindows;
     provider_.processes = &processes;
+    provider_.memory = &memory;
+    provider_.environment = &environment;
+    provider_.processors = &processors;
+    provider_.version = &version;
 }
 
 }  // namespace os::fake

@@ -1,6 +1,7 @@
 #pragma once
 // A scripted provider for tests: every area is plain data that a test sets up and inspects.
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
@@ -8,11 +9,15 @@
 #include <vector>
 
 #include "platform/os/AppWindows.h"
+#include "platform/os/Environment.h"
+#include "platform/os/Memory.h"
 #include "platform/os/Mutexes.h"
+#include "platform/os/Processors.h"
 #include "platform/os/Provider.h"
 #include "platform/os/Shell.h"
 #include "platform/os/fake/FakeProcesses.h"
 #include "platform/os/fake/FakeTopLevelWindows.h"
+#include "platform/os/Version.h"
 
 namespace os::fake {
 
@@ -56,6 +61,38 @@ class FakeShell final : public Shell {
     std::vector<std::string> openedUrls;
 };
 
+class FakeMemory final : public Memory {
+  public:
+    MemoryStatus Status() const override;
+    MemoryStatus status;
+    std::string error;  // when set, Status() throws std::runtime_error with this text
+};
+
+class FakeEnvironment final : public Environment {
+  public:
+    std::vector<std::string> Strings() const override { return strings; }
+    std::vector<std::string> strings = {"PATH=/usr/bin:/bin", "HOME=/home/user"};
+};
+
+// Replays scripted samples: each Sample() takes the next one from `samples`, and repeats the
+// last one taken once they are used up.
+class FakeProcessors final : public Processors {
+  public:
+    CpuSample Sample() override;
+    std::deque<CpuSample> samples;
+    std::string error;  // when set, Sample() throws std::runtime_error with this text
+    int taken = 0;      // calls of Sample(), failed ones included
+
+  private:
+    CpuSample last_;
+};
+
+class FakeVersion final : public Version {
+  public:
+    std::string Platform() const override { return platform; }
+    std::string platform = "Windows NT";
+};
+
 class FakeProvider final {
   public:
     FakeProvider();
@@ -69,6 +106,10 @@ class FakeProvider final {
     FakeShell shell;
     FakeTopLevelWindows topLevelWindows;
     FakeProcesses processes;
+    FakeMemory memory;
+    FakeEnvironment environment;
+    FakeProcessors processors;
+    FakeVersion version;
 
   private:
     Provider provider_;

@@ -3,6 +3,7 @@
 #include "platform/os/linux/FlockMutexes.h"
 #include "platform/os/linux/PidfdProcesses.h"
 #include "platform/os/linux/PosixShell.h"
+#include "platform/os/linux/ProcSystem.h"
 #include "platform/os/linux/XcbAppWindows.h"
 #include "platform/os/linux/XcbTopLevelWindows.h"
 
@@ -13,12 +14,20 @@ LinuxProvider::LinuxProvider()
       appWindows_(std::make_unique<XcbAppWindows>()),
       shell_(std::make_unique<PosixShell>()),
       topLevelWindows_(std::make_unique<XcbTopLevelWindows>()),
-      processes_(std::make_unique<PidfdProcesses>()) {
+      processes_(std::make_unique<PidfdProcesses>()),
+      memory_(std::make_unique<ProcMemory>()),
+      environment_(std::make_unique<ProcEnvironment>()),
+      processors_(std::make_unique<ProcProcessors>()),
+      version_(std::make_unique<UnameVersion>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
     provider_.topLevelWindows = topLevelWindows_.get();
     provider_.processes = processes_.get();
+    provider_.memory = memory_.get();
+    provider_.environment = environment_.get();
+    provider_.processors = processors_.get();
+    provider_.version = version_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

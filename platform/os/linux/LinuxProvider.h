@@ -22,6 +22,10 @@ class LinuxProvider final {
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<TopLevelWindows> topLevelWindows_;
     std::unique_ptr<Processes> processes_;
+    std::unique_ptr<Memory> memory_;
+    std::unique_ptr<Environment> environment_;
+    std::unique_ptr<Processors> processors_;
+    std::unique_ptr<Version> version_;
     Provider provider_;
 };
 

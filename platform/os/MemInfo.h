@@ -1,0 +1,32 @@
+#pragma once
+// Memory figures from the text of /proc/meminfo and /proc/self/statm.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/os/Memory.h"
+
+namespace os {
+
+// The fields of /proc/meminfo the memory status is built from, in kB (0 when absent).
+struct MemInfo {
+    std::uint64_t memTotalKb = 0;
+    std::uint64_t memAvailableKb = 0;  // MemFree on kernels older than 3.14, which lack it
+    std::uint64_t commitLimitKb = 0;
+    std::uint64_t committedAsKb = 0;
+};
+
+MemInfo ParseMemInfo(std::string_view text);
+
+// Size of the whole mapped address space, in pages: the first number of /proc/self/statm.
+std::optional<std::uint64_t> StatmSizePages(std::string_view text);
+
+// The status: load is the share of MemTotal that is not available, rounded toward zero; the
+// page file is the commit limit with what is not yet committed of it, never below 0 (overcommit
+// lets Committed_AS exceed CommitLimit); the virtual space is the address-space limit with what
+// this process has not mapped of it, never below 0.
+MemoryStatus MemoryStatusFrom(const MemInfo& info, std::uint64_t addressSpaceBytes,
+                              std::uint64_t mappedBytes);
+
+}  // namespace os

@@ -1,0 +1,78 @@
+#include "platform/os/linux/ProcSystem.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/os/MemInfo.h"
+#include "platform/os/ProcStat.h"
+
+extern char** environ;
+
+namespace os::linux_ {
+namespace {
+
+// The user part of the address space when no limit is set (the kernel's TASK_SIZE).
+#if defined(__x86_64__)
+constexpr std::uint64_t kUserAddressSpace = 0x7FFFFFFFF000ull;  // 47 bits less a guard page
+#elif defined(__aarch64__)
+constexpr std::uint64_t kUserAddressSpace = 1ull << 48;
+#else
+constexpr std::uint64_t kUserAddressSpace = sizeof(void*) == 4 ? 0xC0000000ull : 1ull << 47;
+#endif
+
+// Reads a whole /proc file; their size is not known in advance (stat reports 0).
+std::string ReadProcFile(const char* path) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw std::runtime_error(std::string("Cannot open ") + path);
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            close(fd);
+            throw std::runtime_error(std::string("Cannot read ") + path);
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return text;
+}
+
+}  // namespace
+
+MemoryStatus ProcMemory::Status() const {
+    const MemInfo info = ParseMemInfo(ReadProcFile("/proc/meminfo"));
+    rlimit limit{};
+    std::uint64_t space = kUserAddressSpace;
+    if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
+        space = std::min<std::uint64_t>(limit.rlim_cur, kUserAddressSpace);
+    const std::uint64_t pages = StatmSizePages(ReadProcFile("/proc/self/statm")).value_or(0);
+    return MemoryStatusFrom(info, space, pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)));
+}
+
+std::vector<std::string> ProcEnvironment::Strings() const {
+    std::vector<std::string> strings;
+    for (char** entry = environ; entry && *entry; ++entry) strings.emplace_back(*entry);
+    return strings;
+}
+
+CpuSample ProcProcessors::Sample() {
+    CpuSample sample = ParseProcStat(ReadProcFile("/proc/stat"));
+    if (sample.empty()) throw std::runtime_error("/proc/stat holds no processor counters");
+    return sample;
+}
+
+std::string UnameVersion::Platform() const {
+    utsname name{};
+    if (uname(&name) != 0 || name.sysname[0] == '\0') return "(Unknown)";
+    return name.sysname;
+}
+
+}  // namespace os::linux_

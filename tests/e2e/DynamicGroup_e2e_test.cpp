@@ -1,0 +1,289 @@
+// The dynamic group of the real program on the X display: its memory lines against
+// /proc/meminfo, its processor line under a busy loop, and the environment pane. The texts
+// are read the way a screen reader reads them, over the accessibility bus (AT-SPI).
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+#include "platform/os/MemInfo.h"
+#include "tests/support/E2e.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr char kMainCaption[] = "TovikriziV2.00";
+// The monitor's lines, figures captured.
+const std::string kPhysical = "物理内存已经使用:(\\d+) %  空闲：(\\d+)KB  总数：(\\d+)KB";
+const std::string kPageFile = "页面内存已经使用：(\\d+)%  空闲：(\\d+)KB  总数：(\\d+)KB";
+const std::string kVirtual = "虚内存已经使用：(\\d+)%  空闲：(\\d+)KB  总数：(\\d+)KB";
+const std::string kProcessor = "当前CPU使用率： %(\\d+)";
+
+std::string Quote(const std::string& s) {
+    return "'" + s + "'";
+}
+
+// The string of a gdbus reply such as "(<'text'>,)" or "('text',)", unescaped.
+std::string ReplyString(const std::string& reply) {
+    const auto open = reply.find_first_of("'\"");
+    const auto close = reply.find_last_of(reply[open == std::string::npos ? 0 : open]);
+    if (open == std::string::npos || close <= open) return {};
+    std::string out;
+    for (std::size_t i = open + 1; i < close; ++i) {
+        if (reply[i] != '\\' || i + 1 == close) {
+            out += reply[i];
+            continue;
+        }
+        switch (const char c = reply[++i]) {
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'u': {
+                const unsigned code = std::stoul(reply.substr(i + 1, 4), nullptr, 16);
+                i += 4;
+                if (code < 0x80)
+                    out += static_cast<char>(code);  // gdbus escapes control codes only
+                break;
+            }
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+// A private session bus; programs started while it lives expose their controls on its
+// accessibility bus.
+class AccessibilityBus {
+  public:
+    AccessibilityBus() {
+        std::istringstream out(
+            e2e::Run("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null"));
+        std::string pid;
+        if (!std::getline(out, session_) || !std::getline(out, pid)) return;
+        pid_ = std::atoi(pid.c_str());
+        setenv("DBUS_SESSION_BUS_ADDRESS", session_.c_str(), 1);
+        setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+        address_ = ReplyString(
+            e2e::Run("gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus "
+                     "--method org.a11y.Bus.GetAddress 2>/dev/null"));
+    }
+    ~AccessibilityBus() {
+        unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (pid_ > 0) kill(pid_, SIGTERM);  // the accessibility bus launcher leaves with it
+    }
+    bool Ok() const { return !address_.empty(); }
+
+    struct Node {
+        std::string path, name;
+    };
+
+    // Every object of the first application on the bus, depth first.
+    std::vector<Node> Tree() {
+        const std::string apps = Call("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                                      "org.a11y.atspi.Accessible.GetChildren");
+        std::smatch m;
+        if (!std::regex_search(apps, m, std::regex("'(:[0-9.]+)'"))) return {};
+        app_ = m[1];
+        std::vector<Node> nodes;
+        Walk("/org/a11y/atspi/accessible/root", nodes, 0);
+        return nodes;
+    }
+    std::string Description(const Node& node) {
+        return ReplyString(Call(app_, node.path, "org.freedesktop.DBus.Properties.Get",
+                                "org.a11y.atspi.Accessible Description"));
+    }
+    std::string Text(const Node& node) {
+        return ReplyString(Call(app_, node.path, "org.a11y.atspi.Text.GetText", "-- 0 -1"));
+    }
+
+  private:
+    std::string Call(const std::string& dest, const std::string& path, const std::string& method,
+                     const std::string& args = {}) {
+        return e2e::Run("gdbus call --address " + Quote(address_) + " --dest " + dest +
+                        " --object-path " + path + " --method " + method + " " + args +
+                        " 2>/dev/null");
+    }
+    void Walk(const std::string& path, std::vector<Node>& nodes, int depth) {
+        // Properties.Get one at a time: this Qt crashes on Properties.GetAll.
+        nodes.push_back({path, ReplyString(Call(app_, path, "org.freedesktop.DBus.Properties.Get",
+                                                "org.a11y.atspi.Accessible Name"))});
+        if (depth > 20) return;
+        const std::string children = Call(app_, path, "org.a11y.atspi.Accessible.GetChildren");
+        static const std::regex child("/org/a11y/atspi/accessible/[0-9a-z]+");
+        for (auto it = std::sregex_iterator(children.begin(), children.end(), child);
+             it != std::sregex_iterator(); ++it)
+            Walk(it->str(), nodes, depth + 1);
+    }
+
+    std::string session_, address_, app_;
+    int pid_ = -1;
+};
+
+class DynamicGroupE2e : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        if (e2e::Run("for t in gdbus dbus-daemon xdotool; do command -v $t; done | wc -l") != "3\n")
+            GTEST_SKIP() << "needs gdbus, dbus-daemon and xdotool";
+        bus = std::make_unique<AccessibilityBus>();
+        if (!bus->Ok()) GTEST_SKIP() << "no accessibility bus (at-spi2-core)";
+    }
+    void TearDown() override { bus.reset(); }
+
+    // Starts `program` with `args` and switches to the dynamic group from another one by the
+    // menus, as a user would: 文件 > 系统进程管理器, then 动态 > 物理内存.
+    std::unique_ptr<e2e::Process> StartOnTheGroup(const std::string& program = e2e::BinDir() +
+                                                                               "/Vantrel",
+                                                  const std::vector<std::string>& args = {}) {
+        auto vantrel = std::make_unique<e2e::Process>(program, args);
+        EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+        const std::string focus =
+            "xdotool search --name '^" + std::string(kMainCaption) + "$' windowfocus --sync ";
+        e2e::Run(focus + "key alt+f Return");
+        std::this_thread::sleep_for(300ms);
+        e2e::Run(focus + "key alt+d Return");
+        return vantrel;
+    }
+
+    // Waits until one look at the program shows a label matching each pattern; returns
+    // their matches in the order of the patterns, or nothing on timeout. `seen` gets the
+    // labels' texts for messages.
+    std::optional<std::vector<std::smatch>> WaitForLabels(const std::vector<std::string>& patterns,
+                                                          std::vector<std::string>& seen,
+                                                          std::chrono::milliseconds timeout = 30s) {
+        seen.assign(patterns.size(), {});
+        const bool found = e2e::WaitFor(
+            [&] {
+                const auto nodes = bus->Tree();
+                std::size_t matched = 0;
+                for (std::size_t i = 0; i < patterns.size(); ++i)
+                    for (const auto& node : nodes)
+                        if (std::regex_match(node.name, std::regex(patterns[i]))) {
+                            seen[i] = node.name;
+                            ++matched;
+                            break;
+                        }
+                return matched == patterns.size();
+            },
+            timeout);
+        if (!found) return std::nullopt;
+        std::vector<std::smatch> matches(patterns.size());
+        for (std::size_t i = 0; i < patterns.size(); ++i)
+            std::regex_match(seen[i], matches[i], std::regex(patterns[i]));
+        return matches;
+    }
+
+    std::unique_ptr<AccessibilityBus> bus;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::uint64_t Number(const std::ssub_match& m) {
+    return std::stoull(m.str());
+}
+
+TEST_F(DynamicGroupE2e, MemoryLinesAgreeWithProcMeminfo) {
+    auto vantrel = StartOnTheGroup();
+    std::vector<std::string> seen;
+    const auto lines = WaitForLabels({kPhysical, kPageFile, kVirtual}, seen);
+    ASSERT_TRUE(lines) << seen[0] << "\n" << seen[1] << "\n" << seen[2];
+    const std::smatch &phys = (*lines)[0], &page = (*lines)[1], &virt = (*lines)[2];
+    const std::string &label1 = seen[0], &label5 = seen[1], &label6 = seen[2];
+    const os::MemInfo info = os::ParseMemInfo(ReadFile("/proc/meminfo"));
+    const std::string statm = ReadFile("/proc/" + std::to_string(vantrel->Pid()) + "/statm");
+
+    // Totals are fixed; what is free moves a little between the program's tick and our read.
+    const std::uint64_t slack = info.memTotalKb / 20;
+    EXPECT_EQ(Number(phys[3]), info.memTotalKb) << label1;
+    EXPECT_NEAR(double(Number(phys[2])), double(info.memAvailableKb), double(slack)) << label1;
+    EXPECT_NEAR(double(Number(phys[1])),
+                100.0 * (info.memTotalKb - info.memAvailableKb) / info.memTotalKb, 5)
+        << label1;
+    EXPECT_EQ(Number(page[3]), info.commitLimitKb) << label5;
+    const std::uint64_t uncommitted =
+        info.committedAsKb < info.commitLimitKb ? info.commitLimitKb - info.committedAsKb : 0;
+    EXPECT_NEAR(double(Number(page[2])), double(uncommitted), double(slack)) << label5;
+
+    // The program inherits our address-space limit; unlimited means the whole user space,
+    // which holds every mapping the program has.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    const std::uint64_t totalVirtual = Number(virt[3]);
+    if (limit.rlim_cur != RLIM_INFINITY) {
+        EXPECT_EQ(totalVirtual, limit.rlim_cur / 1024) << label6;
+    } else {
+        EXPECT_GE(totalVirtual, (1ull << 47) / 1024 - 4) << label6;
+    }
+    const std::uint64_t mappedKb =
+        os::StatmSizePages(statm).value_or(0) * sysconf(_SC_PAGESIZE) / 1024;
+    ASSERT_GT(mappedKb, 0u);
+    EXPECT_NEAR(double(Number(virt[2])), double(totalVirtual - mappedKb), 256.0 * 1024) << label6;
+}
+
+TEST_F(DynamicGroupE2e, ALimitedAddressSpaceIsTheVirtualTotal) {
+    if (e2e::Run("command -v prlimit").empty()) GTEST_SKIP() << "needs prlimit";
+    constexpr std::uint64_t kLimit = 1ull << 40;  // far above what the program maps
+    // prlimit sets the limit and becomes the program.
+    auto vantrel = StartOnTheGroup("/usr/bin/prlimit",
+                                   {"--as=" + std::to_string(kLimit), e2e::BinDir() + "/Vantrel"});
+    std::vector<std::string> seen;
+    const auto lines = WaitForLabels({kVirtual}, seen);
+    ASSERT_TRUE(lines) << seen[0];
+    EXPECT_EQ(Number((*lines)[0][3]), kLimit / 1024) << seen[0];
+    EXPECT_LT(Number((*lines)[0][2]), kLimit / 1024) << seen[0];
+}
+
+TEST_F(DynamicGroupE2e, ABusyLoopRaisesTheShownProcessorLoad) {
+    const long cpus = sysconf(_SC_NPROCESSORS_ONLN);
+    if (cpus > 8)
+        GTEST_SKIP() << "one busy core is too small a share of " << cpus << " CPUs to tell";
+    auto vantrel = StartOnTheGroup();
+    std::vector<std::string> seen;
+    ASSERT_TRUE(WaitForLabels({kProcessor}, seen)) << seen[0];
+
+    e2e::Process busy("/bin/sh", {"-c", "while :; do :; done"});
+    std::this_thread::sleep_for(2500ms);  // two ticks with the loop running
+    const auto shown = WaitForLabels({kProcessor}, seen);
+    ASSERT_TRUE(shown) << seen[0];
+    // The loop alone keeps one of `cpus` processors busy.
+    EXPECT_GE(Number((*shown)[0][1]), static_cast<std::uint64_t>(80 / cpus)) << seen[0];
+}
+
+TEST_F(DynamicGroupE2e, AnEnvironmentVariableAppearsInThePane) {
+    std::string value;
+    for (int i = 0; i < 30; ++i) value += "segment" + std::to_string(i) + "/";
+    const std::string entry = "VANTREL_E2E_MARK=" + value;
+    setenv("VANTREL_E2E_MARK", value.c_str(), 1);
+    auto vantrel = StartOnTheGroup();
+    unsetenv("VANTREL_E2E_MARK");
+
+    std::vector<std::string> seen;
+    ASSERT_TRUE(WaitForLabels({kPhysical}, seen));
+    std::optional<AccessibilityBus::Node> memo;
+    for (const auto& node : bus->Tree())
+        if (bus->Description(node) == "操作系统环境变量。") memo = node;
+    ASSERT_TRUE(memo) << "no control with the pane's hint";
+    std::string text = bus->Text(*memo);
+    ASSERT_NE(text.find("VANTREL_E2E_MARK="), std::string::npos) << text;
+    std::erase(text, '\n');  // a long entry comes back in the pane's displayed lines
+    EXPECT_NE(text.find(entry), std::string::npos);
+}
+
+}  // namespace
