@@ -5,6 +5,7 @@
 namespace os {
 
 class AppWindows;
+class MemoryStatus;
 class Mutexes;
 class Shell;
 
@@ -12,6 +13,7 @@ struct Provider {
     Mutexes* mutexes = nullptr;
     AppWindows* appWindows = nullptr;
     Shell* shell = nullptr;
+    MemoryStatus* memoryStatus = nullptr;
 };
 
 }  // namespace os

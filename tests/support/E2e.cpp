@@ -58,7 +58,11 @@ std::vector<std::string> TopLevelWindows() {
     std::istringstream in(Run("xwininfo -root -children 2>/dev/null"));
     for (std::string line; std::getline(in, line);) {
         const auto id = line.find("0x");
-        if (id == std::string::npos || line.find("child") != std::string::npos) continue;
+        // The header lines name the root and its parent ("Parent window id: 0x0 (none)");
+        // "xwininfo -id 0x0" would wait for a click, so only the children are taken.
+        if (id == std::string::npos || line.find("child") != std::string::npos ||
+            line.find("indow id:") != std::string::npos)
+            continue;
         const auto idEnd = line.find(' ', id);
         std::string title;
         if (const auto q = line.find('"', idEnd); q != std::string::npos && line.compare(idEnd + 1, 1, "\"") == 0)

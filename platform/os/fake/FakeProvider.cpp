@@ -49,6 +49,7 @@ FakeProvider::FakeProvider() {
     provider_.mutexes = &mutexes;
     provider_.appWindows = &appWindows;
     provider_.shell = &shell;
+    provider_.memoryStatus = &memoryStatus;
 }
 
 }  // namespace os::fake

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/os/AppWindows.h"
+#include "platform/os/MemoryStatus.h"
 #include "platform/os/Mutexes.h"
 #include "platform/os/Provider.h"
 #include "platform/os/Shell.h"
@@ -50,6 +51,13 @@ public:
     std::vector<Start> started;
 };
 
+// Returns `info` as it stands; a test changes it between readings.
+class FakeMemoryStatus final : public MemoryStatus {
+public:
+    MemoryStatusInfo Get() const override { return info; }
+    MemoryStatusInfo info{.totalPhys = uint64_t{512} << 20, .availPhys = uint64_t{256} << 20, .memoryLoad = 50};
+};
+
 class FakeProvider final {
 public:
     FakeProvider();
@@ -61,6 +69,7 @@ public:
     FakeMutexes mutexes;
     FakeAppWindows appWindows;
     FakeShell shell;
+    FakeMemoryStatus memoryStatus;
 
 private:
     Provider provider_;

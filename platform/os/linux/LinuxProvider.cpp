@@ -2,6 +2,7 @@
 
 #include "platform/os/linux/FlockMutexes.h"
 #include "platform/os/linux/PosixShell.h"
+#include "platform/os/linux/ProcMemoryStatus.h"
 #include "platform/os/linux/XcbAppWindows.h"
 
 namespace os::linux_ {
@@ -9,10 +10,12 @@ namespace os::linux_ {
 LinuxProvider::LinuxProvider()
     : mutexes_(std::make_unique<FlockMutexes>()),
       appWindows_(std::make_unique<XcbAppWindows>()),
-      shell_(std::make_unique<PosixShell>()) {
+      shell_(std::make_unique<PosixShell>()),
+      memoryStatus_(std::make_unique<ProcMemoryStatus>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
+    provider_.memoryStatus = memoryStatus_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;
