@@ -71,6 +71,13 @@ protected:
         for (int i = 0; i < index; ++i) e2e::Run("xdotool key Down");
         e2e::Run("xdotool key Return");
     }
+    void TearDown() override {
+        // The companion runs detached from us; end the copies started from our folder, one
+        // by one by their ids.
+        std::istringstream pids(e2e::Run("pgrep -f '" + dir.Path() + "/Quillet'"));
+        for (std::string pid; std::getline(pids, pid);)
+            if (!pid.empty()) e2e::Run("kill " + pid);
+    }
     e2e::TempDir dir;
     std::string program;
 };
@@ -114,12 +121,11 @@ TEST_F(HelpE2e, HonourRollStartsTheCompanionWithItsCheckBox) {
     ASSERT_FALSE(e2e::WindowMapped(kCompanionCaption));
 
     PickHelpMenuItem(0);
-    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kCompanionCaption); }));
-    const std::string pid = e2e::Run("pgrep -n -f '^" + dir.Path() + "/Quillet 2$'");
-    EXPECT_FALSE(pid.empty()) << "no companion started with \"2\"";
+    EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kCompanionCaption); }));
+    EXPECT_FALSE(e2e::Run("pgrep -f '" + dir.Path() + "/Quillet 2$'").empty())
+        << "no companion started with \"2\"";
     // With "2" the check box shows the stored choice and writes it back unchanged.
     EXPECT_NE(ReadFile(settings).find("ShowGG=1"), std::string::npos);
-    if (!pid.empty()) e2e::Run("kill " + pid);
 }
 
 TEST_F(HelpE2e, HonourRollWithoutTheCompanionDoesNothing) {
