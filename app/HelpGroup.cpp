@@ -52,8 +52,8 @@ void HelpGroup::Tat2Click() {
 }
 
 void HelpGroup::FillPane(int n) {
-    Me6->Clear();
-    for (const std::string& line : HelpStrList1->Items(n)) Me6->Add(line);
+    Me6->SetLines(HelpStrList1->Items(n));  // clears first
+    Me6->moveCursor(QTextCursor::Start);    // a topic is read from its first line
 }
 
 void HelpGroup::About1Click() {

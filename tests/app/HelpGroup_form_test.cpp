@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QScrollBar>
 
 #include "app/HelpGroup.h"
 #include "platform/os/Gbk.h"
@@ -73,6 +74,17 @@ TEST_F(HelpTest, EveryMenuItemAndHelpButtonShowsItsTopic) {
         EXPECT_EQ(form.Help->Tat2->TabIndex(), topic) << "entry " << i;
         EXPECT_EQ(form.Help->Me6->Lines(), TopicFile(topic)) << "entry " << i;
     }
+}
+
+TEST_F(HelpTest, ATopicIsShownFromItsFirstLine) {
+    TFormMain& form = Form();
+    form.resize(625, 300);
+    form.show();
+    form.Help->N41Click();  // longer than the pane
+    QScrollBar* bar = form.Help->Me6->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_EQ(form.Help->Me6->textCursor().position(), 0);
 }
 
 TEST_F(HelpTest, TopicOfTheSelectedTabStillRefreshesThePane) {
