@@ -3,16 +3,15 @@
 #include <QVBoxLayout>
 
 #include "app/TFormMain.h"
+#include "app/Tgywm.h"
+#include "platform/packs/TLMDStringList.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TTabSet.h"
 
-namespace {
-
-constexpr int kTopicCount = 9;
-
-}  // namespace
-
 HelpGroup::HelpGroup(TFormMain& form) : QObject(&form), form_(form) {
+    HelpStrList1 =
+        std::make_unique<packs::TLMDStringList>(QStringLiteral(":/help/topic"), kTopicCount);
+
     OutlookGroup6 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup6);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -26,6 +25,11 @@ HelpGroup::HelpGroup(TFormMain& form) : QObject(&form), form_(form) {
          QStringLiteral("系统『固态』信息扫描器帮助"), QStringLiteral("显示器检测精灵帮助"),
          QStringLiteral("窗口类扫描器帮助")});
     Tat2->setFixedHeight(20);
+    // Black captions, the selected tab white, the others in the button-face colour.
+    Tat2->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { color: black; background: palette(button); border: 1px solid palette(mid);"
+        " border-top: none; padding: 0 6px; height: 18px; }"
+        "QTabBar::tab:selected { background: white; }"));
     Tat2->OnClick = [this] { Tat2Click(); };
     layout->addWidget(Tat2);
 
@@ -34,10 +38,12 @@ HelpGroup::HelpGroup(TFormMain& form) : QObject(&form), form_(form) {
     layout->addWidget(Me6, 1);
 }
 
+HelpGroup::~HelpGroup() = default;
+
 void HelpGroup::ShowTopic(int n) {
     form_.SetActiveGroup(kHelpGroup);
-    Tat2->SetTabIndex(n);
-    FillPane(n);
+    Tat2->SetTabIndex(n);  // a real change runs Tat2Click, which fills the pane already
+    FillPane(n);           // and a tab that was already selected still refreshes it
 }
 
 void HelpGroup::Tat2Click() {
@@ -45,8 +51,12 @@ void HelpGroup::Tat2Click() {
     if (n >= 0 && n < kTopicCount) FillPane(n);
 }
 
-void HelpGroup::FillPane(int) {
-    Me6->Clear();
+void HelpGroup::FillPane(int n) {
+    Me6->SetLines(HelpStrList1->Items(n));  // clears first
+    Me6->moveCursor(QTextCursor::Start);    // a topic is read from its first line
 }
 
-void HelpGroup::About1Click() {}
+void HelpGroup::About1Click() {
+    Tgywm gywm(&form_, *form_.Provider().memory);
+    gywm.exec();
+}

@@ -101,21 +101,21 @@ void TFormMain::BuildMainMenu() {
     AddMenu(bar, "相关[&A]",
             {{&rongYuB, "查看荣誉榜...", "", [this] { rongYuBClick(); }},
              {&About1, "关于我们...", "关于我们...", [this] { About1Click(); }},
-             {&N41, "联系方法...", "", [&help] { help.ShowTopic(0); }},
+             {&N41, "联系方法...", "", [&help] { help.N41Click(); }},
              {&N55, "启动申明...", "", [this] { N55Click(); }},
              separator,
-             {&Liberon1, "Liberon 介绍", "", [&help] { help.ShowTopic(1); }},
+             {&Liberon1, "Liberon 介绍", "", [&help] { help.Liberon1Click(); }},
              separator,
-             {&N42, "Orrel软件简介", "", [&help] { help.ShowTopic(2); }},
+             {&N42, "Orrel软件简介", "", [&help] { help.N42Click(); }},
              separator,
              {&N45, "本软件特色", "", [&help] { help.N45Click(); }},
              {&N40, "帮助窗口...", "", [this] { N7Click(); }},
              separator,
-             {&N49, "系统进程管理器帮助", "", [&help] { help.ShowTopic(4); }},
-             {&N50, "系统『动态』资源扫描器帮助", "", [&help] { help.ShowTopic(5); }},
-             {&N51, "系统『固态』信息扫描器帮助", "", [&help] { help.ShowTopic(6); }},
-             {&N52, "显示器检测精灵帮助", "", [&help] { help.ShowTopic(7); }},
-             {&N53, "窗口类扫描器帮助", "", [&help] { help.ShowTopic(8); }}});
+             {&N49, "系统进程管理器帮助", "", [&help] { help.N49Click(); }},
+             {&N50, "系统『动态』资源扫描器帮助", "", [&help] { help.N50Click(); }},
+             {&N51, "系统『固态』信息扫描器帮助", "", [&help] { help.N51Click(); }},
+             {&N52, "显示器检测精灵帮助", "", [&help] { help.N52Click(); }},
+             {&N53, "窗口类扫描器帮助", "", [&help] { help.N53Click(); }}});
 }
 
 void TFormMain::BuildPopupMenu() {

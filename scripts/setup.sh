@@ -8,7 +8,7 @@ packages=(
   libxcb-xtest0-dev libxcb-screensaver0-dev libxcb-randr0-dev
   libcups2-dev libfontconfig-dev fonts-wqy-zenhei
   libgtest-dev libbenchmark-dev
-  xvfb xauth x11-utils x11-xserver-utils wmctrl xdotool imagemagick xdg-user-dirs xdg-utils
+  xvfb xauth x11-utils x11-xserver-utils wmctrl xdotool xclip imagemagick xdg-user-dirs xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do

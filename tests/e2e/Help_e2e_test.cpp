@@ -1,0 +1,166 @@
+// The help group, the honour-roll menu item and the about window of the real Vantrel on the X
+// display.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "tests/support/E2e.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr char kMainCaption[] = "TovikriziV2.00";
+constexpr char kCompanionCaption[] = "Orrel软件&战略伙伴";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool HasTool(const std::string& tool) {
+    return !e2e::Run("command -v " + tool).empty();
+}
+
+struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Absolute geometry of the window titled `title`, from xwininfo.
+Geometry GeometryOf(const std::string& title) {
+    std::istringstream in(e2e::Run("xwininfo -name '" + title + "' 2>/dev/null"));
+    Geometry g;
+    for (std::string line; std::getline(in, line);) {
+        auto value = [&line] { return std::stoi(line.substr(line.find(':') + 1)); };
+        if (line.find("Absolute upper-left X:") != std::string::npos) g.x = value();
+        if (line.find("Absolute upper-left Y:") != std::string::npos) g.y = value();
+        if (line.find("  Width:") != std::string::npos) g.width = value();
+        if (line.find("  Height:") != std::string::npos) g.height = value();
+    }
+    return g;
+}
+
+class HelpE2e : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        if (!HasTool("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+        program = dir.Path() + "/Vantrel";
+        fs::copy_file(e2e::BinDir() + "/Vantrel", program);
+    }
+    // Starts our copy and gives its main window the keyboard focus.
+    std::unique_ptr<e2e::Process> Start() {
+        auto vantrel = std::make_unique<e2e::Process>(program);
+        EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+        e2e::Run(std::string("xdotool search --name '^") + kMainCaption +
+                 "$' windowfocus --sync 2>/dev/null");
+        std::this_thread::sleep_for(300ms);
+        return vantrel;
+    }
+    // Opens the menu "相关[&A]" and picks its item number `index` (0 = "查看荣誉榜...").
+    static void PickHelpMenuItem(int index) {
+        e2e::Run("xdotool key --clearmodifiers alt+a");
+        std::this_thread::sleep_for(500ms);
+        for (int i = 0; i < index; ++i) e2e::Run("xdotool key Down");
+        e2e::Run("xdotool key Return");
+    }
+    void TearDown() override {
+        // The companion runs detached from us; end the copies started from our folder, one
+        // by one by their ids.
+        std::istringstream pids(e2e::Run("pgrep -f '" + dir.Path() + "/Quillet'"));
+        for (std::string pid; std::getline(pids, pid);)
+            if (!pid.empty()) e2e::Run("kill " + pid);
+    }
+    e2e::TempDir dir;
+    std::string program;
+};
+
+TEST_F(HelpE2e, StartsOnTheFeaturesTopic) {
+    if (!HasTool("xclip")) GTEST_SKIP() << "xclip is not installed";
+    auto vantrel = Start();
+    // Click into the help pane, select everything and copy it, as a user would.
+    const Geometry main = GeometryOf(kMainCaption);
+    ASSERT_GT(main.width, 0);
+    e2e::Run("xdotool mousemove " + std::to_string(main.x + main.width - 150) + " " +
+             std::to_string(main.y + main.height / 2) + " click 1");
+    std::this_thread::sleep_for(300ms);
+    e2e::Run("xdotool key --clearmodifiers ctrl+a ctrl+c");
+
+    std::string expected = ReadFile(std::string(VANTREL_SOURCE_DIR) + "/resources/help/topic3.txt");
+    while (!expected.empty() && expected.back() == '\n') expected.pop_back();
+    std::string copied;
+    e2e::WaitFor(
+        [&] {
+            copied = e2e::Run("xclip -o -selection clipboard 2>/dev/null");
+            return !copied.empty();
+        },
+        5s);
+    EXPECT_EQ(copied, expected);
+    EXPECT_TRUE(vantrel->Running());
+}
+
+TEST_F(HelpE2e, HonourRollStartsTheCompanionWithItsCheckBox) {
+    const std::string companion = e2e::BinDir() + "/Quillet";
+    if (!fs::exists(companion))
+        GTEST_SKIP() << "the companion program is not built in " << e2e::BinDir();
+    fs::copy_file(companion, dir.Path() + "/Quillet");
+    // The user chose not to see the companion at start: the automatic start shows nothing,
+    // so the window that appears is the one the menu asked for.
+    const std::string settings = dir.Path() + "/Quillet.dll";
+    std::ofstream(settings) << "[SET]\r\nShowGG=1\r\n";
+
+    auto vantrel = Start();
+    std::this_thread::sleep_for(1s);
+    ASSERT_FALSE(e2e::WindowMapped(kCompanionCaption));
+
+    PickHelpMenuItem(0);
+    EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kCompanionCaption); }));
+    EXPECT_FALSE(e2e::Run("pgrep -f '" + dir.Path() + "/Quillet 2$'").empty())
+        << "no companion started with \"2\"";
+    // With "2" the check box shows the stored choice and writes it back unchanged.
+    EXPECT_NE(ReadFile(settings).find("ShowGG=1"), std::string::npos);
+}
+
+TEST_F(HelpE2e, HonourRollWithoutTheCompanionDoesNothing) {
+    auto vantrel = Start();
+    PickHelpMenuItem(0);
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_TRUE(vantrel->Running());
+    EXPECT_EQ(e2e::Run("pgrep -P " + std::to_string(vantrel->Pid())), "");
+    int mapped = 0;
+    for (const auto& line : e2e::TopLevelWindows()) {
+        const std::string id = line.substr(0, line.find('\t'));
+        if (e2e::Run("xwininfo -id " + id).find("IsViewable") != std::string::npos) ++mapped;
+    }
+    EXPECT_EQ(mapped, 1);  // the main window only: no companion, no message box
+}
+
+TEST_F(HelpE2e, AboutWindowOpensCentredAndItsClosePanelClosesIt) {
+    auto vantrel = Start();
+    PickHelpMenuItem(1);  // "关于我们..."
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("关于"); }));
+    const Geometry main = GeometryOf(kMainCaption);
+    const Geometry about = GeometryOf("关于");
+    EXPECT_EQ(about.width, 251);
+    EXPECT_EQ(about.height, 363);
+    EXPECT_NEAR(about.x + about.width / 2, main.x + main.width / 2, 2);
+    EXPECT_NEAR(about.y + about.height / 2, main.y + main.height / 2, 2);
+
+    // Press on the close panel, release far away: it closes all the same.
+    e2e::Run("xdotool mousemove " + std::to_string(about.x + about.width / 2) + " " +
+             std::to_string(about.y + about.height - 8) + " mousedown 1");
+    std::this_thread::sleep_for(200ms);
+    EXPECT_TRUE(e2e::WindowMapped("关于"));
+    e2e::Run("xdotool mousemove 5 5 mouseup 1");
+    EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("关于"); }, 5s));
+    EXPECT_TRUE(vantrel->Running());
+}
+
+}  // namespace
