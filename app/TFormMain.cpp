@@ -15,6 +15,7 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Shell.h"
 #include "platform/packs/TLMDOneInstance.h"
+#include "platform/packs/TLMDSysInfo.h"
 #include "platform/packs/TdxfOutlookBar.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/TMemo.h"
@@ -46,6 +47,7 @@ TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneIn
     font.setPixelSize(11);
     setFont(font);
 
+    LMDSysInfo1 = std::make_unique<packs::TLMDSysInfo>(*provider_.systemInfo);
     Timer1 = new vcl::TTimer(this, 200, true);
     Timer2 = new vcl::TTimer(this, 1000, false);
     Timer3 = new vcl::TTimer(this, 1000, false);

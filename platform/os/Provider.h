@@ -7,11 +7,13 @@ namespace os {
 class AppWindows;
 class Mutexes;
 class Shell;
+class SystemInfo;
 
 struct Provider {
     Mutexes* mutexes = nullptr;
     AppWindows* appWindows = nullptr;
     Shell* shell = nullptr;
+    SystemInfo* systemInfo = nullptr;
 };
 
 }  // namespace os

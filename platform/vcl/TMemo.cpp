@@ -4,12 +4,16 @@
 #include <QFontDatabase>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyle>
+
+#include "platform/vcl/WrapText.h"
 
 namespace vcl {
 
 QFont PaneFont() {
     static const QString family = [] {
-        for (const char* name : {"WenQuanYi Zen Hei Mono", "Noto Sans Mono CJK SC", "WenQuanYi Zen Hei"})
+        for (const char* name :
+             {"WenQuanYi Zen Hei Mono", "Noto Sans Mono CJK SC", "WenQuanYi Zen Hei"})
             if (QFontDatabase::hasFamily(QString::fromUtf8(name))) return QString::fromUtf8(name);
         return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
     }();
@@ -26,13 +30,23 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::NoWrap);  // we wrap ourselves, so Lines() match the view
     setFont(PaneFont());
+    document()->setDocumentMargin(0);  // the whole viewport width holds text cells
     setFrameShape(QFrame::StyledPanel);
     cells_ = WidthInCells();
 }
 
-int TMemo::WidthInCells() const { return std::max(1, viewport()->width() / 6); }
+int TMemo::WidthInCells() const {
+    // Worked out from our own geometry rather than the viewport's, which a hidden pane only
+    // updates once shown: reports are written into hidden panes too.
+    int width = contentsRect().width();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return std::max(1, width / 6);
+}
 
-std::vector<std::string> TMemo::Wrap(const std::string& line) const { return {line}; }
+std::vector<std::string> TMemo::Wrap(const std::string& line) const {
+    return WrapLine(line, cells_);
+}
 
 void TMemo::Clear() {
     logical_.clear();
@@ -41,6 +55,10 @@ void TMemo::Clear() {
 }
 
 void TMemo::Add(const std::string& line) {
+    if (const int cells = WidthInCells(); cells != cells_) {
+        cells_ = cells;
+        Redisplay();
+    }
     logical_.push_back(line);
     for (auto& piece : Wrap(line)) {
         appendPlainText(QString::fromStdString(piece));

@@ -7,7 +7,7 @@ namespace os::fake {
 namespace {
 
 class FakeMutexHandle final : public MutexHandle {
-public:
+  public:
     FakeMutexHandle(FakeMutexes& owner, std::string name, bool existed)
         : owner_(owner), name_(std::move(name)), existed_(existed) {
         ++owner_.open[name_];
@@ -17,7 +17,7 @@ public:
     }
     bool AlreadyExisted() const override { return existed_; }
 
-private:
+  private:
     FakeMutexes& owner_;
     std::string name_;
     bool existed_;
@@ -45,10 +45,64 @@ void FakeShell::StartDetached(const std::string& path, const std::vector<std::st
     started.push_back({path, args});
 }
 
+FakeSystemInfo::FakeSystemInfo() {
+    using Type = KeyValue::Type;
+    keys[std::string(kMachineKeyNT)] = {
+        {"RegisteredOrganization", {Type::String, "某某科技有限公司"}},
+        {"RegisteredOwner", {Type::String, "张三"}}};
+    const std::string profile = "C:\\Documents and Settings\\zhangsan";
+    SettingsKey folders;
+    for (const auto& [name, path] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"Start Menu", profile + "\\「开始」菜单"},
+             {"Programs", profile + "\\「开始」菜单\\程序"},
+             {"Fonts", "C:\\WINDOWS\\Fonts"},
+             {"Favorites", profile + "\\Favorites"},
+             {"History", profile + "\\Local Settings\\History"},
+             {"SendTo", profile + "\\SendTo"},
+             {"Desktop", profile + "\\桌面"},
+             {"NetHood", profile + "\\NetHood"},
+             {"PrintHood", profile + "\\PrintHood"},
+             {"Personal", "D:\\我的文档"},
+             {"Recent", profile + "\\Recent"},
+             {"AppData", profile + "\\Application Data"},
+             {"Cache", profile + "\\Local Settings\\Temporary Internet Files"},
+             {"My Pictures", "D:\\我的文档\\My Pictures"},
+             {"Cookies", profile + "\\Cookies"},
+             {"Local Settings", profile + "\\Local Settings"}})
+        folders[name] = {Type::String, path};
+    keys[std::string(kShellFoldersKey)] = std::move(folders);
+}
+
+std::string FakeSystemInfo::LanguageName(uint16_t id) {
+    const auto it = languageNames.find(id);
+    return it == languageNames.end() ? std::string() : it->second;
+}
+
+std::optional<SettingsKey> FakeSystemInfo::OpenKey(std::string_view name) {
+    openedKeys.emplace_back(name);
+    const auto it = keys.find(name);
+    if (it == keys.end()) return std::nullopt;
+    return it->second;
+}
+
+void FakeSystemInfo::Make9x() {
+    version = {4, 10, (4u << 24) | (10u << 16) | 2222u, "Windows 95", " A "};
+    windowsDirectory = "C:\\WINDOWS";
+    systemDirectory = "C:\\WINDOWS\\SYSTEM";
+    tempPath = "C:\\WINDOWS\\TEMP\\";
+    windowsExtension = true;
+    auto machine = keys.extract(std::string(kMachineKeyNT));
+    if (!machine.empty()) {
+        machine.key() = std::string(kMachineKey9x);
+        keys.insert(std::move(machine));
+    }
+}
+
 FakeProvider::FakeProvider() {
     provider_.mutexes = &mutexes;
     provider_.appWindows = &appWindows;
     provider_.shell = &shell;
+    provider_.systemInfo = &systemInfo;
 }
 
 }  // namespace os::fake

@@ -11,32 +11,33 @@
 #include "platform/os/Mutexes.h"
 #include "platform/os/Provider.h"
 #include "platform/os/Shell.h"
+#include "platform/os/SystemInfo.h"
 
 namespace os::fake {
 
 // Mutexes live in one process-wide table of open handles, so two "instances" in one test see
 // each other.
 class FakeMutexes final : public Mutexes {
-public:
+  public:
     std::unique_ptr<MutexHandle> Create(std::string_view name) override;
     std::map<std::string, int, std::less<>> open;  // name -> open handles
 };
 
 class FakeAppWindows final : public AppWindows {
-public:
+  public:
     void SetTitle(std::string_view t) override { title = std::string(t); }
     bool ActivateOther(std::string_view windowClass, std::string_view t) override;
     int EventFd() const override { return -1; }
     bool TakeActivationRequest() override;
 
-    std::string title;                          // our own window's title
-    std::vector<std::string> otherTitles;       // "TApplication" windows of other instances
-    std::vector<std::string> activated;         // titles ActivateOther reached
-    bool pendingRequest = false;                // set to simulate a second instance asking
+    std::string title;                     // our own window's title
+    std::vector<std::string> otherTitles;  // "TApplication" windows of other instances
+    std::vector<std::string> activated;    // titles ActivateOther reached
+    bool pendingRequest = false;           // set to simulate a second instance asking
 };
 
 class FakeShell final : public Shell {
-public:
+  public:
     std::string ExecutablePath() const override { return executablePath; }
     bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
     void StartDetached(const std::string& path, const std::vector<std::string>& args) override;
@@ -50,8 +51,64 @@ public:
     std::vector<Start> started;
 };
 
+// A Windows XP-like machine by default; tests change any field, remove keys or give a value
+// a wrong type.
+class FakeSystemInfo final : public SystemInfo {
+  public:
+    FakeSystemInfo();
+    std::optional<std::string> UserName() override { return userName; }
+    std::optional<std::string> ComputerName() override { return computerName; }
+    OsVersion Version() override { return version; }
+    std::string WindowsDirectory() override { return windowsDirectory; }
+    std::string SystemDirectory() override { return systemDirectory; }
+    std::string TempPath() override { return tempPath; }
+    uint16_t DefaultLanguageId() override { return languageId; }
+    std::string LanguageName(uint16_t id) override;
+    std::optional<SettingsKey> OpenKey(std::string_view name) override;
+    int ScreenWidth() override { return screenWidth; }
+    int ScreenHeight() override { return screenHeight; }
+    int ColorBits() override { return colorBits; }
+    int ScreenDpi() override { return ++dpiReads, dpi; }
+    bool NumLock() override { return numLock; }
+    bool CapsLock() override { return capsLock; }
+    bool ScrollLock() override { return scrollLock; }
+    int KeyboardDelay() override { return keyboardDelay; }
+    int KeyboardSpeed() override { return keyboardSpeed; }
+    bool WarningBeep() override { return warningBeep; }
+    bool ScreenSaverActive() override { return screenSaverActive; }
+    int ScreenSaverTimeoutSeconds() override { return screenSaverTimeout; }
+    bool MinimizeAnimation() override { return minimizeAnimation; }
+    bool FontSmoothing() override { return fontSmoothing; }
+    bool DragFullWindows() override { return dragFullWindows; }
+    bool SnapToDefaultButton() override { return snapToDefaultButton; }
+    bool WindowsExtension() override { return windowsExtension; }
+
+    // Makes the machine a Windows 98 SE one (platform 1, version 4.10.2222).
+    void Make9x();
+
+    std::optional<std::string> userName = "zhangsan";
+    std::optional<std::string> computerName = "OFFICE-PC";
+    OsVersion version{5, 1, 2600, "Windows NT", "Service Pack 2"};
+    std::string windowsDirectory = "C:\\WINDOWS";
+    std::string systemDirectory = "C:\\WINDOWS\\system32";
+    std::string tempPath = "C:\\DOCUME~1\\zhangsan\\LOCALS~1\\Temp\\";
+    uint16_t languageId = 0x0804;
+    std::map<uint16_t, std::string> languageNames = {{0x0804, "中文(中国)"},
+                                                     {0x0409, "英语(美国)"}};
+    std::map<std::string, SettingsKey, std::less<>> keys;  // full key name -> values
+    int screenWidth = 1024, screenHeight = 768, colorBits = 32, dpi = 96;
+    bool numLock = true, capsLock = false, scrollLock = false;
+    int keyboardDelay = 1, keyboardSpeed = 31;
+    bool warningBeep = true, screenSaverActive = true;
+    int screenSaverTimeout = 600;
+    bool minimizeAnimation = true, fontSmoothing = true, dragFullWindows = true;
+    bool snapToDefaultButton = false, windowsExtension = false;
+    int dpiReads = 0;                     // how often the screen's DPI was asked
+    std::vector<std::string> openedKeys;  // names OpenKey was asked for, in order
+};
+
 class FakeProvider final {
-public:
+  public:
     FakeProvider();
     FakeProvider(const FakeProvider&) = delete;
     FakeProvider& operator=(const FakeProvider&) = delete;
@@ -61,8 +118,9 @@ public:
     FakeMutexes mutexes;
     FakeAppWindows appWindows;
     FakeShell shell;
+    FakeSystemInfo systemInfo;
 
-private:
+  private:
     Provider provider_;
 };
 

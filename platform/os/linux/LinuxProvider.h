@@ -20,6 +20,7 @@ private:
     std::unique_ptr<Mutexes> mutexes_;
     std::unique_ptr<AppWindows> appWindows_;
     std::unique_ptr<Shell> shell_;
+    std::unique_ptr<SystemInfo> systemInfo_;
     Provider provider_;
 };
 
