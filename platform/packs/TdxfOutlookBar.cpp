@@ -98,12 +98,10 @@ void TdxfOutlookBar::Relayout() {
         groups_[i].header->setGeometry(x, 0, strip, height());
         groups_[i].content->setVisible(i == active_);
     }
-    // Hidden groups get the place they would take when active, so a report written into a
-    // hidden pane wraps at the width the user will see.
-    for (int i = 0; i < count; ++i) {
-        const int left = (i + 1) * strip;
-        const int contentRight = right - (count - 1 - i) * strip;
-        groups_[i].content->setGeometry(left, 0, std::max(0, contentRight - left), height());
+    if (active_ >= 0) {
+        const int left = (active_ + 1) * strip;
+        const int contentRight = right - (count - 1 - active_) * strip;
+        groups_[active_].content->setGeometry(left, 0, std::max(0, contentRight - left), height());
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "platform/vcl/WrapText.h"
 
@@ -60,8 +62,13 @@ void TMemo::Add(const std::string& line) {
         Redisplay();
     }
     logical_.push_back(line);
+    // Appending through the text API would reuse the empty first line of an empty document
+    // and so lose leading blank lines; write each piece as a block of its own instead.
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
     for (auto& piece : Wrap(line)) {
-        appendPlainText(QString::fromStdString(piece));
+        if (!displayed_.empty()) cursor.insertBlock();
+        cursor.insertText(QString::fromStdString(piece));
         displayed_.push_back(std::move(piece));
     }
 }

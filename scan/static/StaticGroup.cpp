@@ -1,5 +1,6 @@
 #include "scan/static/StaticGroup.h"
 
+#include <QGridLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -53,20 +54,38 @@ StaticGroup::StaticGroup(TFormMain& form) : QObject(&form), form_(form) {
     TabSet1->OnClick = [this] { TabSet1Click(); };
     layout->addWidget(TabSet1);
 
-    Memo4 = new vcl::TMemo(OutlookGroup3);
+    // Memo4 and ListBox2 share one place; the font-mapping view shows the list over the pane.
+    auto* place = new QWidget(OutlookGroup3);
+    auto* overlap = new QGridLayout(place);
+    overlap->setContentsMargins(0, 0, 0, 0);
+    Memo4 = new vcl::TMemo(place);
     Memo4->PopupMenu = form.PopupM;
     Memo4->SetLines({""});
-    layout->addWidget(Memo4, 1);
-    ListBox2 = new QListWidget(OutlookGroup3);
+    overlap->addWidget(Memo4, 0, 0);
+    ListBox2 = new QListWidget(place);
     ListBox2->hide();
-    layout->addWidget(ListBox2, 1);
+    overlap->addWidget(ListBox2, 0, 0);
+    layout->addWidget(place, 1);
 }
 
 int StaticGroup::TabIndex() const {
     return TabSet1->TabIndex();
 }
 
+namespace {
+
+// Qt lays out a hidden widget only when it is shown; a report written into the pane of a
+// hidden group must wrap at the width the user will see, so lay the group out now.
+void LayOutNow(QWidget* widget) {
+    if (QLayout* layout = widget->layout()) layout->setGeometry(widget->rect());
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->layout()) LayOutNow(child);
+}
+
+}  // namespace
+
 void StaticGroup::RunStaticScan(int tab, PaneEnd end, const std::function<void()>& write) {
+    LayOutNow(OutlookGroup3);
     ListBox2->hide();
     TabSet1->SetTabIndex(tab);
     Memo4->Clear();
@@ -90,7 +109,8 @@ void StaticGroup::PointAtPane(QWidget* pane, int clicks) {
     // The client area starts below the menu bar.
     const QWidget* menu = form_.menuWidget();
     const int clientTop = menu ? menu->geometry().bottom() + 1 : 0;
-    const QPoint client(pane->x() + pane->width() + 55, pane->y() + 25);
+    const QPoint inGroup = pane->mapTo(OutlookGroup3, QPoint(0, 0));
+    const QPoint client(inGroup.x() + pane->width() + 55, inGroup.y() + 25);
     const QPoint global = form_.mapToGlobal(client + QPoint(0, clientTop));
     vcl::Mouse().SetCursorPos(global);
     if (clicks > 0) vcl::ClickInside(pane, global, clicks);
