@@ -5,8 +5,8 @@
 
 #include <regex>
 
-#include "platform/os/linux/LinuxProvider.h"
 #include "platform/os/SystemInfo.h"
+#include "platform/os/linux/LinuxProvider.h"
 #include "platform/packs/TLMDSysInfo.h"
 #include "scan/static/UserReport.h"
 #include "tests/support/E2e.h"
@@ -34,11 +34,12 @@ bool LampOn(const std::string& xset, const std::string& lamp) {
 }
 
 class UserReportE2e : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
         for (const char* tool : {"xset", "xdpyinfo", "xdotool", "xdg-user-dir"})
-            if (e2e::Run(std::string("command -v ") + tool).empty()) GTEST_SKIP() << tool << " not installed";
+            if (e2e::Run(std::string("command -v ") + tool).empty())
+                GTEST_SKIP() << tool << " not installed";
     }
     os::linux_::LinuxProvider linux_;
     os::SystemInfo& sys = *linux_.Get().systemInfo;
@@ -64,7 +65,8 @@ TEST_F(UserReportE2e, ScreenAgreesWithXdpyinfo) {
     EXPECT_EQ(info.ScreenHeight(), std::stoi(m[2]));
     EXPECT_EQ(info.ColorDepth(), NumberAfter(x, "depth of root window:"));
     if (e2e::Run("xrdb -query 2>/dev/null | grep Xft.dpi").empty()) {
-        ASSERT_TRUE(std::regex_search(x, m, std::regex("resolution:\\s+(\\d+)x(\\d+) dots per inch")));
+        ASSERT_TRUE(
+            std::regex_search(x, m, std::regex("resolution:\\s+(\\d+)x(\\d+) dots per inch")));
         EXPECT_EQ(info.ScreenPPi(), std::stoi(m[2]));
     }
 }
@@ -104,7 +106,8 @@ TEST_F(UserReportE2e, ShellFoldersAgreeWithXdgUserDir) {
     ASSERT_TRUE(folders.has_value());
     for (const auto& [name, dir] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Desktop", "DESKTOP"}, {"Personal", "DOCUMENTS"}, {"My Pictures", "PICTURES"}})
-        EXPECT_EQ(folders->at(name).data, Trimmed(e2e::Run(std::string("xdg-user-dir ") + dir))) << name;
+        EXPECT_EQ(folders->at(name).data, Trimmed(e2e::Run(std::string("xdg-user-dir ") + dir)))
+            << name;
 }
 
 TEST_F(UserReportE2e, ReportHasItsHundredLinesOnThisMachine) {
