@@ -15,6 +15,7 @@
 #include "platform/os/Paths.h"
 #include "platform/os/Shell.h"
 #include "platform/packs/TLMDOneInstance.h"
+#include "platform/packs/TLMDSysInfo.h"
 #include "platform/packs/TdxfOutlookBar.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/TMemo.h"
@@ -46,6 +47,7 @@ TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneIn
     font.setPixelSize(11);
     setFont(font);
 
+    LMDSysInfo1 = std::make_unique<packs::TLMDSysInfo>(*provider_.systemInfo);
     Timer1 = new vcl::TTimer(this, 200, true);
     Timer2 = new vcl::TTimer(this, 1000, false);
     Timer3 = new vcl::TTimer(this, 1000, false);
@@ -88,6 +90,9 @@ TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneIn
     const QSize client(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     resize(client);
     setMinimumSize(client);
+    // Lay the window out now: the start-up scanners write into its panes before it is shown.
+    layout()->activate();
+    dxfOutlookBar1->LayOut();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -130,8 +135,6 @@ void TFormMain::LaunchCompanion(const std::string& argument) {
 }
 
 void TFormMain::FormResize() {
-    // A hidden group is not laid out until shown; the column bar must follow the window now.
-    Process->OutlookGroup1->layout()->setGeometry(Process->OutlookGroup1->rect());
     const int third = Process->ToolBar1->width() / 3;
     for (QLabel* label : {Process->Label2, Process->Label3, Process->Label4})
         label->resize(third, label->height());

@@ -15,6 +15,7 @@ class QStatusBar;
 namespace packs {
 class TdxfOutlookBar;
 class TLMDOneInstance;
+class TLMDSysInfo;
 }  // namespace packs
 namespace vcl {
 class TextActions;
@@ -59,6 +60,7 @@ class TFormMain : public QMainWindow {
     vcl::TTimer* Timer2;
     vcl::TTimer* Timer3;
     bool ReportFinished = false;
+    std::unique_ptr<packs::TLMDSysInfo> LMDSysInfo1;  // system information, from the provider
 
     // Menu items, named as in the menu table.
     QAction *New1, *N3, *N5, *N9, *V301, *N13, *N7, *Exit1;

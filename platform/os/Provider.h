@@ -12,7 +12,7 @@ class Processes;
 class Processors;
 class Shell;
 class TopLevelWindows;
-class Version;
+class SystemInfo;
 
 struct Provider {
     Mutexes* mutexes = nullptr;
@@ -23,7 +23,7 @@ struct Provider {
     Memory* memory = nullptr;
     Environment* environment = nullptr;
     Processors* processors = nullptr;
-    Version* version = nullptr;
+    SystemInfo* systemInfo = nullptr;
 };
 
 }  // namespace os

@@ -1,5 +1,6 @@
 #include "platform/packs/TdxfOutlookBar.h"
 
+#include <QLayout>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -17,6 +18,16 @@ QFont HeaderFont() {
 // as a vertical-writing face turned a quarter turn clockwise shows them.
 bool IsWide(QChar c) {
     return c.unicode() >= 0x1100;
+}
+
+// Lays out `widget` and the containers inside it now. Qt lays out a hidden widget only when
+// it is shown, but scanners write into hidden groups, and their panes wrap at their width.
+void LayOutTree(QWidget* widget) {
+    if (QLayout* layout = widget->layout())
+        layout->setGeometry(widget->testAttribute(Qt::WA_LayoutOnEntireRect) ? widget->rect()
+                                                                             : widget->contentsRect());
+    for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->layout()) LayOutTree(child);
 }
 
 }  // namespace
@@ -76,7 +87,7 @@ int TdxfOutlookBar::AddGroup(const QString& caption, QWidget* content) {
     content->hide();
     groups_.push_back({header, content});
     if (active_ < 0) active_ = index;
-    Relayout();
+    LayOut();
     return index;
 }
 
@@ -87,16 +98,16 @@ void TdxfOutlookBar::SetActiveGroup(int index) {
         return;
     }
     active_ = index;
-    Relayout();
+    LayOut();
     if (loaded_ && OnChangeActiveGroup) OnChangeActiveGroup();
 }
 
 void TdxfOutlookBar::resizeEvent(QResizeEvent*) {
-    Relayout();
+    LayOut();
     if (OnResize) vcl::Dispatch(OnResize);
 }
 
-void TdxfOutlookBar::Relayout() {
+void TdxfOutlookBar::LayOut() {
     const int strip = HeaderWidth();
     const int count = GroupCount();
     const int right = width();
@@ -106,6 +117,7 @@ void TdxfOutlookBar::Relayout() {
         groups_[i].header->setGeometry(x, 0, strip, height());
         // Hidden groups keep the content size too, so their controls follow the window.
         groups_[i].content->setGeometry((active_ + 1) * strip, 0, contentWidth, height());
+        if (i != active_) LayOutTree(groups_[i].content);
         groups_[i].content->setVisible(i == active_);
     }
 }

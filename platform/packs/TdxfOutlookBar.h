@@ -41,6 +41,9 @@ class TdxfOutlookBar : public QWidget {
     // Marks the end of loading; changes before it raise no event.
     void Loaded() { loaded_ = true; }
 
+    // Places the strips and gives every group the content size, laid out, hidden ones too.
+    void LayOut();
+
     // Width of one header strip: the text height of "Wg" in the header font plus 8 pixels.
     int HeaderWidth() const;
 
@@ -52,7 +55,6 @@ class TdxfOutlookBar : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void Relayout();
 
     struct Entry {
         TdxfOutlookHeader* header;

@@ -4,6 +4,11 @@
 #include <QFontDatabase>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "platform/vcl/WrapText.h"
 
 namespace vcl {
 
@@ -27,16 +32,22 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::NoWrap);  // we wrap ourselves, so Lines() match the view
     setFont(PaneFont());
+    document()->setDocumentMargin(0);  // the whole viewport width holds text cells
     setFrameShape(QFrame::StyledPanel);
     cells_ = WidthInCells();
 }
 
 int TMemo::WidthInCells() const {
-    return std::max(1, viewport()->width() / 6);
+    // Worked out from our own geometry rather than the viewport's, which a hidden pane only
+    // updates once shown: reports are written into hidden panes too.
+    int width = contentsRect().width();
+    if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
+        width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
+    return std::max(1, width / 6);
 }
 
 std::vector<std::string> TMemo::Wrap(const std::string& line) const {
-    return {line};
+    return WrapLine(line, cells_);
 }
 
 void TMemo::Clear() {
@@ -46,9 +57,18 @@ void TMemo::Clear() {
 }
 
 void TMemo::Add(const std::string& line) {
+    if (const int cells = WidthInCells(); cells != cells_) {
+        cells_ = cells;
+        Redisplay();
+    }
     logical_.push_back(line);
+    // Appending through the text API would reuse the empty first line of an empty document
+    // and so lose leading blank lines; write each piece as a block of its own instead.
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
     for (auto& piece : Wrap(line)) {
-        appendPlainText(QString::fromStdString(piece));
+        if (!displayed_.empty()) cursor.insertBlock();
+        cursor.insertText(QString::fromStdString(piece));
         displayed_.push_back(std::move(piece));
     }
 }
@@ -59,7 +79,15 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> TMemo::Lines() const {
-    auto lines = displayed_;
+    // A hidden pane gets no resize event until it is shown, so its view may still hold the
+    // old width; the lines follow the width it has now.
+    std::vector<std::string> lines;
+    if (const int cells = WidthInCells(); cells == cells_) {
+        lines = displayed_;
+    } else {
+        for (const auto& line : logical_)
+            for (auto& piece : WrapLine(line, cells)) lines.push_back(std::move(piece));
+    }
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }

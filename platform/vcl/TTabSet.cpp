@@ -18,11 +18,21 @@ TTabSet::TTabSet(QWidget* parent, const QStringList& tabs) : QTabBar(parent) {
         "QTabBar::tab:selected { background: white; }"));
     for (const auto& tab : tabs) addTab(tab);
     setCurrentIndex(0);
+    // A change by the user is an event of its own and goes through the dispatch point.
     connect(this, &QTabBar::currentChanged, this, [this] {
-        Dispatch([this] {
-            if (OnClick) OnClick();
-        });
+        if (!settingFromCode_)
+            Dispatch([this] {
+                if (OnClick) OnClick();
+            });
     });
+}
+
+void TTabSet::SetTabIndex(int index) {
+    if (index < 0 || index >= count() || index == currentIndex()) return;
+    settingFromCode_ = true;
+    setCurrentIndex(index);
+    settingFromCode_ = false;
+    if (OnClick) OnClick();
 }
 
 }  // namespace vcl

@@ -13,9 +13,14 @@ class TTabSet : public QTabBar {
     TTabSet(QWidget* parent, const QStringList& tabs);
 
     int TabIndex() const { return currentIndex(); }
-    void SetTabIndex(int index) { setCurrentIndex(index); }
+    // Selects `index`; on a real change runs OnClick directly, so that an exception it throws
+    // reaches the handler that changed the tab, as a nested call would.
+    void SetTabIndex(int index);
 
     std::function<void()> OnClick;
+
+  private:
+    bool settingFromCode_ = false;
 };
 
 }  // namespace vcl

@@ -9,7 +9,7 @@
 #include "app/TFormMain.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Memory.h"
-#include "platform/os/Version.h"
+#include "platform/os/SystemInfo.h"
 #include "platform/packs/CpuUsage.h"
 #include "platform/vcl/Hint.h"
 #include "platform/vcl/TBevel.h"
@@ -123,7 +123,7 @@ void DynamicGroup::Activate() {
     form_.Timer3->SetEnabled(true);
     form_.Timer3->Tick();
     Memo1->SetLines(form_.Provider().environment->Strings());
-    const std::string family = PlatformLabel(form_.Provider().version->Platform()).label;
+    const std::string family = PlatformLabel(form_.Provider().systemInfo->Version().Platform).label;
     Panel7->SetCaption(QString::fromStdString("您的操作系统是：" + family + "   环境变量"));
 }
 

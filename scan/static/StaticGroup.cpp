@@ -1,13 +1,19 @@
 #include "scan/static/StaticGroup.h"
 
+#include <QGridLayout>
 #include <QListWidget>
+#include <QMenuBar>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "app/TFormMain.h"
+#include "platform/packs/TLMDSysInfo.h"
+#include "platform/vcl/Mouse.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"
+#include "scan/static/UserReport.h"
 
 StaticGroup::StaticGroup(TFormMain& form) : QObject(&form), form_(form) {
     OutlookGroup3 = new QWidget;
@@ -24,11 +30,17 @@ StaticGroup::StaticGroup(TFormMain& form) : QObject(&form), form_(form) {
     SpeedButton11 = button(3, "user", "用户信息...");
     SpeedButton11->SetOnClick([this] { SpeedButton11Click(); });
     SpeedButton10 = button(44, "cpu", "CPU信息...");
+    SpeedButton10->SetOnClick([this] { SpeedButton10Click(); });
     SpeedButton9 = button(70, "drives", "驱动器列表信息...");
+    SpeedButton9->SetOnClick([this] { SpeedButton9Click(); });
     SpeedButton15 = button(96, "font", "字体信息...");
+    SpeedButton15->SetOnClick([this] { SpeedButton15Click(); });
     SpeedButton26 = button(122, "fontmap", "字体映射...");
+    SpeedButton26->SetOnClick([this] { SpeedButton26Click(); });
     SpeedButton14 = button(148, "printer", "打印机信息...");
+    SpeedButton14->SetOnClick([this] { SpeedButton14Click(); });
     SpeedButton13 = button(174, "clock", "时区信息...");
+    SpeedButton13->SetOnClick([this] { SpeedButton13Click(); });
     SpeedButton8 = form.NewAboutButton(Panel2, 415, QStringLiteral("关于我们的信息..."));
     SpeedButton12 = form.NewHelpButton(Panel2, 442, QStringLiteral("相关帮助信息..."), 6);
     layout->addWidget(Panel2);
@@ -42,22 +54,97 @@ StaticGroup::StaticGroup(TFormMain& form) : QObject(&form), form_(form) {
     TabSet1->OnClick = [this] { TabSet1Click(); };
     layout->addWidget(TabSet1);
 
-    Memo4 = new vcl::TMemo(OutlookGroup3);
+    // Memo4 and ListBox2 share one place; the font-mapping view shows the list over the pane.
+    auto* place = new QWidget(OutlookGroup3);
+    auto* overlap = new QGridLayout(place);
+    overlap->setContentsMargins(0, 0, 0, 0);
+    Memo4 = new vcl::TMemo(place);
     Memo4->PopupMenu = form.PopupM;
     Memo4->SetLines({""});
-    layout->addWidget(Memo4, 1);
-    ListBox2 = new QListWidget(OutlookGroup3);
+    overlap->addWidget(Memo4, 0, 0);
+    ListBox2 = new QListWidget(place);
     ListBox2->hide();
-    layout->addWidget(ListBox2, 1);
+    overlap->addWidget(ListBox2, 0, 0);
+    layout->addWidget(place, 1);
 }
 
 int StaticGroup::TabIndex() const {
     return TabSet1->TabIndex();
 }
 
-void StaticGroup::TabSet1Click() {}
+void StaticGroup::RunStaticScan(int tab, PaneEnd end, const std::function<void()>& write) {
+    ListBox2->hide();
+    TabSet1->SetTabIndex(tab);
+    Memo4->Clear();
+    write();
+    switch (end) {
+        case PaneEnd::ScrollAndClick:
+            Memo4->verticalScrollBar()->setValue(0);
+            PointAtPane(Memo4, 2);
+            break;
+        case PaneEnd::PointOnly:
+            PointAtPane(Memo4, 0);
+            break;
+        case PaneEnd::PointAtList:
+            PointAtPane(ListBox2, 0);
+            break;
+    }
+}
 
-void StaticGroup::SpeedButton11Click() {}
+void StaticGroup::PointAtPane(QWidget* pane, int clicks) {
+    if (!form_.ReportFinished) return;
+    // The client area starts below the menu bar.
+    const QWidget* menu = form_.menuWidget();
+    const int clientTop = menu ? menu->geometry().bottom() + 1 : 0;
+    const QPoint inGroup = pane->mapTo(OutlookGroup3, QPoint(0, 0));
+    const QPoint client(inGroup.x() + pane->width() + 55, inGroup.y() + 25);
+    const QPoint global = form_.mapToGlobal(client + QPoint(0, clientTop));
+    vcl::Mouse().SetCursorPos(global);
+    if (clicks > 0) vcl::ClickInside(pane, global, clicks);
+}
+
+void StaticGroup::TabSet1Click() {
+    switch (TabSet1->TabIndex()) {
+        case 0:
+            SpeedButton11Click();
+            break;
+        case 1:
+            SpeedButton10Click();
+            break;
+        case 2:
+            SpeedButton9Click();
+            break;
+        case 3:
+            SpeedButton15Click();
+            break;
+        case 4:
+            SpeedButton14Click();
+            break;
+        case 5:
+            SpeedButton13Click();
+            break;
+        case 6:
+            SpeedButton26Click();
+            break;
+        default:
+            break;
+    }
+}
+
+void StaticGroup::SpeedButton11Click() {
+    RunStaticScan(0, PaneEnd::ScrollAndClick, [this] {
+        WriteUserReport(*form_.LMDSysInfo1, *form_.Provider().systemInfo,
+                        [this](const std::string& line) { Memo4->Add(line); });
+    });
+}
+
+// The other reports of the group.
+void StaticGroup::SpeedButton10Click() {}
+void StaticGroup::SpeedButton9Click() {}
+void StaticGroup::SpeedButton15Click() {}
+void StaticGroup::SpeedButton14Click() {}
+void StaticGroup::SpeedButton13Click() {}
+void StaticGroup::SpeedButton26Click() {}
 
 void StaticGroup::SpeedButton34Click() {
     form_.SetActiveGroup(kStaticGroup);

@@ -2,6 +2,7 @@
 // The static group (OutlookGroup3): a tab row above one text pane and the seven reports.
 
 #include <QObject>
+#include <functional>
 
 class QListWidget;
 class QWidget;
@@ -28,8 +29,29 @@ class StaticGroup : public QObject {
 
     int TabIndex() const;
 
+    // How a static scanner ends: the line-by-line reports scroll the pane to the top and click
+    // twice on its scroll bar; the list reports only point at the pane (or at ListBox2).
+    enum class PaneEnd { ScrollAndClick, PointOnly, PointAtList };
+
+    // The convention every static scanner follows: hide ListBox2, select `tab` (a real change
+    // runs the tab's scanner once, nested, through TabSet1Click), empty Memo4, run `write`,
+    // then end as `end` says. An exception from `write` leaves the lines written so far and
+    // skips the ending.
+    void RunStaticScan(int tab, PaneEnd end, const std::function<void()>& write);
+
+    // Moves the pointer to (pane left + pane width + 55, pane top + 25), the pane's place in
+    // its group taken as a point of the main window's client area, and clicks `clicks` times
+    // there inside our own pane. Only once the startup report has finished.
+    void PointAtPane(QWidget* pane, int clicks);
+
     void TabSet1Click();
     void SpeedButton11Click();
+    void SpeedButton10Click();
+    void SpeedButton9Click();
+    void SpeedButton15Click();
+    void SpeedButton14Click();
+    void SpeedButton13Click();
+    void SpeedButton26Click();
     void SpeedButton34Click();
     void N31Click();
     void CPU1Click();

@@ -380,6 +380,10 @@ TEST_F(OpenTesterTest, CubeButtonMemoDoubleClickAndMenuOpenAFreshTester) {
 }
 
 TEST_F(OpenTesterTest, Memo3IntroducesTheTester) {
+    // Wide enough that no line wraps: the lines read back are the text's own.
+    Form().show();
+    Form().resize(1600, 600);
+    QApplication::processEvents();
     const std::vector<std::string> lines = Form().Tester->Memo3->Lines();
     ASSERT_GT(lines.size(), 20u);
     EXPECT_EQ(lines[0], "");

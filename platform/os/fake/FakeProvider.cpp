@@ -66,6 +66,59 @@ CpuSample FakeProcessors::Sample() {
     return last_;
 }
 
+FakeSystemInfo::FakeSystemInfo() {
+    using Type = KeyValue::Type;
+    keys[std::string(kMachineKeyNT)] = {
+        {"RegisteredOrganization", {Type::String, "某某科技有限公司"}},
+        {"RegisteredOwner", {Type::String, "张三"}}};
+    const std::string profile = "C:\\Documents and Settings\\zhangsan";
+    SettingsKey folders;
+    for (const auto& [name, path] : std::initializer_list<std::pair<const char*, std::string>>{
+             {"Start Menu", profile + "\\「开始」菜单"},
+             {"Programs", profile + "\\「开始」菜单\\程序"},
+             {"Fonts", "C:\\WINDOWS\\Fonts"},
+             {"Favorites", profile + "\\Favorites"},
+             {"History", profile + "\\Local Settings\\History"},
+             {"SendTo", profile + "\\SendTo"},
+             {"Desktop", profile + "\\桌面"},
+             {"NetHood", profile + "\\NetHood"},
+             {"PrintHood", profile + "\\PrintHood"},
+             {"Personal", "D:\\我的文档"},
+             {"Recent", profile + "\\Recent"},
+             {"AppData", profile + "\\Application Data"},
+             {"Cache", profile + "\\Local Settings\\Temporary Internet Files"},
+             {"My Pictures", "D:\\我的文档\\My Pictures"},
+             {"Cookies", profile + "\\Cookies"},
+             {"Local Settings", profile + "\\Local Settings"}})
+        folders[name] = {Type::String, path};
+    keys[std::string(kShellFoldersKey)] = std::move(folders);
+}
+
+std::string FakeSystemInfo::LanguageName(uint16_t id) {
+    const auto it = languageNames.find(id);
+    return it == languageNames.end() ? std::string() : it->second;
+}
+
+std::optional<SettingsKey> FakeSystemInfo::OpenKey(std::string_view name) {
+    openedKeys.emplace_back(name);
+    const auto it = keys.find(name);
+    if (it == keys.end()) return std::nullopt;
+    return it->second;
+}
+
+void FakeSystemInfo::Make9x() {
+    version = {4, 10, (4u << 24) | (10u << 16) | 2222u, "Windows 95", " A "};
+    windowsDirectory = "C:\\WINDOWS";
+    systemDirectory = "C:\\WINDOWS\\SYSTEM";
+    tempPath = "C:\\WINDOWS\\TEMP\\";
+    windowsExtension = true;
+    auto machine = keys.extract(std::string(kMachineKeyNT));
+    if (!machine.empty()) {
+        machine.key() = std::string(kMachineKey9x);
+        keys.insert(std::move(machine));
+    }
+}
+
 FakeProvider::FakeProvider() {
     provider_.mutexes = &mutexes;
     provider_.appWindows = &appWindows;
@@ -75,7 +128,7 @@ FakeProvider::FakeProvider() {
     provider_.memory = &memory;
     provider_.environment = &environment;
     provider_.processors = &processors;
-    provider_.version = &version;
+    provider_.systemInfo = &systemInfo;
 }
 
 }  // namespace os::fake

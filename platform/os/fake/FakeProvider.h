@@ -17,7 +17,7 @@
 #include "platform/os/Shell.h"
 #include "platform/os/fake/FakeProcesses.h"
 #include "platform/os/fake/FakeTopLevelWindows.h"
-#include "platform/os/Version.h"
+#include "platform/os/SystemInfo.h"
 
 namespace os::fake {
 
@@ -87,10 +87,60 @@ class FakeProcessors final : public Processors {
     CpuSample last_;
 };
 
-class FakeVersion final : public Version {
+// A Windows XP-like machine by default; tests change any field, remove keys or give a value
+// a wrong type.
+class FakeSystemInfo final : public SystemInfo {
   public:
-    std::string Platform() const override { return platform; }
-    std::string platform = "Windows NT";
+    FakeSystemInfo();
+    std::optional<std::string> UserName() override { return userName; }
+    std::optional<std::string> ComputerName() override { return computerName; }
+    OsVersion Version() override { return version; }
+    std::string WindowsDirectory() override { return windowsDirectory; }
+    std::string SystemDirectory() override { return systemDirectory; }
+    std::string TempPath() override { return tempPath; }
+    uint16_t DefaultLanguageId() override { return languageId; }
+    std::string LanguageName(uint16_t id) override;
+    std::optional<SettingsKey> OpenKey(std::string_view name) override;
+    int ScreenWidth() override { return screenWidth; }
+    int ScreenHeight() override { return screenHeight; }
+    int ColorBits() override { return colorBits; }
+    int ScreenDpi() override { return ++dpiReads, dpi; }
+    bool NumLock() override { return numLock; }
+    bool CapsLock() override { return capsLock; }
+    bool ScrollLock() override { return scrollLock; }
+    int KeyboardDelay() override { return keyboardDelay; }
+    int KeyboardSpeed() override { return keyboardSpeed; }
+    bool WarningBeep() override { return warningBeep; }
+    bool ScreenSaverActive() override { return screenSaverActive; }
+    int ScreenSaverTimeoutSeconds() override { return screenSaverTimeout; }
+    bool MinimizeAnimation() override { return minimizeAnimation; }
+    bool FontSmoothing() override { return fontSmoothing; }
+    bool DragFullWindows() override { return dragFullWindows; }
+    bool SnapToDefaultButton() override { return snapToDefaultButton; }
+    bool WindowsExtension() override { return windowsExtension; }
+
+    // Makes the machine a Windows 98 SE one (platform 1, version 4.10.2222).
+    void Make9x();
+
+    std::optional<std::string> userName = "zhangsan";
+    std::optional<std::string> computerName = "OFFICE-PC";
+    OsVersion version{5, 1, 2600, "Windows NT", "Service Pack 2"};
+    std::string windowsDirectory = "C:\\WINDOWS";
+    std::string systemDirectory = "C:\\WINDOWS\\system32";
+    std::string tempPath = "C:\\DOCUME~1\\zhangsan\\LOCALS~1\\Temp\\";
+    uint16_t languageId = 0x0804;
+    std::map<uint16_t, std::string> languageNames = {{0x0804, "中文(中国)"},
+                                                     {0x0409, "英语(美国)"}};
+    std::map<std::string, SettingsKey, std::less<>> keys;  // full key name -> values
+    int screenWidth = 1024, screenHeight = 768, colorBits = 32, dpi = 96;
+    bool numLock = true, capsLock = false, scrollLock = false;
+    int keyboardDelay = 1, keyboardSpeed = 31;
+    bool warningBeep = true, screenSaverActive = true;
+    int screenSaverTimeout = 600;
+    bool minimizeAnimation = true, fontSmoothing = true, dragFullWindows = true;
+    bool snapToDefaultButton = false, windowsExtension = false;
+    int dpiReads = 0;                     // how often the screen's DPI was asked
+    std::vector<std::string> openedKeys;  // names OpenKey was asked for, in order
 };
 
 class FakeProvider final {
@@ -109,7 +159,7 @@ class FakeProvider final {
     FakeMemory memory;
     FakeEnvironment environment;
     FakeProcessors processors;
-    FakeVersion version;
+    FakeSystemInfo systemInfo;
 
   private:
     Provider provider_;

@@ -1,6 +1,7 @@
 #include "platform/os/linux/LinuxProvider.h"
 
 #include "platform/os/linux/FlockMutexes.h"
+#include "platform/os/linux/LinuxSystemInfo.h"
 #include "platform/os/linux/PidfdProcesses.h"
 #include "platform/os/linux/PosixShell.h"
 #include "platform/os/linux/ProcSystem.h"
@@ -18,7 +19,7 @@ LinuxProvider::LinuxProvider()
       memory_(std::make_unique<ProcMemory>()),
       environment_(std::make_unique<ProcEnvironment>()),
       processors_(std::make_unique<ProcProcessors>()),
-      version_(std::make_unique<UnameVersion>()) {
+      systemInfo_(std::make_unique<LinuxSystemInfo>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -27,7 +28,7 @@ LinuxProvider::LinuxProvider()
     provider_.memory = memory_.get();
     provider_.environment = environment_.get();
     provider_.processors = processors_.get();
-    provider_.version = version_.get();
+    provider_.systemInfo = systemInfo_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

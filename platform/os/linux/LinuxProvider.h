@@ -25,7 +25,7 @@ class LinuxProvider final {
     std::unique_ptr<Memory> memory_;
     std::unique_ptr<Environment> environment_;
     std::unique_ptr<Processors> processors_;
-    std::unique_ptr<Version> version_;
+    std::unique_ptr<SystemInfo> systemInfo_;
     Provider provider_;
 };
 

@@ -69,10 +69,4 @@ CpuSample ProcProcessors::Sample() {
     return sample;
 }
 
-std::string UnameVersion::Platform() const {
-    utsname name{};
-    if (uname(&name) != 0 || name.sysname[0] == '\0') return "(Unknown)";
-    return name.sysname;
-}
-
 }  // namespace os::linux_

@@ -5,7 +5,6 @@
 #include "platform/os/Environment.h"
 #include "platform/os/Memory.h"
 #include "platform/os/Processors.h"
-#include "platform/os/Version.h"
 
 namespace os::linux_ {
 
@@ -22,11 +21,6 @@ class ProcEnvironment final : public Environment {
 class ProcProcessors final : public Processors {
   public:
     CpuSample Sample() override;
-};
-
-class UnameVersion final : public Version {
-  public:
-    std::string Platform() const override;
 };
 
 }  // namespace os::linux_

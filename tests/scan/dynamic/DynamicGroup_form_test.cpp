@@ -117,7 +117,7 @@ TEST_F(DynamicGroupTest, LeavingStopsTheTimerAndComingBackTicksAndReloads) {
 
     fake.memory.status.memoryLoad = 80;
     fake.environment.strings = {"ONLY=this"};
-    fake.version.platform = "Windows 95";
+    fake.systemInfo.version.Platform = "Windows 95";
     EXPECT_EQ(g.Label1->text(), shown);  // nothing refreshes while away
 
     Form().SetActiveGroup(kDynamicGroup);
@@ -127,7 +127,7 @@ TEST_F(DynamicGroupTest, LeavingStopsTheTimerAndComingBackTicksAndReloads) {
     EXPECT_EQ(g.Memo1->Lines(), std::vector<std::string>{"ONLY=this"});
     EXPECT_EQ(g.Panel7->Caption(), QStringLiteral("您的操作系统是：Windows 9X   环境变量"));
 
-    fake.version.platform = "Linux";
+    fake.systemInfo.version.Platform = "Linux";
     SwitchToTheGroup();
     EXPECT_EQ(g.Panel7->Caption(), QStringLiteral("您的操作系统是：Linux   环境变量"));
 }

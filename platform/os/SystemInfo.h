@@ -1,0 +1,108 @@
+#pragma once
+// User, machine, version, screen, keyboard and shell-folder facts: what the system-information
+// facade reads. Every call asks the system afresh; nothing is cached here.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace os {
+
+// The platform family texts, as the version record names them.
+inline constexpr std::string_view kPlatformWin32s = "Win32s";
+inline constexpr std::string_view kPlatform9x = "Windows 95";
+inline constexpr std::string_view kPlatformNT = "Windows NT";
+inline constexpr std::string_view kUnknown = "(Unknown)";
+
+// Family text of a platform identifier: 0 "Win32s", 1 "Windows 95", 2 "Windows NT", else
+// "(Unknown)".
+inline std::string PlatformName(int platformId) {
+    switch (platformId) {
+        case 0:
+            return std::string(kPlatformWin32s);
+        case 1:
+            return std::string(kPlatform9x);
+        case 2:
+            return std::string(kPlatformNT);
+        default:
+            return std::string(kUnknown);
+    }
+}
+
+struct OsVersion {
+    int major = 0;
+    int minor = 0;
+    uint32_t build = 0;
+    std::string Platform;    // family text, see PlatformName
+    std::string csdVersion;  // service-pack text; may be empty
+};
+
+// A value under a settings key. Only String and ExpandString hold text a reader may take.
+struct KeyValue {
+    enum class Type { String, ExpandString, Binary, Number };
+    Type type = Type::String;
+    std::string data;
+};
+using SettingsKey = std::map<std::string, KeyValue, std::less<>>;
+
+// Names of the keys the facade and the reports open.
+inline constexpr std::string_view kMachineKeyNT =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
+inline constexpr std::string_view kMachineKey9x =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+inline constexpr std::string_view kShellFoldersKey =
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+class SystemInfo {
+  public:
+    virtual ~SystemInfo() = default;
+
+    // Login name of the effective user; nullopt when the system cannot tell.
+    virtual std::optional<std::string> UserName() = 0;
+    // Host name; nullopt when the system cannot tell.
+    virtual std::optional<std::string> ComputerName() = 0;
+    virtual OsVersion Version() = 0;
+
+    virtual std::string WindowsDirectory() = 0;
+    virtual std::string SystemDirectory() = 0;
+    // Folder for temporary files, ending with a separator.
+    virtual std::string TempPath() = 0;
+
+    // System default language as a Windows language identifier (0x0804 and so on) and its
+    // name as the system words it.
+    virtual uint16_t DefaultLanguageId() = 0;
+    virtual std::string LanguageName(uint16_t languageId) = 0;
+
+    // Opens a settings key by its full name for reading; nullopt when it cannot be opened.
+    virtual std::optional<SettingsKey> OpenKey(std::string_view name) = 0;
+
+    // Screen of the display, in pixels; bits per pixel of the screen; dots per inch (vertical).
+    virtual int ScreenWidth() = 0;
+    virtual int ScreenHeight() = 0;
+    virtual int ColorBits() = 0;
+    virtual int ScreenDpi() = 0;
+
+    // Keyboard lamps.
+    virtual bool NumLock() = 0;
+    virtual bool CapsLock() = 0;
+    virtual bool ScrollLock() = 0;
+    // Keyboard repeat in the system's steps: delay 0 (about 250 ms) to 3 (about 1 s); speed 0
+    // (about 2.5 repeats a second) to 31 (about 30).
+    virtual int KeyboardDelay() = 0;
+    virtual int KeyboardSpeed() = 0;
+
+    // Desktop settings.
+    virtual bool WarningBeep() = 0;
+    virtual bool ScreenSaverActive() = 0;
+    virtual int ScreenSaverTimeoutSeconds() = 0;
+    virtual bool MinimizeAnimation() = 0;
+    virtual bool FontSmoothing() = 0;
+    virtual bool DragFullWindows() = 0;
+    virtual bool SnapToDefaultButton() = 0;
+    // Only asked on the 9x family: whether the desktop extension is installed.
+    virtual bool WindowsExtension() = 0;
+};
+
+}  // namespace os

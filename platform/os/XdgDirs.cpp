@@ -1,0 +1,101 @@
+#include "platform/os/XdgDirs.h"
+
+#include <sstream>
+
+namespace os {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// A base directory: the variable when it holds an absolute path, else the default under home.
+std::string BaseDir(const std::string& variable, const std::string& home, const char* fallback) {
+    if (!variable.empty() && variable.front() == '/') return variable;
+    return home + fallback;
+}
+
+}  // namespace
+
+std::map<std::string, std::string> ParseUserDirs(std::string_view text, std::string_view home) {
+    std::map<std::string, std::string> dirs;
+    std::istringstream in{std::string(text)};
+    std::string raw;
+    while (std::getline(in, raw)) {
+        std::string_view line = Trim(raw);
+        if (!line.starts_with("XDG_")) continue;
+        const auto eq = line.find('=');
+        if (eq == std::string_view::npos) continue;
+        const std::string_view key = line.substr(4, eq - 4);
+        if (!key.ends_with("_DIR") || key.size() <= 4) continue;
+        std::string_view value = line.substr(eq + 1);
+        if (value.size() < 2 || value.front() != '"') continue;
+        value.remove_prefix(1);
+        // Unescape up to the closing quote.
+        std::string path;
+        bool closed = false;
+        for (size_t i = 0; i < value.size(); ++i) {
+            const char c = value[i];
+            if (c == '\\' && i + 1 < value.size()) {
+                path += value[++i];
+            } else if (c == '"') {
+                closed = true;
+                break;
+            } else {
+                path += c;
+            }
+        }
+        if (!closed) continue;
+        std::string resolved;
+        if (path == "$HOME") {
+            resolved = std::string(home);
+        } else if (path.starts_with("$HOME/")) {
+            resolved = std::string(home) + path.substr(5);
+        } else if (path.starts_with("/")) {
+            resolved = path;
+        } else {
+            continue;
+        }
+        dirs[std::string(key.substr(0, key.size() - 4))] = resolved;
+    }
+    return dirs;
+}
+
+std::string UserDir(const XdgEnvironment& env, const std::string& name) {
+    if (const auto it = env.userDirsFile.find(name); it != env.userDirsFile.end())
+        return it->second;
+    if (const auto it = env.userDirVariables.find(name);
+        it != env.userDirVariables.end() && !it->second.empty())
+        return it->second;
+    return name == "DESKTOP" ? env.home + "/Desktop" : env.home;
+}
+
+SettingsKey ShellFolders(const XdgEnvironment& env) {
+    const std::string config = BaseDir(env.configHome, env.home, "/.config");
+    const std::string data = BaseDir(env.dataHome, env.home, "/.local/share");
+    const std::string cache = BaseDir(env.cacheHome, env.home, "/.cache");
+    const std::string state = BaseDir(env.stateHome, env.home, "/.local/state");
+    auto text = [](std::string path) { return KeyValue{KeyValue::Type::String, std::move(path)}; };
+
+    SettingsKey key;
+    key["Start Menu"] = text(config + "/menus");
+    key["Programs"] = text(data + "/applications");
+    key["Fonts"] = text(data + "/fonts");
+    key["History"] = text(state);
+    key["Desktop"] = text(UserDir(env, "DESKTOP"));
+    if (!env.runtimeDir.empty()) key["NetHood"] = text(env.runtimeDir + "/gvfs");
+    key["PrintHood"] = text(env.home + "/.cups");
+    key["Personal"] = text(UserDir(env, "DOCUMENTS"));
+    key["Recent"] = text(data + "/recently-used.xbel");
+    key["AppData"] = text(config);
+    key["Cache"] = text(cache);
+    key["My Pictures"] = text(UserDir(env, "PICTURES"));
+    key["Local Settings"] = text(env.home + "/.local");
+    // "Favorites", "SendTo" and "Cookies" have no desktop-wide counterpart: absent.
+    return key;
+}
+
+}  // namespace os

@@ -1,0 +1,128 @@
+#include "platform/packs/TLMDSysInfo.h"
+
+#include "platform/os/Gbk.h"
+#include "platform/os/SystemInfo.h"
+#include "platform/vcl/TRegistry.h"
+
+namespace packs {
+namespace {
+
+constexpr size_t kUserNameBytes = 62;      // a 63-character buffer less its terminating zero
+constexpr size_t kComputerNameBytes = 15;  // the longest computer name the system hands out
+
+}  // namespace
+
+TLMDSysInfo::TLMDSysInfo(os::SystemInfo& system) : system_(system) {
+    const std::string platform = system_.Version().Platform;
+    if (platform == os::kPlatform9x) {
+        windowsNT_ = false;
+        windowsExtension_ = system_.WindowsExtension();
+    } else {
+        windowsExtension_ = true;
+        // Any other real platform keeps its settings where the NT family does.
+        windowsNT_ = platform != os::kPlatformWin32s && platform != os::kUnknown;
+    }
+    screenPPi_ = system_.ScreenDpi();
+}
+
+std::string TLMDSysInfo::CurrentUser() const {
+    const auto name = system_.UserName();
+    if (!name || gbk::ByteLength(*name) > kUserNameBytes) return std::string(os::kUnknown);
+    return *name;
+}
+
+std::string TLMDSysInfo::RegisteredValue(const char* name) const {
+    const auto key = system_.OpenKey(windowsNT_ ? os::kMachineKeyNT : os::kMachineKey9x);
+    if (!key) return std::string(os::kUnknown);
+    return vcl::ReadString(*key, name);
+}
+
+std::string TLMDSysInfo::RegisteredCompany() const {
+    return RegisteredValue("RegisteredOrganization");
+}
+std::string TLMDSysInfo::RegisteredOwner() const {
+    return RegisteredValue("RegisteredOwner");
+}
+
+std::string TLMDSysInfo::VersionWIN() const {
+    const os::OsVersion v = system_.Version();
+    return std::to_string(v.major) + "." + std::to_string(v.minor);
+}
+
+std::string TLMDSysInfo::WinPath() const {
+    return system_.WindowsDirectory();
+}
+std::string TLMDSysInfo::WinSysPath() const {
+    return system_.SystemDirectory();
+}
+std::string TLMDSysInfo::Platform() const {
+    return system_.Version().Platform;
+}
+std::string TLMDSysInfo::TempPath() const {
+    return system_.TempPath();
+}
+
+std::string TLMDSysInfo::Computername() const {
+    const auto name = system_.ComputerName();
+    if (!name) return std::string(os::kUnknown);
+    return std::string(gbk::CutToBytes(*name, kComputerNameBytes));
+}
+
+std::string TLMDSysInfo::DefaultLanguageString() const {
+    return system_.LanguageName(system_.DefaultLanguageId());
+}
+
+int TLMDSysInfo::BuildNumber() const {
+    return static_cast<int>(system_.Version().build & 0xFFFF);
+}
+int TLMDSysInfo::ScreenSaverDelay() const {
+    return system_.ScreenSaverTimeoutSeconds() / 60;
+}
+uint16_t TLMDSysInfo::DefaultLanguageID() const {
+    return system_.DefaultLanguageId();
+}
+int TLMDSysInfo::ScreenWidth() const {
+    return system_.ScreenWidth();
+}
+int TLMDSysInfo::ScreenHeight() const {
+    return system_.ScreenHeight();
+}
+uint8_t TLMDSysInfo::ColorDepth() const {
+    return static_cast<uint8_t>(system_.ColorBits() & 0xFF);
+}
+int TLMDSysInfo::KeyboardDelay() const {
+    return system_.KeyboardDelay();
+}
+int TLMDSysInfo::KeyboardSpeed() const {
+    return system_.KeyboardSpeed();
+}
+
+bool TLMDSysInfo::NumLockState() const {
+    return system_.NumLock();
+}
+bool TLMDSysInfo::CapsLockState() const {
+    return system_.CapsLock();
+}
+bool TLMDSysInfo::ScrollLockState() const {
+    return system_.ScrollLock();
+}
+bool TLMDSysInfo::WindowAnimation() const {
+    return system_.MinimizeAnimation();
+}
+bool TLMDSysInfo::WarningBeep() const {
+    return system_.WarningBeep();
+}
+bool TLMDSysInfo::ScreenSaveActive() const {
+    return system_.ScreenSaverActive();
+}
+bool TLMDSysInfo::FontSmoothing() const {
+    return windowsExtension_ && system_.FontSmoothing();
+}
+bool TLMDSysInfo::DragFullWindows() const {
+    return windowsExtension_ && system_.DragFullWindows();
+}
+bool TLMDSysInfo::SnapToDefaultButton() const {
+    return windowsNT_ && system_.SnapToDefaultButton();
+}
+
+}  // namespace packs

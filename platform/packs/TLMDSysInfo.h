@@ -1,0 +1,67 @@
+#pragma once
+// The system-information component: one property per fact, read afresh from the system on
+// every access, except ScreenPPi and the two platform flags, which are fixed at creation.
+// Fallbacks are the component's own: "(Unknown)" for texts the system cannot supply.
+
+#include <cstdint>
+#include <string>
+
+namespace os {
+class SystemInfo;
+}
+
+namespace packs {
+
+class TLMDSysInfo {
+  public:
+    explicit TLMDSysInfo(os::SystemInfo& system);
+
+    // Texts.
+    std::string CurrentUser()
+        const;  // "(Unknown)" when the system cannot tell or it exceeds 62 bytes
+    std::string RegisteredCompany() const;  // "(Unknown)" when the machine key cannot be opened
+    std::string RegisteredOwner() const;
+    std::string VersionWIN() const;  // "major.minor"
+    std::string WinPath() const;
+    std::string WinSysPath() const;
+    std::string Platform() const;  // "Win32s", "Windows 95", "Windows NT", "(Unknown)"
+    std::string TempPath() const;
+    std::string Computername() const;  // at most 15 bytes; "(Unknown)" when not known
+    std::string DefaultLanguageString() const;
+
+    // Numbers.
+    int BuildNumber() const;       // low 16 bits of the build
+    int ScreenSaverDelay() const;  // minutes, truncated
+    uint16_t DefaultLanguageID() const;
+    int ScreenWidth() const;
+    int ScreenHeight() const;
+    int ScreenPPi() const { return screenPPi_; }
+    uint8_t ColorDepth() const;  // planes x bits per pixel, low 8 bits
+    int KeyboardDelay() const;   // 0 .. 3
+    int KeyboardSpeed() const;   // 0 .. 31
+
+    // Flags.
+    bool NumLockState() const;
+    bool CapsLockState() const;
+    bool ScrollLockState() const;
+    bool WindowAnimation() const;
+    bool WarningBeep() const;
+    bool ScreenSaveActive() const;
+    bool FontSmoothing() const;        // false without the Windows extension
+    bool DragFullWindows() const;      // false without the Windows extension
+    bool SnapToDefaultButton() const;  // false outside the NT family
+    bool PlusAvailable() const { return windowsExtension_; }
+
+    bool LMDSIWindowsNT() const { return windowsNT_; }
+    bool LMDSIWindowsExtension() const { return windowsExtension_; }
+
+  private:
+    std::string RegisteredValue(const char* name) const;
+
+    os::SystemInfo& system_;
+    bool windowsNT_ = false;
+    bool windowsExtension_ = false;
+    int screenPPi_ = 0;
+};
+
+}  // namespace packs

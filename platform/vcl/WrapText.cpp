@@ -1,0 +1,35 @@
+#include "platform/vcl/WrapText.h"
+
+#include <algorithm>
+
+#include "platform/os/Gbk.h"
+
+namespace vcl {
+
+std::vector<std::string> WrapLine(std::string_view line, int cells) {
+    const size_t width = static_cast<size_t>(std::max(cells, 1));
+    std::vector<std::string> pieces;
+    while (true) {
+        // Walk whole characters while they fit; remember where the last space ended.
+        size_t used = 0;
+        size_t end = 0;
+        size_t afterSpace = 0;
+        while (end < line.size()) {
+            const std::string_view rest = line.substr(end);
+            const size_t w = gbk::CharWidth(rest);
+            if (used + w > width && end > 0) break;
+            used += w;
+            end += gbk::CharLength(rest);
+            if (line[end - 1] == ' ') afterSpace = end;
+        }
+        if (end == line.size()) {
+            pieces.emplace_back(line);
+            return pieces;
+        }
+        const size_t cut = afterSpace ? afterSpace : end;
+        pieces.emplace_back(line.substr(0, cut));
+        line.remove_prefix(cut);
+    }
+}
+
+}  // namespace vcl

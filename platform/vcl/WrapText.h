@@ -1,0 +1,17 @@
+#pragma once
+// The one wrap rule of every text pane: a line is cut into pieces of at most `cells` cells,
+// where an ASCII byte takes one cell and any other GBK character two (the pane font draws
+// Chinese glyphs exactly twice as wide as Latin ones). A piece ends after the last space that
+// fits; a word longer than the width is cut at the width. A character is never split.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vcl {
+
+// Pieces of the UTF-8 `line`, top to bottom; an empty line gives one empty piece. `cells` below
+// 1 counts as 1; a piece always holds at least one character.
+std::vector<std::string> WrapLine(std::string_view line, int cells);
+
+}  // namespace vcl

@@ -1,0 +1,46 @@
+#include "platform/vcl/WrapText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WrapCase {
+    const char* name;
+    const char* line;
+    int cells;
+    std::vector<std::string> pieces;
+};
+
+class WrapTextTest : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrapTextTest, CutsIntoPieces) {
+    EXPECT_EQ(vcl::WrapLine(GetParam().line, GetParam().cells), GetParam().pieces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WrapTextTest,
+    ::testing::Values(
+        WrapCase{"Empty", "", 10, {""}}, WrapCase{"Short", "abc", 10, {"abc"}},
+        WrapCase{"ExactlyAtTheWidth", "abcdefghij", 10, {"abcdefghij"}},
+        WrapCase{"OneOverTheWidth", "abcdefghijk", 10, {"abcdefghij", "k"}},
+        // the space stays at the end of the upper piece
+        WrapCase{"BreaksAfterTheLastSpaceThatFits", "ab cd efgh ij", 8, {"ab cd ", "efgh ij"}},
+        WrapCase{"LongWordCutAtTheWidth",
+                 "abcdefghijklmnopqrstuvwxyz",
+                 10,
+                 {"abcdefghij", "klmnopqrst", "uvwxyz"}},
+        WrapCase{"LongWordAfterASpace", "a bcdefghijklm", 5, {"a ", "bcdef", "ghijk", "lm"}},
+        // a Chinese character takes two cells
+        WrapCase{"Chinese", "当前用户所在公司", 6, {"当前用", "户所在", "公司"}},
+        // 5 cells left, the next character needs 2 after "abc" + "当": never split it
+        WrapCase{"WideCharacterAtTheEdge", "abc当前", 6, {"abc当", "前"}},
+        WrapCase{
+            "MixedWithSpace", "Windows 系统文件夹路径：", 12, {"Windows ", "系统文件夹路", "径："}},
+        WrapCase{"ChineseExactlyAtTheWidth", "计算机名：", 10, {"计算机名："}},
+        WrapCase{"SpaceRightAfterTheWidth", "abcde fgh", 5, {"abcde", " fgh"}},
+        // a pane narrower than one wide character still makes progress
+        WrapCase{"NarrowerThanACharacter", "当前", 1, {"当", "前"}},
+        WrapCase{"ZeroWidthCountsAsOne", "ab", 0, {"a", "b"}}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The static group over the scripted provider: layout, tab dispatch and nesting, the pane
+// convention with its pointer move and clicks, the group switch, the menu and the error path.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QListWidget>
+#include <QScrollBar>
+
+#include "platform/packs/TdxfOutlookBar.h"
+#include "platform/vcl/Mouse.h"
+#include "platform/vcl/TMemo.h"
+#include "platform/vcl/TPanel.h"
+#include "platform/vcl/TSpeedButton.h"
+#include "platform/vcl/TTabSet.h"
+#include "platform/vcl/WrapText.h"
+#include "scan/static/StaticGroup.h"
+#include "tests/support/FormFixture.h"
+
+namespace {
+
+// Counts left-button presses that reach any widget inside `pane`.
+class PressCounter : public QObject {
+  public:
+    explicit PressCounter(QWidget* pane) : pane_(pane) { qApp->installEventFilter(this); }
+    ~PressCounter() override { qApp->removeEventFilter(this); }
+    int presses = 0;
+    QWidget* last = nullptr;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress && widget &&
+            (widget == pane_ || pane_->isAncestorOf(widget))) {
+            ++presses;
+            last = widget;
+        }
+        return false;
+    }
+
+  private:
+    QWidget* pane_;
+};
+
+class StaticGroupTest : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
+        TFormMain& form = Form();
+        form.show();
+        QApplication::processEvents();
+        group = form.Static.get();
+    }
+    void TearDown() override {
+        vcl::Mouse().SetMover(nullptr);
+        FormFixture::TearDown();
+    }
+    // How often the report ran: it opens the shell-folder key once per run.
+    int Runs() const {
+        return static_cast<int>(std::count(fake.systemInfo.openedKeys.begin(),
+                                           fake.systemInfo.openedKeys.end(),
+                                           std::string(os::kShellFoldersKey)));
+    }
+    int Count(const std::string& text) const {
+        const auto lines = group->Memo4->Lines();
+        return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+    }
+
+    StaticGroup* group = nullptr;
+    std::vector<QPoint> moves;
+};
+
+TEST_F(StaticGroupTest, LayoutOfTheGroup) {
+    const std::vector<std::tuple<vcl::TSpeedButton*, int, QString>> buttons = {
+        {group->SpeedButton11, 3, "用户信息..."},
+        {group->SpeedButton10, 44, "CPU信息..."},
+        {group->SpeedButton9, 70, "驱动器列表信息..."},
+        {group->SpeedButton15, 96, "字体信息..."},
+        {group->SpeedButton26, 122, "字体映射..."},
+        {group->SpeedButton14, 148, "打印机信息..."},
+        {group->SpeedButton13, 174, "时区信息..."},
+        {group->SpeedButton8, 415, "关于我们的信息..."},
+        {group->SpeedButton12, 442, "相关帮助信息..."}};
+    for (const auto& [button, left, hint] : buttons) {
+        EXPECT_EQ(button->x(), left) << hint.toStdString();
+        EXPECT_EQ(button->size(), QSize(25, 25)) << hint.toStdString();
+        EXPECT_EQ(button->toolTip(), hint);
+    }
+    EXPECT_EQ(group->Panel2->height(), 27);
+    EXPECT_EQ(group->TabSet1->height(), 20);
+    const QStringList tabs = {"用户信息检测", "CPU检测",      "驱动器信息检测", "字体",
+                              "打印机",       "时区信息检测", "字体映射"};
+    ASSERT_EQ(group->TabSet1->count(), tabs.size());
+    for (int i = 0; i < tabs.size(); ++i) EXPECT_EQ(group->TabSet1->tabText(i), tabs[i]);
+    EXPECT_EQ(group->TabIndex(), 0);
+    EXPECT_TRUE(group->Memo4->isReadOnly());
+    EXPECT_FALSE(group->ListBox2->isVisibleTo(group->OutlookGroup3));
+    Form().show();
+    Form().N5Click();
+    group->ListBox2->show();
+    QApplication::processEvents();
+    EXPECT_EQ(group->ListBox2->geometry(), group->Memo4->geometry());  // one place, two views
+}
+
+TEST_F(StaticGroupTest, ButtonWhileAnotherTabIsSelectedRunsNestedOnceAndLeavesOneCopy) {
+    Form().SetActiveGroup(kStaticGroup);
+    QApplication::processEvents();
+    group->TabSet1->setCurrentIndex(3);  // as a user's click: the font tab's scanner runs
+    ASSERT_EQ(group->TabIndex(), 3);
+    fake.systemInfo.openedKeys.clear();
+    moves.clear();
+    PressCounter presses(group->Memo4);
+    group->SpeedButton11->Click();
+    EXPECT_EQ(Runs(), 2);
+    EXPECT_EQ(group->TabIndex(), 0);
+    EXPECT_EQ(Count("当前用户名：zhangsan"), 1);
+    EXPECT_EQ(group->Memo4->Lines().front(), "");
+    // One move and two clicks per run, on the pane's own scroll bar.
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(presses.presses, 4);
+    EXPECT_EQ(presses.last, group->Memo4->verticalScrollBar());
+    EXPECT_EQ(group->Memo4->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(boxes.empty());
+
+    group->SpeedButton11->Click();  // tab 0 already selected: no nesting
+    EXPECT_EQ(Runs(), 3);
+    EXPECT_EQ(moves.size(), 3u);
+    EXPECT_EQ(Count("当前用户名：zhangsan"), 1);
+}
+
+TEST_F(StaticGroupTest, PointerLandsOnThePaneScrollBarBelowItsUpperArrow) {
+    Form().SetActiveGroup(kStaticGroup);
+    QApplication::processEvents();
+    moves.clear();
+    group->SpeedButton11Click();
+    ASSERT_EQ(moves.size(), 1u);
+    QScrollBar* bar = group->Memo4->verticalScrollBar();
+    const QPoint onBar = bar->mapFromGlobal(moves[0]);
+    EXPECT_TRUE(bar->rect().contains(onBar))
+        << onBar.x() << "," << onBar.y() << " in " << bar->width();
+}
+
+TEST_F(StaticGroupTest, NoPointerMoveOrClickBeforeTheStartupReportHasFinished) {
+    Form().ReportFinished = false;
+    PressCounter presses(group->Memo4);
+    group->TabSet1->setCurrentIndex(2);
+    group->SpeedButton11Click();
+    EXPECT_EQ(Runs(), 2);
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(presses.presses, 0);
+    EXPECT_EQ(Count("当前用户名：zhangsan"), 1);
+}
+
+TEST_F(StaticGroupTest, SwitchingToTheGroupOnTabZeroShowsTheReport) {
+    Form().SetActiveGroup(kProcessGroup);
+    Form().SetActiveGroup(kStaticGroup);
+    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(Count("计算机名：OFFICE-PC"), 1);
+
+    // On another tab the switch runs nothing.
+    group->TabSet1->setCurrentIndex(5);
+    Form().SetActiveGroup(kProcessGroup);
+    Form().SetActiveGroup(kStaticGroup);
+    EXPECT_EQ(Runs(), 1);
+}
+
+TEST_F(StaticGroupTest, MenuItemFromAnotherGroupRunsTheReportTwice) {
+    Form().SetActiveGroup(kProcessGroup);
+    Form().N31->trigger();
+    EXPECT_EQ(Form().ActiveGroup(), kStaticGroup);
+    EXPECT_EQ(Runs(), 2);  // the group switch, then the menu item itself
+    EXPECT_EQ(Count("计算机名：OFFICE-PC"), 1);
+    Form().N31->trigger();  // already active: only the menu item's run
+    EXPECT_EQ(Runs(), 3);
+}
+
+TEST_F(StaticGroupTest, TabClicksDispatchToTheirScanners) {
+    group->TabSet1->setCurrentIndex(4);
+    EXPECT_EQ(Runs(), 0);
+    group->TabSet1->setCurrentIndex(0);
+    EXPECT_EQ(Runs(), 1);
+    group->TabSet1->setCurrentIndex(0);  // no change, no click
+    EXPECT_EQ(Runs(), 1);
+}
+
+TEST_F(StaticGroupTest, WrongTypeShellFolderShowsTheErrorOnceAndKeepsTheLinesSoFar) {
+    fake.systemInfo.keys[std::string(os::kShellFoldersKey)]["Desktop"] = {
+        os::KeyValue::Type::Number, "1"};
+    group->TabSet1->setCurrentIndex(1);  // nested run fails first; its error goes to the outer run
+    PressCounter presses(group->Memo4);
+    group->SpeedButton11->Click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Invalid data type for 'Desktop'"));
+    EXPECT_EQ(Runs(), 1);
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(presses.presses, 0);
+    const auto lines = group->Memo4->Lines();
+    EXPECT_EQ(Count("当前用户名：zhangsan"), 1);
+    EXPECT_EQ(Count("Windows发送到目录：C:\\Documents and Settings\\zhangsan\\SendTo"), 1);
+    EXPECT_EQ(lines.back(), "Windows发送到目录：C:\\Documents and Settings\\zhangsan\\SendTo");
+
+    // From the menu the error box shows as well and the program carries on.
+    Form().N31->trigger();
+    EXPECT_EQ(boxes.size(), 2u);
+}
+
+TEST_F(StaticGroupTest, LongLinesComeBackWrappedAtThePaneWidth) {
+    const std::string path = "/home/zhangsan/" + std::string(150, 'x') + "/我的文档";
+    fake.systemInfo.keys[std::string(os::kShellFoldersKey)]["Personal"] = {
+        os::KeyValue::Type::String, path};
+    Form().SetActiveGroup(kStaticGroup);
+    const int cells = group->Memo4->WidthInCells();
+    ASSERT_GT(cells, 40);
+    ASSERT_LT(cells, 150);
+    const auto pieces = vcl::WrapLine("Windows我的文档目录：" + path, cells);
+    ASSERT_GE(pieces.size(), 2u);
+    const auto lines = group->Memo4->Lines();
+    const auto at = std::find(lines.begin(), lines.end(), pieces[0]);
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(std::vector<std::string>(at, at + static_cast<long>(pieces.size())), pieces);
+    EXPECT_GT(lines.size(), 100u);
+}
+
+}  // namespace

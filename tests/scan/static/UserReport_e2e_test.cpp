@@ -1,0 +1,122 @@
+// The user report's facts from the Linux provider on the X display, against what standard
+// tools report on the same display and machine.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "platform/os/SystemInfo.h"
+#include "platform/os/linux/LinuxProvider.h"
+#include "platform/packs/TLMDSysInfo.h"
+#include "scan/static/UserReport.h"
+#include "tests/support/E2e.h"
+
+namespace {
+
+std::string Trimmed(std::string s) {
+    while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
+    return s;
+}
+
+// The first number after `label` in `text` (xset and xdpyinfo print "label: value").
+int NumberAfter(const std::string& text, const std::string& label) {
+    const auto at = text.find(label);
+    if (at == std::string::npos) return -1;
+    std::smatch m;
+    const std::string rest = text.substr(at + label.size());
+    return std::regex_search(rest, m, std::regex("(\\d+)")) ? std::stoi(m[1]) : -1;
+}
+
+// "Caps Lock:   on" in xset q.
+bool LampOn(const std::string& xset, const std::string& lamp) {
+    std::smatch m;
+    return std::regex_search(xset, m, std::regex(lamp + ":\\s+(on|off)")) && m[1] == "on";
+}
+
+class UserReportE2e : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        for (const char* tool : {"xset", "xdpyinfo", "xdotool", "xdg-user-dir"})
+            if (e2e::Run(std::string("command -v ") + tool).empty())
+                GTEST_SKIP() << tool << " not installed";
+    }
+    os::linux_::LinuxProvider linux_;
+    os::SystemInfo& sys = *linux_.Get().systemInfo;
+};
+
+TEST_F(UserReportE2e, AccountAndMachineAgreeWithIdAndHostname) {
+    packs::TLMDSysInfo info(sys);
+    EXPECT_EQ(info.CurrentUser(), Trimmed(e2e::Run("id -un")));
+    const std::string host = Trimmed(e2e::Run("hostname"));
+    EXPECT_EQ(info.Computername(), host.substr(0, 15));
+    const std::string release = Trimmed(e2e::Run("uname -r"));
+    EXPECT_TRUE(release.starts_with(info.VersionWIN() + ".")) << release;
+    EXPECT_EQ(info.Platform(), "Windows NT");
+    EXPECT_TRUE(info.TempPath().ends_with("/"));
+}
+
+TEST_F(UserReportE2e, ScreenAgreesWithXdpyinfo) {
+    const std::string x = e2e::Run("xdpyinfo");
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(x, m, std::regex("dimensions:\\s+(\\d+)x(\\d+) pixels")));
+    packs::TLMDSysInfo info(sys);
+    EXPECT_EQ(info.ScreenWidth(), std::stoi(m[1]));
+    EXPECT_EQ(info.ScreenHeight(), std::stoi(m[2]));
+    EXPECT_EQ(info.ColorDepth(), NumberAfter(x, "depth of root window:"));
+    if (e2e::Run("xrdb -query 2>/dev/null | grep Xft.dpi").empty()) {
+        ASSERT_TRUE(
+            std::regex_search(x, m, std::regex("resolution:\\s+(\\d+)x(\\d+) dots per inch")));
+        EXPECT_EQ(info.ScreenPPi(), std::stoi(m[2]));
+    }
+}
+
+TEST_F(UserReportE2e, LampsRepeatBellAndScreenSaverFollowXset) {
+    const std::string before = e2e::Run("xset q");
+    // Change every setting, compare, then put things back as they were.
+    e2e::Run("xdotool key Caps_Lock; xset r rate 300 25; xset b 0; xset s 300");
+    const std::string now = e2e::Run("xset q");
+    packs::TLMDSysInfo info(sys);
+    EXPECT_EQ(info.CapsLockState(), LampOn(now, "Caps Lock"));
+    EXPECT_NE(info.CapsLockState(), LampOn(before, "Caps Lock"));  // it really changed
+    EXPECT_EQ(info.NumLockState(), LampOn(now, "Num Lock"));
+    EXPECT_EQ(info.ScrollLockState(), LampOn(now, "Scroll Lock"));
+    EXPECT_EQ(info.KeyboardDelay(), 0);   // 300 ms: the shortest step
+    EXPECT_EQ(info.KeyboardSpeed(), 25);  // 25 a second
+    EXPECT_FALSE(info.WarningBeep());
+    EXPECT_EQ(info.ScreenSaverDelay(), NumberAfter(now, "timeout:") / 60);
+    EXPECT_EQ(info.ScreenSaverDelay(), 5);
+
+    e2e::Run("xset r rate 660 25; xset b 50; xset s 0");
+    EXPECT_EQ(info.KeyboardDelay(), 2);  // read afresh: 660 ms
+    EXPECT_TRUE(info.WarningBeep());
+    EXPECT_EQ(info.ScreenSaverDelay(), 0);
+    EXPECT_FALSE(info.ScreenSaveActive());
+
+    e2e::Run("xdotool key Caps_Lock");
+    const int delay = NumberAfter(before, "auto repeat delay:");
+    const int rate = NumberAfter(before, "repeat rate:");
+    e2e::Run("xset r rate " + std::to_string(delay) + " " + std::to_string(rate) + "; xset b " +
+             std::to_string(NumberAfter(before, "bell percent:")) + "; xset s " +
+             std::to_string(NumberAfter(before, "timeout:")));
+}
+
+TEST_F(UserReportE2e, ShellFoldersAgreeWithXdgUserDir) {
+    const auto folders = sys.OpenKey(os::kShellFoldersKey);
+    ASSERT_TRUE(folders.has_value());
+    for (const auto& [name, dir] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Desktop", "DESKTOP"}, {"Personal", "DOCUMENTS"}, {"My Pictures", "PICTURES"}})
+        EXPECT_EQ(folders->at(name).data, Trimmed(e2e::Run(std::string("xdg-user-dir ") + dir)))
+            << name;
+}
+
+TEST_F(UserReportE2e, ReportHasItsHundredLinesOnThisMachine) {
+    packs::TLMDSysInfo info(sys);
+    std::vector<std::string> lines;
+    WriteUserReport(info, sys, [&lines](const std::string& l) { lines.push_back(l); });
+    ASSERT_EQ(lines.size(), 100u);
+    EXPECT_EQ(lines[1], "当前用户名：" + Trimmed(e2e::Run("id -un")));
+    EXPECT_EQ(lines[16], "Windows版本：Windows NT或以上");
+}
+
+}  // namespace
