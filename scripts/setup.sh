@@ -9,6 +9,7 @@ packages=(
   libcups2-dev libfontconfig-dev fonts-wqy-zenhei
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils x11-xserver-utils wmctrl xdotool xclip imagemagick xdg-user-dirs xdg-utils
+  dbus libglib2.0-bin at-spi2-core
 )
 missing=()
 for p in "${packages[@]}"; do

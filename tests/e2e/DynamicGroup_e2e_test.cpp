@@ -3,6 +3,8 @@
 // are read the way a screen reader reads them, over the accessibility bus (AT-SPI).
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -141,15 +143,17 @@ class DynamicGroupE2e : public ::testing::Test {
             GTEST_SKIP() << "needs gdbus, dbus-daemon and xdotool";
         bus = std::make_unique<AccessibilityBus>();
         if (!bus->Ok()) GTEST_SKIP() << "no accessibility bus (at-spi2-core)";
+        // A copy of its own: the companion beside the built program must not start.
+        vantrelCopy = dir.Path() + "/Vantrel";
+        std::filesystem::copy_file(e2e::BinDir() + "/Vantrel", vantrelCopy);
     }
     void TearDown() override { bus.reset(); }
 
     // Starts `program` with `args` and switches to the dynamic group from another one by the
     // menus, as a user would: 文件 > 系统进程管理器, then 动态 > 物理内存.
-    std::unique_ptr<e2e::Process> StartOnTheGroup(const std::string& program = e2e::BinDir() +
-                                                                               "/Vantrel",
+    std::unique_ptr<e2e::Process> StartOnTheGroup(const std::string& program = {},
                                                   const std::vector<std::string>& args = {}) {
-        auto vantrel = std::make_unique<e2e::Process>(program, args);
+        auto vantrel = std::make_unique<e2e::Process>(program.empty() ? vantrelCopy : program, args);
         EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
         const std::string focus =
             "xdotool search --name '^" + std::string(kMainCaption) + "$' windowfocus --sync ";
@@ -188,6 +192,8 @@ class DynamicGroupE2e : public ::testing::Test {
     }
 
     std::unique_ptr<AccessibilityBus> bus;
+    e2e::TempDir dir;
+    std::string vantrelCopy;
 };
 
 std::string ReadFile(const std::string& path) {
@@ -242,7 +248,7 @@ TEST_F(DynamicGroupE2e, ALimitedAddressSpaceIsTheVirtualTotal) {
     constexpr std::uint64_t kLimit = 1ull << 40;  // far above what the program maps
     // prlimit sets the limit and becomes the program.
     auto vantrel = StartOnTheGroup("/usr/bin/prlimit",
-                                   {"--as=" + std::to_string(kLimit), e2e::BinDir() + "/Vantrel"});
+                                   {"--as=" + std::to_string(kLimit), vantrelCopy});
     std::vector<std::string> seen;
     const auto lines = WaitForLabels({kVirtual}, seen);
     ASSERT_TRUE(lines) << seen[0];

@@ -52,7 +52,7 @@ TEST_F(UserReportE2e, AccountAndMachineAgreeWithIdAndHostname) {
     EXPECT_EQ(info.Computername(), host.substr(0, 15));
     const std::string release = Trimmed(e2e::Run("uname -r"));
     EXPECT_TRUE(release.starts_with(info.VersionWIN() + ".")) << release;
-    EXPECT_EQ(info.Platform(), "Windows NT");
+    EXPECT_EQ(info.Platform(), Trimmed(e2e::Run("uname -s")));
     EXPECT_TRUE(info.TempPath().ends_with("/"));
 }
 
@@ -116,7 +116,7 @@ TEST_F(UserReportE2e, ReportHasItsHundredLinesOnThisMachine) {
     WriteUserReport(info, sys, [&lines](const std::string& l) { lines.push_back(l); });
     ASSERT_EQ(lines.size(), 100u);
     EXPECT_EQ(lines[1], "当前用户名：" + Trimmed(e2e::Run("id -un")));
-    EXPECT_EQ(lines[16], "Windows版本：Windows NT或以上");
+    EXPECT_EQ(lines[16], "Windows版本：" + Trimmed(e2e::Run("uname -s")));  // not 9x: 100 lines
 }
 
 }  // namespace
