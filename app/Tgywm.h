@@ -16,7 +16,7 @@ class Memory;
 // single black border around everything.
 class BevelPanel : public vcl::TPanel {
     Q_OBJECT
-public:
+  public:
     BevelPanel(QWidget* parent, vcl::Bevel outer, vcl::Bevel inner, int borderWidth,
                const QString& caption = {});
 
@@ -24,10 +24,10 @@ public:
     vcl::Bevel Outer() const { return outer_; }
     vcl::Bevel Inner() const { return inner_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     vcl::Bevel outer_;
     vcl::Bevel inner_;
     int borderWidth_;
@@ -35,7 +35,7 @@ private:
 
 class Tgywm : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Centred on `owner`; the memory figures are read from `memory` each time it is shown.
     Tgywm(QWidget* owner, const os::Memory& memory);
 
@@ -66,11 +66,11 @@ public:
     // True while a drag that we move ourselves is under way (the window manager offers none).
     bool Dragging() const { return dragging_; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     const os::Memory& memory_;
     bool dragging_ = false;
     QPoint dragOffset_;  // pointer position relative to the window's top-left corner

@@ -25,7 +25,7 @@ class TSpeedButton;
 
 class TOrrelCG : public QWidget {
     Q_OBJECT
-public:
+  public:
     // `shell` gives our own path (the settings file lies beside it) and opens the web page;
     // `arguments` are the command-line arguments after the program name.
     TOrrelCG(os::Shell& shell, std::vector<std::string> arguments);
@@ -72,10 +72,10 @@ public:
     // The settings file's path.
     const std::string& SettingsPath() const { return settingsPath_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void BuildFrame();
     void BuildFeaturePage();
     void BuildContactPage();

@@ -4,15 +4,10 @@
 #include <charconv>
 #include <sstream>
 
+#include "platform/os/Trim.h"
+
 namespace os {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 // Leading decimal number of `s`, consumed; 0 when there is none.
 template <typename T>

@@ -2,15 +2,10 @@
 
 #include <sstream>
 
+#include "platform/os/Trim.h"
+
 namespace os {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
-}
 
 // A base directory: the variable when it holds an absolute path, else the default under home.
 std::string BaseDir(const std::string& variable, const std::string& home, const char* fallback) {

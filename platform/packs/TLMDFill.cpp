@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/packs/RaisedText.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/TMemo.h"
 
@@ -54,13 +55,8 @@ void TLMDFill::paintEvent(QPaintEvent* event) {
     const QString caption = QString::fromStdString(settings_.Caption);
     p.setClipRect(area);
     p.setFont(CaptionFont());
-    // Raised: a light edge above-left, a dark one below-right, the red text on top.
-    p.setPen(QColor(0xFF, 0xFF, 0xFF));
-    p.drawText(area.translated(-1, -1), Qt::AlignCenter, caption);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.drawText(area.translated(1, 1), Qt::AlignCenter, caption);
-    p.setPen(QColor(0xFF, 0x00, 0x00));
-    p.drawText(area, Qt::AlignCenter, caption);
+    DrawRaisedText(p, area, Qt::AlignCenter, caption, QColor(0x80, 0x80, 0x80),
+                   QColor(0xFF, 0x00, 0x00));
 }
 
 void TLMDFill::resizeEvent(QResizeEvent* event) {

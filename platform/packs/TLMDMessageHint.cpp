@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "platform/packs/RaisedText.h"
 #include "platform/vcl/TMemo.h"
 
 namespace packs {
@@ -43,15 +44,10 @@ void TLMDBalloon::paintEvent(QPaintEvent*) {
     wedge.lineTo(x + dx, y + 2 * dy);
     wedge.closeSubpath();
     p.fillPath(wedge, QColor(0xFF, 0xFF, 0x00));
-    // Raised text: light edge above-left, dark below-right, blue on top.
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(font());
-    p.setPen(QColor(0xFF, 0xFF, 0xFF));
-    p.drawText(textRect_.translated(-1, -1), Qt::TextWordWrap, text_);
-    p.setPen(QColor(0x00, 0x80, 0x00));
-    p.drawText(textRect_.translated(1, 1), Qt::TextWordWrap, text_);
-    p.setPen(QColor(0x00, 0x00, 0xFF));
-    p.drawText(textRect_, Qt::TextWordWrap, text_);
+    DrawRaisedText(p, textRect_, Qt::TextWordWrap, text_, QColor(0x00, 0x80, 0x00),
+                   QColor(0x00, 0x00, 0xFF));
 }
 
 TLMDMessageHint::TLMDMessageHint(QWidget* owner, QRect screen)

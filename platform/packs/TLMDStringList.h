@@ -9,7 +9,7 @@
 namespace packs {
 
 class TLMDStringList {
-public:
+  public:
     // Item i is the file `resourcePrefix` + i + ".txt" (":/help/topic" -> ":/help/topic0.txt").
     // A missing file gives an empty item.
     TLMDStringList(const QString& resourcePrefix, int count);
@@ -18,7 +18,7 @@ public:
     // The lines of item `index`; empty for an index outside 0 to Count() - 1.
     const std::vector<std::string>& Items(int index) const;
 
-private:
+  private:
     std::vector<std::vector<std::string>> items_;
 };
 

@@ -24,8 +24,9 @@ bool IsWide(QChar c) {
 // it is shown, but scanners write into hidden groups, and their panes wrap at their width.
 void LayOutTree(QWidget* widget) {
     if (QLayout* layout = widget->layout())
-        layout->setGeometry(widget->testAttribute(Qt::WA_LayoutOnEntireRect) ? widget->rect()
-                                                                             : widget->contentsRect());
+        layout->setGeometry(widget->testAttribute(Qt::WA_LayoutOnEntireRect)
+                                ? widget->rect()
+                                : widget->contentsRect());
     for (QWidget* child : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (child->layout()) LayOutTree(child);
 }

@@ -55,7 +55,6 @@ class TdxfOutlookBar : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-
     struct Entry {
         TdxfOutlookHeader* header;
         QWidget* content;

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/os/Gbk.h"
+#include "platform/os/Trim.h"
 #include "platform/vcl/Exception.h"
 
 namespace vcl {
@@ -56,9 +57,7 @@ struct Line {
 };
 
 std::string_view Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+    return os::Trim(s, " \t");  // line ends are split off before
 }
 
 char Lower(char c) {

@@ -43,7 +43,7 @@ std::string Delete(std::string_view text, std::string_view section, std::string_
 // reads the file afresh, changes its one line and replaces the file as a whole, so a failed
 // write leaves the old file complete.
 class TIniFile {
-public:
+  public:
     explicit TIniFile(std::string fileName);
 
     const std::string& FileName() const { return fileName_; }
@@ -64,7 +64,7 @@ public:
     // Removes the key; a failure is not reported, as with the system's profile strings.
     void DeleteKey(std::string_view section, std::string_view key);
 
-private:
+  private:
     // Replaces the file with `edit` applied to its current text; false when that failed.
     template <typename Edit>
     bool Update(Edit edit);

@@ -13,7 +13,7 @@ namespace vcl {
 
 class TPageControl : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TPageControl(QWidget* parent);
 
     // Adds a page at the end; returns the page, for the caller's components.
@@ -30,10 +30,10 @@ public:
     // Selects page `index`; an index outside the pages leaves no page selected.
     void SetActivePageIndex(int index);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void Arrange();
 
     std::vector<QToolButton*> tabs_;

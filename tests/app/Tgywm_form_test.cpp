@@ -40,7 +40,7 @@ struct Opening {
 };
 
 class AboutTest : public FormFixture {
-protected:
+  protected:
     // Runs `open`, which must open the about window modally; looks at it and closes it.
     Opening Open(const std::function<void()>& open) {
         Opening seen;
@@ -122,7 +122,7 @@ TEST_F(AboutTest, HasTheDescribedSizeAndTexts) {
 }
 
 class AboutMouseTest : public FormFixture {
-protected:
+  protected:
     void SetUp() override {
         FormFixture::SetUp();
         gywm = std::make_unique<Tgywm>(nullptr, fake.memory);

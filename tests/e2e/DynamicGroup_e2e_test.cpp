@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <signal.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <filesystem>
 
 #include <cstdlib>
 #include <fstream>
@@ -153,7 +153,8 @@ class DynamicGroupE2e : public ::testing::Test {
     // menus, as a user would: 文件 > 系统进程管理器, then 动态 > 物理内存.
     std::unique_ptr<e2e::Process> StartOnTheGroup(const std::string& program = {},
                                                   const std::vector<std::string>& args = {}) {
-        auto vantrel = std::make_unique<e2e::Process>(program.empty() ? vantrelCopy : program, args);
+        auto vantrel =
+            std::make_unique<e2e::Process>(program.empty() ? vantrelCopy : program, args);
         EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
         const std::string focus =
             "xdotool search --name '^" + std::string(kMainCaption) + "$' windowfocus --sync ";
@@ -245,10 +246,12 @@ TEST_F(DynamicGroupE2e, MemoryLinesAgreeWithProcMeminfo) {
 
 TEST_F(DynamicGroupE2e, ALimitedAddressSpaceIsTheVirtualTotal) {
     if (e2e::Run("command -v prlimit").empty()) GTEST_SKIP() << "needs prlimit";
+    if (VANTREL_SANITIZED)
+        GTEST_SKIP() << "AddressSanitizer reserves far more address space than any limit allows";
     constexpr std::uint64_t kLimit = 1ull << 40;  // far above what the program maps
     // prlimit sets the limit and becomes the program.
-    auto vantrel = StartOnTheGroup("/usr/bin/prlimit",
-                                   {"--as=" + std::to_string(kLimit), vantrelCopy});
+    auto vantrel =
+        StartOnTheGroup("/usr/bin/prlimit", {"--as=" + std::to_string(kLimit), vantrelCopy});
     std::vector<std::string> seen;
     const auto lines = WaitForLabels({kVirtual}, seen);
     ASSERT_TRUE(lines) << seen[0];

@@ -48,7 +48,7 @@ Geometry GeometryOf(const std::string& title) {
 }
 
 class HelpE2e : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
         if (!HasTool("xdotool")) GTEST_SKIP() << "xdotool is not installed";

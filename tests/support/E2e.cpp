@@ -21,10 +21,10 @@ namespace {
 // Programs started by the tests keep their named mutexes in a runtime folder of their own, so
 // a stray copy started elsewhere by hand can never make them a "second instance".
 class IsolatedRuntimeDir : public ::testing::Environment {
-public:
+  public:
     void SetUp() override { setenv("XDG_RUNTIME_DIR", dir_.Path().c_str(), 1); }
 
-private:
+  private:
     TempDir dir_;
 };
 

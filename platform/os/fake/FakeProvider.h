@@ -15,9 +15,9 @@
 #include "platform/os/Processors.h"
 #include "platform/os/Provider.h"
 #include "platform/os/Shell.h"
+#include "platform/os/SystemInfo.h"
 #include "platform/os/fake/FakeProcesses.h"
 #include "platform/os/fake/FakeTopLevelWindows.h"
-#include "platform/os/SystemInfo.h"
 
 namespace os::fake {
 

@@ -132,8 +132,7 @@ OsVersion LinuxSystemInfo::Version() {
     if (uname(&u) != 0) return {0, 0, 0u, std::string(kUnknown), ""};
     const KernelRelease r = ParseKernelRelease(u.release);
     // The kernel's build text stands in for the service-pack text (a 128-byte field there).
-    return {r.major, r.minor, r.patch, u.sysname,
-            std::string(gbk::CutToBytes(u.version, 127))};
+    return {r.major, r.minor, r.patch, u.sysname, std::string(gbk::CutToBytes(u.version, 127))};
 }
 
 std::string LinuxSystemInfo::WindowsDirectory() {
