@@ -134,12 +134,8 @@ TEST_F(HelpE2e, HonourRollWithoutTheCompanionDoesNothing) {
     std::this_thread::sleep_for(1500ms);
     EXPECT_TRUE(vantrel->Running());
     EXPECT_EQ(e2e::Run("pgrep -P " + std::to_string(vantrel->Pid())), "");
-    int mapped = 0;
-    for (const auto& line : e2e::TopLevelWindows()) {
-        const std::string id = line.substr(0, line.find('\t'));
-        if (e2e::Run("xwininfo -id " + id).find("IsViewable") != std::string::npos) ++mapped;
-    }
-    EXPECT_EQ(mapped, 1);  // the main window only: no companion, no message box
+    // The main window only: no companion, no message box.
+    EXPECT_EQ(e2e::MappedTitles(), std::vector<std::string>{kMainCaption});
 }
 
 TEST_F(HelpE2e, AboutWindowOpensCentredAndItsClosePanelClosesIt) {

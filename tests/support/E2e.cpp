@@ -97,15 +97,19 @@ std::vector<std::string> TopLevelWindows() {
     return windows;
 }
 
-std::string TopMostMappedTitle() {
-    // xwininfo lists the root's children top to bottom.
-    const auto windows = TopLevelWindows();
-    for (auto it = windows.begin(); it != windows.end(); ++it) {
-        const std::string id = it->substr(0, it->find('\t'));
+std::vector<std::string> MappedTitles() {
+    std::vector<std::string> titles;
+    for (const std::string& window : TopLevelWindows()) {
+        const std::string id = window.substr(0, window.find('\t'));
         if (Run("xwininfo -id " + id + " 2>/dev/null").find("IsViewable") != std::string::npos)
-            return it->substr(it->rfind('\t') + 1);
+            titles.push_back(window.substr(window.rfind('\t') + 1));
     }
-    return {};
+    return titles;
+}
+
+std::string TopMostMappedTitle() {
+    const auto titles = MappedTitles();  // top to bottom, as xwininfo lists them
+    return titles.empty() ? std::string() : titles.front();
 }
 
 bool WindowMapped(const std::string& title) {

@@ -40,6 +40,8 @@ bool WaitFor(F condition, std::chrono::milliseconds timeout = std::chrono::secon
 // Top-level X windows (children of the root), top-most first, as "id<TAB>class<TAB>title" lines,
 // from xwininfo.
 std::vector<std::string> TopLevelWindows();
+// Titles of the viewable top-level windows, top-most first.
+std::vector<std::string> MappedTitles();
 // Title of the top-most viewable top-level window (stacking order of the root's children).
 std::string TopMostMappedTitle();
 // True when a viewable top-level window with exactly this title exists.
