@@ -5,6 +5,7 @@
 namespace os {
 
 class AppWindows;
+class Clock;
 class Environment;
 class Memory;
 class Mutexes;
@@ -24,6 +25,7 @@ struct Provider {
     Environment* environment = nullptr;
     Processors* processors = nullptr;
     SystemInfo* systemInfo = nullptr;
+    Clock* clock = nullptr;
 };
 
 }  // namespace os

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/os/AppWindows.h"
+#include "platform/os/Clock.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Memory.h"
 #include "platform/os/Mutexes.h"
@@ -143,6 +144,14 @@ class FakeSystemInfo final : public SystemInfo {
     std::vector<std::string> openedKeys;  // names OpenKey was asked for, in order
 };
 
+// A clock that stands still at `now` until a test moves it.
+class FakeClock final : public Clock {
+  public:
+    std::int64_t NowMilliseconds() const override { return ++reads, now; }
+    std::int64_t now = 1'102'044'645'000;  // 2004-12-03 03:30:45 UTC
+    mutable int reads = 0;                 // how often the clock was read
+};
+
 class FakeProvider final {
   public:
     FakeProvider();
@@ -160,6 +169,7 @@ class FakeProvider final {
     FakeEnvironment environment;
     FakeProcessors processors;
     FakeSystemInfo systemInfo;
+    FakeClock clock;
 
   private:
     Provider provider_;

@@ -5,6 +5,7 @@
 #include "platform/os/linux/PidfdProcesses.h"
 #include "platform/os/linux/PosixShell.h"
 #include "platform/os/linux/ProcSystem.h"
+#include "platform/os/linux/SystemClock.h"
 #include "platform/os/linux/XcbAppWindows.h"
 #include "platform/os/linux/XcbTopLevelWindows.h"
 
@@ -19,7 +20,8 @@ LinuxProvider::LinuxProvider()
       memory_(std::make_unique<ProcMemory>()),
       environment_(std::make_unique<ProcEnvironment>()),
       processors_(std::make_unique<ProcProcessors>()),
-      systemInfo_(std::make_unique<LinuxSystemInfo>()) {
+      systemInfo_(std::make_unique<LinuxSystemInfo>()),
+      clock_(std::make_unique<SystemClock>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -29,6 +31,7 @@ LinuxProvider::LinuxProvider()
     provider_.environment = environment_.get();
     provider_.processors = processors_.get();
     provider_.systemInfo = systemInfo_.get();
+    provider_.clock = clock_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

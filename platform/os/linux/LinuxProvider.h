@@ -26,6 +26,7 @@ class LinuxProvider final {
     std::unique_ptr<Environment> environment_;
     std::unique_ptr<Processors> processors_;
     std::unique_ptr<SystemInfo> systemInfo_;
+    std::unique_ptr<Clock> clock_;
     Provider provider_;
 };
 
