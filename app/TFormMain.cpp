@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -66,12 +65,13 @@ TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneIn
     StatusBar1->setFont(statusFont);
     setStatusBar(StatusBar1);
 
-    Process = std::make_unique<ProcessGroup>(*this);
-    Dynamic = std::make_unique<DynamicGroup>(*this);
+    Process = std::make_unique<ProcessGroup>(*this, *Timer2);
+    Dynamic = std::make_unique<DynamicGroup>(*this, *Timer3);
     Static = std::make_unique<StaticGroup>(*this);
     Tester = std::make_unique<TesterGroup>(*this);
     Classes = std::make_unique<ClassGroup>(*this);
     Help = std::make_unique<HelpGroup>(*this);
+    WireGroups();
     dxfOutlookBar1->AddGroup(QStringLiteral("系统进程管理器"), Process->OutlookGroup1);
     dxfOutlookBar1->AddGroup(QStringLiteral("系统『动态』资源扫描器"), Dynamic->OutlookGroup2);
     dxfOutlookBar1->AddGroup(QStringLiteral("系统『固态』信息扫描器"), Static->OutlookGroup3);
@@ -117,6 +117,16 @@ TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneIn
 
 TFormMain::~TFormMain() = default;
 
+void TFormMain::WireGroups() {
+    // The main window's timers run the handlers of the groups they serve.
+    Timer1->OnTimer = [this] { Process->Timer1Timer(); };
+    Timer2->OnTimer = [this] { Process->SpeedButton2Click(); };
+    Timer3->OnTimer = [this] { Dynamic->Timer3Timer(); };
+    // Buttons of one group that run another group's handler.
+    Process->SpeedButton39->SetOnClick([this] { Classes->SpeedButton39Click(); });
+    Dynamic->SpeedButton34->SetOnClick([this] { Static->SpeedButton34Click(); });
+}
+
 void TFormMain::FormCreate() {
     ReportFinished = false;
     vcl::Application().OnHint = [this](const QString& hint) { SetStatusText(hint); };
@@ -135,15 +145,7 @@ void TFormMain::LaunchCompanion(const std::string& argument) {
 }
 
 void TFormMain::FormResize() {
-    const int third = Process->ToolBar1->width() / 3;
-    for (QLabel* label : {Process->Label2, Process->Label3, Process->Label4})
-        label->resize(third, label->height());
-    // The tool bar flows its captions left to right.
-    int x = 0;
-    for (QLabel* label : {Process->Label2, Process->Label4, Process->Label3}) {
-        label->move(x, label->y());
-        x += label->width();
-    }
+    Process->LayOutCaptions();
 }
 
 void TFormMain::FormClose() {
@@ -211,6 +213,13 @@ void TFormMain::SetStatusText(const QString& text) {
 
 QString TFormMain::StatusText() const {
     return StatusBar1->currentMessage();
+}
+
+QPoint TFormMain::ClientToScreen(QPoint client) const {
+    // The client area starts below the menu bar.
+    const QWidget* menu = menuWidget();
+    const int clientTop = menu ? menu->geometry().bottom() + 1 : 0;
+    return mapToGlobal(client + QPoint(0, clientTop));
 }
 
 vcl::TSpeedButton* TFormMain::NewAboutButton(vcl::TPanel* toolbar, int left, const QString& hint) {

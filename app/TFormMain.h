@@ -1,12 +1,14 @@
 #pragma once
 // The main window: outlook bar with six groups, menus, context menu, text actions, status bar
 // and the group dispatch. Each group's components and handlers live in a part of their own
-// (the folder tells which); this class holds what the groups share.
+// (the folder tells which); this class holds what the groups share, offers it to them as
+// their host, and wires the calls that cross from one group to another.
 
 #include <QMainWindow>
 #include <memory>
 
 #include "platform/os/Provider.h"
+#include "platform/vcl/GroupHost.h"
 
 class QAction;
 class QMenu;
@@ -31,17 +33,7 @@ class TesterGroup;
 class ClassGroup;
 class HelpGroup;
 
-// Group indexes of the outlook bar.
-enum GroupIndex {
-    kProcessGroup = 0,
-    kDynamicGroup,
-    kStaticGroup,
-    kTesterGroup,
-    kClassGroup,
-    kHelpGroup
-};
-
-class TFormMain : public QMainWindow {
+class TFormMain : public QMainWindow, public vcl::GroupHost {
     Q_OBJECT
   public:
     // `oneInstance` may be null (tests); when given, its check runs once the components are
@@ -49,7 +41,8 @@ class TFormMain : public QMainWindow {
     TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneInstance = nullptr);
     ~TFormMain() override;
 
-    const os::Provider& Provider() const { return provider_; }
+    const os::Provider& Provider() const override { return provider_; }
+    packs::TLMDSysInfo& SysInfo() const override { return *LMDSysInfo1; }
 
     // Shell components.
     packs::TdxfOutlookBar* dxfOutlookBar1;
@@ -97,18 +90,17 @@ class TFormMain : public QMainWindow {
     void About1Click();
     void rongYuBClick();
 
-    // Makes `group` the active group through the outlook bar's setter.
-    void SetActiveGroup(int group);
-    int ActiveGroup() const;
-    // Writes the status bar's simple text.
-    void SetStatusText(const QString& text);
-    QString StatusText() const;
-
-    // Creates the shell's two buttons of a group toolbar: the about button and the button of
-    // help topic `topic`.
-    vcl::TSpeedButton* NewAboutButton(vcl::TPanel* toolbar, int left, const QString& hint);
+    // The host of the groups.
+    void SetActiveGroup(int group) override;
+    int ActiveGroup() const override;
+    void SetStatusText(const QString& text) override;
+    QString StatusText() const override;
+    QMenu* ContextMenu() const override { return PopupM; }
+    vcl::TSpeedButton* NewAboutButton(vcl::TPanel* toolbar, int left, const QString& hint) override;
     vcl::TSpeedButton* NewHelpButton(vcl::TPanel* toolbar, int left, const QString& hint,
-                                     int topic);
+                                     int topic) override;
+    bool IsReportFinished() const override { return ReportFinished; }
+    QPoint ClientToScreen(QPoint client) const override;
 
     // Starts the companion from our folder with `argument`, only when its file exists.
     void LaunchCompanion(const std::string& argument);
@@ -119,6 +111,7 @@ class TFormMain : public QMainWindow {
     bool event(QEvent* event) override;
 
   private:
+    void WireGroups();
     void BuildMainMenu();
     void BuildPopupMenu();
 

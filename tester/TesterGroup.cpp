@@ -5,8 +5,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "app/TFormMain.h"
+#include "platform/os/Provider.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/GroupHost.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
@@ -54,7 +55,7 @@ const std::vector<std::string> kMemo3Lines = {
 
 }  // namespace
 
-TesterGroup::TesterGroup(TFormMain& form) : QObject(&form), form_(form) {
+TesterGroup::TesterGroup(vcl::GroupHost& host) : host_(host) {
     OutlookGroup4 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup4);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -64,12 +65,12 @@ TesterGroup::TesterGroup(TFormMain& form) : QObject(&form), form_(form) {
     SpeedButton27 = new vcl::TSpeedButton(Panel4, 3, 1, 25, QStringLiteral(":/icons/cube.png"),
                                           QStringLiteral("启动『显示检测精灵』..."));
     SpeedButton27->SetOnClick([this] { SpeedButton27Click(); });
-    SpeedButton23 = form.NewAboutButton(Panel4, 406, QStringLiteral("关于我们的信息..."));
-    SpeedButton22 = form.NewHelpButton(Panel4, 434, QStringLiteral("相关帮助信息..."), 7);
+    SpeedButton23 = host.NewAboutButton(Panel4, 406, QStringLiteral("关于我们的信息..."));
+    SpeedButton22 = host.NewHelpButton(Panel4, 434, QStringLiteral("相关帮助信息..."), 7);
     layout->addWidget(Panel4);
 
     Memo3 = new vcl::TMemo(OutlookGroup4);
-    Memo3->PopupMenu = form.PopupM;
+    Memo3->PopupMenu = host.ContextMenu();
     QPalette pal = Memo3->palette();
     pal.setColor(QPalette::Text, Qt::black);
     Memo3->setPalette(pal);
@@ -86,17 +87,17 @@ TesterGroup::TesterGroup(TFormMain& form) : QObject(&form), form_(form) {
 
 void TesterGroup::SpeedButton27Click() {
     // Created anew for every opening and freed when its modal display ends, also on an exception.
-    TLEDxxx tester(&form_, form_.Provider(), ScreenSize());
+    TLEDxxx tester(OutlookGroup4->window(), host_.Provider(), ScreenSize());
     tester.exec();
 }
 
 void TesterGroup::N23Click() {
-    form_.SetActiveGroup(kTesterGroup);
+    host_.SetActiveGroup(kTesterGroup);
     SpeedButton27Click();
 }
 
 void TesterGroup::N24Click() {
-    form_.SetActiveGroup(kTesterGroup);
+    host_.SetActiveGroup(kTesterGroup);
 }
 
 bool TesterGroup::eventFilter(QObject* watched, QEvent* event) {

@@ -7,8 +7,8 @@
 #include <functional>
 
 class QWidget;
-class TFormMain;
 namespace vcl {
+class GroupHost;
 class TMemo;
 class TPanel;
 class TSpeedButton;
@@ -17,7 +17,7 @@ class TSpeedButton;
 class TesterGroup : public QObject {
     Q_OBJECT
   public:
-    explicit TesterGroup(TFormMain& form);
+    explicit TesterGroup(vcl::GroupHost& host);
 
     QWidget* OutlookGroup4;
     vcl::TPanel* Panel4;
@@ -36,5 +36,5 @@ class TesterGroup : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    TFormMain& form_;
+    vcl::GroupHost& host_;
 };

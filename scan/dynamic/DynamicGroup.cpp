@@ -6,11 +6,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/TFormMain.h"
 #include "platform/os/Environment.h"
 #include "platform/os/Memory.h"
+#include "platform/os/Provider.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/packs/CpuUsage.h"
+#include "platform/vcl/GroupHost.h"
 #include "platform/vcl/Hint.h"
 #include "platform/vcl/TBevel.h"
 #include "platform/vcl/TMemo.h"
@@ -19,7 +20,6 @@
 #include "platform/vcl/TTimer.h"
 #include "scan/dynamic/MonitorText.h"
 #include "scan/static/PlatformLabel.h"
-#include "scan/static/StaticGroup.h"
 
 namespace {
 
@@ -51,10 +51,10 @@ QLabel* NewLabel(QWidget* parent) {
 
 }  // namespace
 
-DynamicGroup::DynamicGroup(TFormMain& form)
-    : QObject(&form),
-      form_(form),
-      cpuUsage_(std::make_unique<packs::CpuUsage>(*form.Provider().processors)) {
+DynamicGroup::DynamicGroup(vcl::GroupHost& host, vcl::TTimer& Timer3)
+    : host_(host),
+      timer3_(Timer3),
+      cpuUsage_(std::make_unique<packs::CpuUsage>(*host.Provider().processors)) {
     OutlookGroup2 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup2);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,9 +69,8 @@ DynamicGroup::DynamicGroup(TFormMain& form)
     SpeedButton20->SetOnClick([this] { SpeedButton20Click(); });
     SpeedButton34 = new vcl::TSpeedButton(Panel3, 61, 1, 23, QStringLiteral(":/icons/diskinfo.png"),
                                           QStringLiteral("详细硬盘信息资料..."));
-    SpeedButton34->SetOnClick([&form] { form.Static->SpeedButton34Click(); });
-    SpeedButton21 = form.NewAboutButton(Panel3, 424, QStringLiteral("关于我们的信息..."));
-    SpeedButton16 = form.NewHelpButton(Panel3, 451, QStringLiteral("相关帮助信息..."), 5);
+    SpeedButton21 = host.NewAboutButton(Panel3, 424, QStringLiteral("关于我们的信息..."));
+    SpeedButton16 = host.NewHelpButton(Panel3, 451, QStringLiteral("相关帮助信息..."), 5);
     layout->addWidget(Panel3);
 
     Panel6 = new vcl::TPanel(OutlookGroup2, vcl::Bevel::Lowered);
@@ -101,7 +100,7 @@ DynamicGroup::DynamicGroup(TFormMain& form)
     Memo1 = new vcl::TMemo(OutlookGroup2);
     UsePaneFont(Memo1);
     vcl::SetHint(Memo1, QStringLiteral("操作系统环境变量。"));
-    Memo1->PopupMenu = form.PopupM;
+    Memo1->PopupMenu = host.ContextMenu();
     layout->addWidget(Memo1, 1);
 
     ScrollBox1 = new QScrollArea(OutlookGroup2);
@@ -113,17 +112,15 @@ DynamicGroup::DynamicGroup(TFormMain& form)
     Panel7->setFixedHeight(28);
     UsePaneFont(Panel7);
     layout->addWidget(Panel7);
-
-    form.Timer3->OnTimer = [this] { Timer3Timer(); };
 }
 
 DynamicGroup::~DynamicGroup() = default;
 
 void DynamicGroup::Activate() {
-    form_.Timer3->SetEnabled(true);
-    form_.Timer3->Tick();
-    Memo1->SetLines(form_.Provider().environment->Strings());
-    const std::string family = PlatformLabel(form_.Provider().systemInfo->Version().Platform).label;
+    timer3_.SetEnabled(true);
+    timer3_.Tick();
+    Memo1->SetLines(host_.Provider().environment->Strings());
+    const std::string family = PlatformLabel(host_.Provider().systemInfo->Version().Platform).label;
     Panel7->SetCaption(QString::fromStdString("您的操作系统是：" + family + "   环境变量"));
 }
 
@@ -133,7 +130,7 @@ void DynamicGroup::Show(QProgressBar* bar, QLabel* label, const MonitorLine& lin
 }
 
 void DynamicGroup::Timer3Timer() {
-    const MemoryLines memory = MemoryLinesOf(form_.Provider().memory->Status());
+    const MemoryLines memory = MemoryLinesOf(host_.Provider().memory->Status());
     Show(ProgressBar1, Label1, memory.physical);
     Show(ProgressBar2, Label5, memory.pageFile);
     Show(ProgressBar3, Label6, memory.virtualSpace);
@@ -149,19 +146,19 @@ void DynamicGroup::SpeedButton17Click() {
     Panel7->show();
     Panel6->show();
     Memo1->show();
-    form_.Timer3->SetEnabled(true);
+    timer3_.SetEnabled(true);
     ScrollBox1->hide();
 }
 
 void DynamicGroup::SpeedButton20Click() {}
 
 void DynamicGroup::N26Click() {
-    form_.SetActiveGroup(kDynamicGroup);
+    host_.SetActiveGroup(kDynamicGroup);
     SpeedButton17Click();
 }
 
 void DynamicGroup::N30Click() {
-    form_.SetActiveGroup(kDynamicGroup);
+    host_.SetActiveGroup(kDynamicGroup);
     SpeedButton20Click();
 }
 
@@ -171,6 +168,6 @@ void DynamicGroup::ShowDiskPanel() {
     Panel7->hide();
     Panel6->hide();
     Memo1->hide();
-    form_.Timer3->SetEnabled(false);
+    timer3_.SetEnabled(false);
     ScrollBox1->show();
 }

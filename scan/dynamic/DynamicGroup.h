@@ -9,26 +9,29 @@ class QLabel;
 class QProgressBar;
 class QScrollArea;
 class QWidget;
-class TFormMain;
 struct MonitorLine;
 namespace packs {
 class CpuUsage;
 }
 namespace vcl {
+class GroupHost;
 class TBevel;
 class TMemo;
 class TPanel;
 class TSpeedButton;
+class TTimer;
 }  // namespace vcl
 
 class DynamicGroup : public QObject {
     Q_OBJECT
   public:
-    explicit DynamicGroup(TFormMain& form);
+    // `Timer3` is the main window's timer of the monitor; its tick runs Timer3Timer.
+    DynamicGroup(vcl::GroupHost& host, vcl::TTimer& Timer3);
     ~DynamicGroup() override;
 
     QWidget* OutlookGroup2;
     vcl::TPanel* Panel3;
+    // SpeedButton34 runs the static group's drive details: the main window connects it.
     vcl::TSpeedButton *SpeedButton17, *SpeedButton20, *SpeedButton34, *SpeedButton21,
         *SpeedButton16;
     // The monitor, top to bottom.
@@ -65,6 +68,7 @@ class DynamicGroup : public QObject {
   private:
     static void Show(QProgressBar* bar, QLabel* label, const MonitorLine& line);
 
-    TFormMain& form_;
+    vcl::GroupHost& host_;
+    vcl::TTimer& timer3_;
     std::unique_ptr<packs::CpuUsage> cpuUsage_;
 };

@@ -2,13 +2,13 @@
 
 #include <QVBoxLayout>
 
-#include "app/TFormMain.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/GroupHost.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
 
-ClassGroup::ClassGroup(TFormMain& form) : QObject(&form), form_(form) {
+ClassGroup::ClassGroup(vcl::GroupHost& host) : host_(host) {
     OutlookGroup5 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup5);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -18,12 +18,12 @@ ClassGroup::ClassGroup(TFormMain& form) : QObject(&form), form_(form) {
     SpeedButton38 = new vcl::TSpeedButton(Panel9, 4, 1, 25, QStringLiteral(":/icons/bulb.png"),
                                           QStringLiteral("扫描/刷新所有窗口类信息..."));
     SpeedButton38->SetOnClick([this] { SpeedButton38Click(); });
-    SpeedButton37 = form.NewAboutButton(Panel9, 397, QStringLiteral("关于我们的信息..."));
-    SpeedButton36 = form.NewHelpButton(Panel9, 425, QStringLiteral("相关帮助信息..."), 8);
+    SpeedButton37 = host.NewAboutButton(Panel9, 397, QStringLiteral("关于我们的信息..."));
+    SpeedButton36 = host.NewHelpButton(Panel9, 425, QStringLiteral("相关帮助信息..."), 8);
     layout->addWidget(Panel9);
 
     Memo5 = new vcl::TMemo(OutlookGroup5);
-    Memo5->PopupMenu = form.PopupM;
+    Memo5->PopupMenu = host.ContextMenu();
     Memo5->SetLines(
         {"", "请点击上面的『电灯』图标，进行类的扫描或刷新！", "",
          "注意：这个操作可能用几秒钟时间。(视您的计算机配置和系统驻留程序的多少而异！)"});
@@ -33,12 +33,12 @@ ClassGroup::ClassGroup(TFormMain& form) : QObject(&form), form_(form) {
 void ClassGroup::SpeedButton38Click() {}
 
 void ClassGroup::SpeedButton39Click() {
-    form_.SetActiveGroup(kClassGroup);
+    host_.SetActiveGroup(kClassGroup);
     SpeedButton38Click();
 }
 
 void ClassGroup::N39Click() {
-    form_.SetActiveGroup(kClassGroup);
+    host_.SetActiveGroup(kClassGroup);
     vcl::Application().MessageBox(
         QStringLiteral("窗口类查看简要说明：\r\r主要用于专业人士对内存中类的了解之用，便于操作！"));
 }

@@ -5,8 +5,8 @@
 #include <QObject>
 
 class QWidget;
-class TFormMain;
 namespace vcl {
+class GroupHost;
 class TMemo;
 class TPanel;
 class TSpeedButton;
@@ -15,7 +15,7 @@ class TSpeedButton;
 class ClassGroup : public QObject {
     Q_OBJECT
   public:
-    explicit ClassGroup(TFormMain& form);
+    explicit ClassGroup(vcl::GroupHost& host);
 
     QWidget* OutlookGroup5;
     vcl::TPanel* Panel9;
@@ -27,5 +27,5 @@ class ClassGroup : public QObject {
     void N39Click();
 
   private:
-    TFormMain& form_;
+    vcl::GroupHost& host_;
 };

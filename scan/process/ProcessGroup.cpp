@@ -11,15 +11,15 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-#include "app/TFormMain.h"
 #include "platform/os/Processes.h"
+#include "platform/os/Provider.h"
 #include "platform/os/TopLevelWindows.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/GroupHost.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTimer.h"
-#include "scan/process/ClassGroup.h"
 #include "scan/process/ProcessLine.h"
 
 namespace {
@@ -91,7 +91,8 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 }  // namespace
 
-ProcessGroup::ProcessGroup(TFormMain& form) : QObject(&form), form_(form) {
+ProcessGroup::ProcessGroup(vcl::GroupHost& host, vcl::TTimer& Timer2)
+    : host_(host), timer2_(Timer2) {
     OutlookGroup1 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup1);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -125,9 +126,8 @@ ProcessGroup::ProcessGroup(TFormMain& form) : QObject(&form), form_(form) {
     SpeedButton7->SetOnClick([this] { SpeedButton7Click(); });
     SpeedButton39 = new vcl::TSpeedButton(Panel1, 183, 1, 25, QStringLiteral(":/icons/bulb.png"),
                                           QStringLiteral("扫描所有窗口类信息..."));
-    SpeedButton39->SetOnClick([&form] { form.Classes->SpeedButton39Click(); });
-    SpeedButton5 = form.NewAboutButton(Panel1, 424, QStringLiteral("关于我们"));
-    SpeedButton6 = form.NewHelpButton(Panel1, 452, QStringLiteral("相关帮助信息..."), 4);
+    SpeedButton5 = host.NewAboutButton(Panel1, 424, QStringLiteral("关于我们"));
+    SpeedButton6 = host.NewHelpButton(Panel1, 452, QStringLiteral("相关帮助信息..."), 4);
     layout->addWidget(Panel1);
 
     ToolBar1 = new QWidget(OutlookGroup1);
@@ -184,9 +184,6 @@ ProcessGroup::ProcessGroup(TFormMain& form) : QObject(&form), form_(form) {
     }
     RadioButton4->setChecked(true);
     layout->addWidget(GroupBox1);
-
-    form.Timer1->OnTimer = [this] { Timer1Timer(); };
-    form.Timer2->OnTimer = [this] { SpeedButton2Click(); };
 }
 
 void ProcessGroup::SpeedButton4Click() {
@@ -195,7 +192,7 @@ void ProcessGroup::SpeedButton4Click() {
         // A rebuild is no user selection.
         const QSignalBlocker blocker(ListBox1);
         ListBox1->clear();
-        for (const std::string& line : ProcessLines(form_.Provider().topLevelWindows->List()))
+        for (const std::string& line : ProcessLines(host_.Provider().topLevelWindows->List()))
             ListBox1->addItem(QString::fromStdString(line));
     }
     ListBox1->update();
@@ -220,7 +217,7 @@ void ProcessGroup::SpeedButton3Click() {
 
 void ProcessGroup::ListBox1Click() {
     SpeedButton1->setEnabled(true);
-    form_.SetStatusText(QStringLiteral("如点击'手掌'图标，将终止这个进程！"));
+    host_.SetStatusText(QStringLiteral("如点击'手掌'图标，将终止这个进程！"));
 }
 
 QString ProcessGroup::SelectedLine() const {
@@ -237,7 +234,7 @@ void ProcessGroup::SpeedButton1Click() {
     // A line without a PID that may be signalled (0, none, too large) counts as stale.
     const std::optional<int32_t> pid = ParsePid(selected.front()->text().toStdString());
     const std::unique_ptr<os::ProcessHandle> process =
-        pid ? form_.Provider().processes->OpenForTerminate(*pid) : nullptr;
+        pid ? host_.Provider().processes->OpenForTerminate(*pid) : nullptr;
     if (!process) {
         vcl::Application().MessageBox(QStringLiteral(
             "Tovik警告：\r\r你所选的进程已经过时，不便关闭或关闭出错！\r请点击刷新后重新选择！\r"));
@@ -251,8 +248,8 @@ void ProcessGroup::SpeedButton1Click() {
 }
 
 void ProcessGroup::SpeedButton7Click() {
-    form_.Timer2->SetEnabled(!form_.Timer2->Enabled());
-    SpeedButton7->setChecked(form_.Timer2->Enabled());
+    timer2_.SetEnabled(!timer2_.Enabled());
+    SpeedButton7->setChecked(timer2_.Enabled());
 }
 
 void ProcessGroup::RadioButton1Click(QRadioButton* sender) {
@@ -268,14 +265,25 @@ void ProcessGroup::Timer1Timer() {
 }
 
 void ProcessGroup::N19Click() {
-    form_.SetActiveGroup(kProcessGroup);
+    host_.SetActiveGroup(kProcessGroup);
     SpeedButton4Click();
     SpeedButton1->setEnabled(false);
 }
 
 void ProcessGroup::N21Click() {
-    form_.SetActiveGroup(kProcessGroup);
+    host_.SetActiveGroup(kProcessGroup);
     vcl::Application().MessageBox(
         QStringLiteral("终止进程的简要提示：\r\r如果您不知道它的作用，千万不要随便关闭进程，有可能"
                        "造成系统/资源崩溃!"));
+}
+
+void ProcessGroup::LayOutCaptions() {
+    const int third = ToolBar1->width() / 3;
+    for (QLabel* label : {Label2, Label3, Label4}) label->resize(third, label->height());
+    // The tool bar flows its captions left to right.
+    int x = 0;
+    for (QLabel* label : {Label2, Label4, Label3}) {
+        label->move(x, label->y());
+        x += label->width();
+    }
 }

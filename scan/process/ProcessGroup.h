@@ -10,16 +10,19 @@ class QLabel;
 class QListWidget;
 class QRadioButton;
 class QWidget;
-class TFormMain;
 namespace vcl {
+class GroupHost;
 class TPanel;
 class TSpeedButton;
+class TTimer;
 }  // namespace vcl
 
 class ProcessGroup : public QObject {
     Q_OBJECT
   public:
-    explicit ProcessGroup(TFormMain& form);
+    // `Timer2` is the main window's timer of the automatic refresh; its tick runs
+    // SpeedButton2Click.
+    ProcessGroup(vcl::GroupHost& host, vcl::TTimer& Timer2);
 
     QWidget* OutlookGroup1;
     vcl::TPanel* Panel1;
@@ -36,6 +39,8 @@ class ProcessGroup : public QObject {
 
     void SpeedButton4Click();  // list
     void SpeedButton2Click();  // refresh; also Timer2's tick
+    // The button beside the arrow, SpeedButton39, runs the class group's scan: the main window
+    // connects it.
     void SpeedButton3Click();  // clear
     void SpeedButton1Click();  // end the selected line's process
     void SpeedButton7Click();  // automatic refresh on/off
@@ -44,6 +49,9 @@ class ProcessGroup : public QObject {
     void Timer1Timer();
     void N19Click();
     void N21Click();
+    // Sets the widths of the three column captions to a third of ToolBar1 each, in the order
+    // Label2, Label3, Label4, and flows them left to right; the main window's resize runs it.
+    void LayOutCaptions();
 
     // The selected line's text; empty when none is selected.
     QString SelectedLine() const;
@@ -51,6 +59,7 @@ class ProcessGroup : public QObject {
     int ArrowState() const { return arrowState_; }
 
   private:
-    TFormMain& form_;
+    vcl::GroupHost& host_;
+    vcl::TTimer& timer2_;
     int arrowState_ = 0;
 };

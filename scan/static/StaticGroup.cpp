@@ -2,12 +2,12 @@
 
 #include <QGridLayout>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "app/TFormMain.h"
+#include "platform/os/Provider.h"
 #include "platform/packs/TLMDSysInfo.h"
+#include "platform/vcl/GroupHost.h"
 #include "platform/vcl/Mouse.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
@@ -15,7 +15,7 @@
 #include "platform/vcl/TTabSet.h"
 #include "scan/static/UserReport.h"
 
-StaticGroup::StaticGroup(TFormMain& form) : QObject(&form), form_(form) {
+StaticGroup::StaticGroup(vcl::GroupHost& host) : host_(host) {
     OutlookGroup3 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup3);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -41,8 +41,8 @@ StaticGroup::StaticGroup(TFormMain& form) : QObject(&form), form_(form) {
     SpeedButton14->SetOnClick([this] { SpeedButton14Click(); });
     SpeedButton13 = button(174, "clock", "时区信息...");
     SpeedButton13->SetOnClick([this] { SpeedButton13Click(); });
-    SpeedButton8 = form.NewAboutButton(Panel2, 415, QStringLiteral("关于我们的信息..."));
-    SpeedButton12 = form.NewHelpButton(Panel2, 442, QStringLiteral("相关帮助信息..."), 6);
+    SpeedButton8 = host.NewAboutButton(Panel2, 415, QStringLiteral("关于我们的信息..."));
+    SpeedButton12 = host.NewHelpButton(Panel2, 442, QStringLiteral("相关帮助信息..."), 6);
     layout->addWidget(Panel2);
 
     TabSet1 =
@@ -59,7 +59,7 @@ StaticGroup::StaticGroup(TFormMain& form) : QObject(&form), form_(form) {
     auto* overlap = new QGridLayout(place);
     overlap->setContentsMargins(0, 0, 0, 0);
     Memo4 = new vcl::TMemo(place);
-    Memo4->PopupMenu = form.PopupM;
+    Memo4->PopupMenu = host.ContextMenu();
     Memo4->SetLines({""});
     overlap->addWidget(Memo4, 0, 0);
     ListBox2 = new QListWidget(place);
@@ -92,13 +92,10 @@ void StaticGroup::RunStaticScan(int tab, PaneEnd end, const std::function<void()
 }
 
 void StaticGroup::PointAtPane(QWidget* pane, int clicks) {
-    if (!form_.ReportFinished) return;
-    // The client area starts below the menu bar.
-    const QWidget* menu = form_.menuWidget();
-    const int clientTop = menu ? menu->geometry().bottom() + 1 : 0;
+    if (!host_.IsReportFinished()) return;
     const QPoint inGroup = pane->mapTo(OutlookGroup3, QPoint(0, 0));
     const QPoint client(inGroup.x() + pane->width() + 55, inGroup.y() + 25);
-    const QPoint global = form_.mapToGlobal(client + QPoint(0, clientTop));
+    const QPoint global = host_.ClientToScreen(client);
     vcl::Mouse().SetCursorPos(global);
     if (clicks > 0) vcl::ClickInside(pane, global, clicks);
 }
@@ -133,7 +130,7 @@ void StaticGroup::TabSet1Click() {
 
 void StaticGroup::SpeedButton11Click() {
     RunStaticScan(0, PaneEnd::ScrollAndClick, [this] {
-        WriteUserReport(*form_.LMDSysInfo1, *form_.Provider().systemInfo,
+        WriteUserReport(host_.SysInfo(), *host_.Provider().systemInfo,
                         [this](const std::string& line) { Memo4->Add(line); });
     });
 }
@@ -147,26 +144,26 @@ void StaticGroup::SpeedButton13Click() {}
 void StaticGroup::SpeedButton26Click() {}
 
 void StaticGroup::SpeedButton34Click() {
-    form_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(kStaticGroup);
 }
 
 void StaticGroup::N31Click() {
-    form_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(kStaticGroup);
     SpeedButton11Click();
 }
 
 void StaticGroup::CPU1Click() {
-    form_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(kStaticGroup);
 }
 void StaticGroup::N33Click() {
-    form_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(kStaticGroup);
 }
 void StaticGroup::N54Click() {
-    form_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(kStaticGroup);
 }
 void StaticGroup::N34Click() {
-    form_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(kStaticGroup);
 }
 void StaticGroup::N35Click() {
-    form_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(kStaticGroup);
 }

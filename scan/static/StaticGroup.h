@@ -6,8 +6,8 @@
 
 class QListWidget;
 class QWidget;
-class TFormMain;
 namespace vcl {
+class GroupHost;
 class TMemo;
 class TPanel;
 class TSpeedButton;
@@ -17,7 +17,7 @@ class TTabSet;
 class StaticGroup : public QObject {
     Q_OBJECT
   public:
-    explicit StaticGroup(TFormMain& form);
+    explicit StaticGroup(vcl::GroupHost& host);
 
     QWidget* OutlookGroup3;
     vcl::TPanel* Panel2;
@@ -61,5 +61,5 @@ class StaticGroup : public QObject {
     void N35Click();
 
   private:
-    TFormMain& form_;
+    vcl::GroupHost& host_;
 };

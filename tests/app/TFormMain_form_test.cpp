@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusTipEvent>
 
 #include "app/HelpGroup.h"
@@ -20,6 +21,7 @@
 #include "platform/vcl/TTabSet.h"
 #include "platform/vcl/TTimer.h"
 #include "platform/vcl/TextActions.h"
+#include "scan/dynamic/DynamicGroup.h"
 #include "scan/process/ProcessGroup.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/support/FormFixture.h"
@@ -124,6 +126,25 @@ TEST_F(ShellTest, ResizeGivesEachColumnCaptionAThirdOfTheToolBar) {
         EXPECT_EQ(form.Process->Label4->x(), third);  // "  PID", window name, class name
         EXPECT_EQ(form.Process->Label3->x(), 2 * third);
     }
+}
+
+// Groups never call each other: the shell connects the buttons that run another group's
+// handler, and its timers run the handlers of the groups they serve.
+TEST_F(ShellTest, TheShellWiresTheCallsThatCrossGroups) {
+    TFormMain& form = Form();
+    form.SetActiveGroup(kProcessGroup);
+    form.Process->SpeedButton39->Click();  // the class scan, from the process group
+    EXPECT_EQ(form.ActiveGroup(), kClassGroup);
+    form.Dynamic->SpeedButton34->Click();  // the drive details, from the dynamic group
+    EXPECT_EQ(form.ActiveGroup(), kStaticGroup);
+
+    const int arrow = form.Process->ArrowState();
+    form.Timer1->Tick();
+    EXPECT_NE(form.Process->ArrowState(), arrow);
+    fake.memory.status.memoryLoad = 37;
+    form.Timer3->Tick();
+    EXPECT_EQ(form.Dynamic->ProgressBar1->value(), 37);
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(ShellTest, FormShowShowsTheFeaturesTopicAndStartsTheCompanionOnlyWhenPresent) {
