@@ -11,7 +11,7 @@
 
 #include "app/HelpGroup.h"
 #include "app/TStaPIC.h"
-#include "platform/os/Paths.h"
+#include "platform/text/Paths.h"
 #include "platform/os/Shell.h"
 #include "platform/packs/TLMDOneInstance.h"
 #include "platform/packs/TLMDSysInfo.h"

@@ -8,7 +8,7 @@
 #include "app/TFormMain.h"
 #include "app/TStaPIC.h"
 #include "platform/os/AppWindows.h"
-#include "platform/os/Paths.h"
+#include "platform/text/Paths.h"
 #include "platform/os/Shell.h"
 #include "platform/os/linux/LinuxProvider.h"
 #include "platform/packs/TLMDOneInstance.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/os/Paths.h"
+#include "platform/text/Paths.h"
 #include "platform/vcl/IniFile.h"
 
 namespace companion {

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/os/ProcStat.h"
+#include "platform/text/ProcStat.h"
 
 namespace packs {
 

@@ -1,6 +1,6 @@
 #include "platform/packs/TLMDSysInfo.h"
 
-#include "platform/os/Gbk.h"
+#include "platform/text/Gbk.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/vcl/TRegistry.h"
 

@@ -8,8 +8,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/os/Gbk.h"
-#include "platform/os/Trim.h"
+#include "platform/text/Gbk.h"
+#include "platform/text/Trim.h"
 #include "platform/vcl/Exception.h"
 
 namespace vcl {

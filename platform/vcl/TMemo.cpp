@@ -8,7 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
-#include "platform/vcl/WrapText.h"
+#include "platform/text/WrapText.h"
 
 namespace vcl {
 

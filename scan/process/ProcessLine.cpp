@@ -3,7 +3,7 @@
 #include <array>
 #include <limits>
 
-#include "platform/os/Gbk.h"
+#include "platform/text/Gbk.h"
 
 std::string ProcessLine(uint32_t pid, std::string_view title, std::string_view windowClass) {
     std::string line = std::to_string(pid);

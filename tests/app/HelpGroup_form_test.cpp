@@ -5,7 +5,7 @@
 #include <QScrollBar>
 
 #include "app/HelpGroup.h"
-#include "platform/os/Gbk.h"
+#include "platform/text/Gbk.h"
 #include "platform/packs/TLMDStringList.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TSpeedButton.h"

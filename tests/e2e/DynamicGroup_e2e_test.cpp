@@ -16,7 +16,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/os/MemInfo.h"
+#include "platform/text/MemInfo.h"
 #include "tests/support/E2e.h"
 
 namespace {

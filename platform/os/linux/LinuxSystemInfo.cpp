@@ -18,11 +18,11 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/os/Gbk.h"
-#include "platform/os/KeyboardSteps.h"
-#include "platform/os/Paths.h"
-#include "platform/os/SystemText.h"
-#include "platform/os/XdgDirs.h"
+#include "platform/text/Gbk.h"
+#include "platform/text/KeyboardSteps.h"
+#include "platform/text/Paths.h"
+#include "platform/text/SystemText.h"
+#include "platform/text/XdgDirs.h"
 
 namespace os::linux_ {
 namespace {

@@ -7,7 +7,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "platform/os/Paths.h"
+#include "platform/text/Paths.h"
 
 namespace os::linux_ {
 

@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/os/MemInfo.h"
-#include "platform/os/ProcStat.h"
+#include "platform/text/MemInfo.h"
+#include "platform/text/ProcStat.h"
 
 extern char** environ;
 

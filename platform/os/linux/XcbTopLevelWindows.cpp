@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/os/WindowTexts.h"
+#include "platform/text/WindowTexts.h"
 
 namespace os::linux_ {
 namespace {

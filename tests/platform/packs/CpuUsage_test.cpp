@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "platform/os/ProcStat.h"
+#include "platform/text/ProcStat.h"
 #include "platform/os/fake/FakeProvider.h"
 
 namespace {

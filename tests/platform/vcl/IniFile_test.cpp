@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "platform/os/Gbk.h"
+#include "platform/text/Gbk.h"
 #include "platform/vcl/Exception.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 
 #include "platform/vcl/TMemo.h"
-#include "platform/vcl/WrapText.h"
+#include "platform/text/WrapText.h"
 #include "tests/support/FormFixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QProgressBar>
 #include <QScrollArea>
 
-#include "platform/os/ProcStat.h"
+#include "platform/text/ProcStat.h"
 #include "platform/vcl/TBevel.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"

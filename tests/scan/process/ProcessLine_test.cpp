@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/os/Gbk.h"
+#include "platform/text/Gbk.h"
 
 namespace {
 

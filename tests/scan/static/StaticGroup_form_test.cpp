@@ -12,7 +12,7 @@
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"
-#include "platform/vcl/WrapText.h"
+#include "platform/text/WrapText.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/support/FormFixture.h"
 

@@ -1,6 +1,6 @@
 // /proc/stat text into processor counters, and the busy share between two samples.
 
-#include "platform/os/ProcStat.h"
+#include "platform/text/ProcStat.h"
 
 #include <gtest/gtest.h>
 

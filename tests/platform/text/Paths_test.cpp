@@ -1,4 +1,4 @@
-#include "platform/os/Paths.h"
+#include "platform/text/Paths.h"
 
 #include <gtest/gtest.h>
 

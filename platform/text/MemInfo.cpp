@@ -1,4 +1,4 @@
-#include "platform/os/MemInfo.h"
+#include "platform/text/MemInfo.h"
 
 #include <algorithm>
 #include <charconv>

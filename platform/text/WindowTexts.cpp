@@ -1,4 +1,4 @@
-#include "platform/os/WindowTexts.h"
+#include "platform/text/WindowTexts.h"
 
 namespace os {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/vcl/WrapText.h"
+#include "platform/text/WrapText.h"
 
 #include <algorithm>
 
-#include "platform/os/Gbk.h"
+#include "platform/text/Gbk.h"
 
 namespace vcl {
 

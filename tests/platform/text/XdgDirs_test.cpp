@@ -1,4 +1,4 @@
-#include "platform/os/XdgDirs.h"
+#include "platform/text/XdgDirs.h"
 
 #include <gtest/gtest.h>
 

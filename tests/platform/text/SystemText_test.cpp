@@ -1,8 +1,8 @@
-#include "platform/os/SystemText.h"
+#include "platform/text/SystemText.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/os/KeyboardSteps.h"
+#include "platform/text/KeyboardSteps.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/os/Gbk.h"
+#include "platform/text/Gbk.h"
 
 #include <gtest/gtest.h>
 

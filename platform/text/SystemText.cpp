@@ -1,10 +1,10 @@
-#include "platform/os/SystemText.h"
+#include "platform/text/SystemText.h"
 
 #include <array>
 #include <charconv>
 #include <sstream>
 
-#include "platform/os/Trim.h"
+#include "platform/text/Trim.h"
 
 namespace os {
 namespace {

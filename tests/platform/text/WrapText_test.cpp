@@ -1,4 +1,4 @@
-#include "platform/vcl/WrapText.h"
+#include "platform/text/WrapText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
 #pragma once
 // Code page 936 (GBK), in which every byte limit and width of the program is counted: ASCII
 // takes one byte, every other character GBK has takes two, a character GBK lacks is written
-// (and counted) as "?". Texts inside the program are UTF-8.
+// (and counted) as "?". Texts inside the program are UTF-8. The table is the C library's:
+// the conversions go through iconv, which loads it from the C library's files on first use.
 
 #include <string>
 #include <string_view>

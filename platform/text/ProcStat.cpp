@@ -1,4 +1,4 @@
-#include "platform/os/ProcStat.h"
+#include "platform/text/ProcStat.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "platform/os/KeyboardSteps.h"
+#include "platform/text/KeyboardSteps.h"
 
 #include <algorithm>
 #include <cmath>

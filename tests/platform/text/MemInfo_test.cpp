@@ -1,6 +1,6 @@
 // /proc/meminfo and /proc/self/statm text into the memory status.
 
-#include "platform/os/MemInfo.h"
+#include "platform/text/MemInfo.h"
 
 #include <gtest/gtest.h>
 

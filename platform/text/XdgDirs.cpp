@@ -1,8 +1,8 @@
-#include "platform/os/XdgDirs.h"
+#include "platform/text/XdgDirs.h"
 
 #include <sstream>
 
-#include "platform/os/Trim.h"
+#include "platform/text/Trim.h"
 
 namespace os {
 namespace {
