@@ -1,0 +1,27 @@
+#pragma once
+// The startup detection report's text: what every scanner left in its pane, list or label,
+// framed by the fixed headings, and the file bytes (GBK, CR LF after every line).
+
+#include <string>
+#include <vector>
+
+struct ReportBlocks {
+    std::string startDate;  // formatted when the report starts
+    // The static pane after each report, as displayed (wrapped, no final empty line).
+    std::vector<std::string> processor, drives, printers, user, fonts, timeAndLocale;
+    std::vector<std::string> processes;                   // items of the process list, whole
+    std::vector<std::string> classes;                     // the class pane's displayed lines
+    std::string physicalMemory, pageFile, virtualMemory;  // the three memory labels
+    std::vector<std::string> environment;                 // the environment pane's lines
+    std::string endDate;                                  // formatted after all scans
+};
+
+// Every line of the report, in file order, UTF-8.
+std::vector<std::string> ReportLines(const ReportBlocks& blocks);
+
+// The report file's bytes: each line in GBK (a character GBK lacks becomes "?"), each
+// followed by CR LF, no byte-order mark.
+std::string ReportFileBytes(const std::vector<std::string>& lines);
+
+// Name of the report file, beside the executable.
+inline constexpr const char* kReportFileName = "检测报告.txt";

@@ -1,0 +1,44 @@
+#include "app/ReportLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The golden file was written by hand from the report's layout table, in GBK with CR LF.
+// The fixture has an empty printer block, an empty process list, a wrapped environment
+// variable, a value outside GBK and a closing date at midnight (no time part).
+TEST(ReportLayout, MatchesTheHandWrittenFileByteForByte) {
+    ReportBlocks b;
+    b.startDate = "2004-12-3 11:30:45";
+    b.processor = {"CPU信息：", "厂商：GenuineIntel"};
+    b.drives = {"本机驱动器列表："};
+    b.user = {"用户名：zhangsan"};
+    b.fonts = {"Default", "宋体"};
+    b.timeAndLocale = {"时区：中国标准时间"};
+    b.classes = {"", "TApplication"};
+    b.physicalMemory = "物理内存：512 MB";
+    b.pageFile = "页面文件：1024 MB";
+    b.virtualMemory = "虚拟内存：2048 MB";
+    b.environment = {
+        "PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games:/opt/vantrel/bin:/h",
+        "ome/zhangsan/bin", "GREETING=안녕하세요"};
+    b.endDate = "2004-12-4";
+
+    const std::string golden = ReadFile(VANTREL_SOURCE_DIR "/tests/app/data/startup-report.txt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(ReportFileBytes(ReportLines(b)), golden);
+}
+
+TEST(ReportLayout, EveryLineEndsInCrLfAndALineFeedInsideALineIsKept) {
+    EXPECT_EQ(ReportFileBytes({"a", "", "时间\n"}), "a\r\n\r\n\xCA\xB1\xBC\xE4\n\r\n");
+}
+
+}  // namespace
