@@ -1,6 +1,6 @@
 #include "app/ReportLayout.h"
 
-#include "platform/os/Gbk.h"
+#include "platform/text/Gbk.h"
 
 namespace {
 
