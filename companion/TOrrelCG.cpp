@@ -132,11 +132,12 @@ QLineEdit* Field(QWidget* parent, const QString& text, int x, int y) {
 
 }  // namespace
 
-TOrrelCG::TOrrelCG(os::Shell& shell, std::vector<std::string> arguments)
+TOrrelCG::TOrrelCG(os::Shell& shell, os::Files& files, std::vector<std::string> arguments)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::WindowStaysOnTopHint),
       shell_(shell),
+      files_(files),
       arguments_(std::move(arguments)),
       settingsPath_(companion::SettingsPath(shell.ExecutablePath())) {
     setObjectName(QStringLiteral("OrrelCG"));
@@ -412,7 +413,7 @@ void TOrrelCG::BuildPartnerPage() {
 }
 
 void TOrrelCG::FormCreate() {
-    const vcl::TIniFile settings(settingsPath_);
+    const vcl::TIniFile settings(files_, settingsPath_);
     const std::string title = vcl::Application().Title.toStdString();
     const std::string caption = settings.ReadString("SET", "Tit", title);
     setWindowTitle(QString::fromStdString(caption));
@@ -469,7 +470,7 @@ void TOrrelCG::SetHeaderText(std::string text) {
 }
 
 void TOrrelCG::CheckBox1Click() {
-    vcl::TIniFile settings(settingsPath_);
+    vcl::TIniFile settings(files_, settingsPath_);
     if (CheckBox1->isChecked()) {
         settings.WriteString("SET", "ShowGG", "1");
     } else {

@@ -15,8 +15,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace os {
+class Files;
 class Shell;
-}
+}  // namespace os
 namespace vcl {
 class TPageControl;
 class TPanel;
@@ -27,8 +28,9 @@ class TOrrelCG : public QWidget {
     Q_OBJECT
   public:
     // `shell` gives our own path (the settings file lies beside it) and opens the web page;
+    // `files` holds the settings file;
     // `arguments` are the command-line arguments after the program name.
-    TOrrelCG(os::Shell& shell, std::vector<std::string> arguments);
+    TOrrelCG(os::Shell& shell, os::Files& files, std::vector<std::string> arguments);
     ~TOrrelCG() override;
 
     vcl::TPanel *Panel11, *Panel12, *Panel9, *Panel7, *Panel8, *Panel2, *Panel10;
@@ -88,6 +90,7 @@ class TOrrelCG : public QWidget {
     void HotTrack(QTreeWidgetItem* item);
 
     os::Shell& shell_;
+    os::Files& files_;
     std::vector<std::string> arguments_;
     std::string settingsPath_;
     std::string header_;

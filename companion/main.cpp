@@ -9,6 +9,7 @@
 #include "companion/Announcement.h"
 #include "companion/TOrrelCG.h"
 #include "platform/os/linux/FlockMutexes.h"
+#include "platform/os/linux/LinuxFiles.h"
 #include "platform/os/linux/PosixShell.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/IniFile.h"
@@ -18,13 +19,14 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     os::linux_::PosixShell shell;
     os::linux_::FlockMutexes mutexes;
+    os::linux_::LinuxFiles files;
     std::unique_ptr<QApplication> qapp;
     try {
         const std::string first = arguments.empty() ? std::string() : arguments[0];
         const companion::StartMode mode = companion::ModeOf(first);
         // Both early ends come before the toolkit starts, so nothing ever reaches the screen.
         if (mode == companion::StartMode::Automatic) {
-            const vcl::TIniFile settings(companion::SettingsPath(shell.ExecutablePath()));
+            const vcl::TIniFile settings(files, companion::SettingsPath(shell.ExecutablePath()));
             if (companion::EndsBeforeShowing(mode, settings)) return 1;
         }
         const auto mutex = mutexes.Create(companion::kMutexName);
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
 
         qapp = std::make_unique<QApplication>(argc, argv);
         vcl::Application().Title = QString::fromUtf8(companion::kApplicationTitle);
-        TOrrelCG orrelCG(shell, arguments);
+        TOrrelCG orrelCG(shell, files, arguments);
         orrelCG.show();
         return qapp->exec();
     } catch (const std::exception& e) {

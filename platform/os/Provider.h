@@ -7,6 +7,7 @@ namespace os {
 class AppWindows;
 class Clock;
 class Environment;
+class Files;
 class Memory;
 class Mutexes;
 class Processes;
@@ -26,6 +27,7 @@ struct Provider {
     Processors* processors = nullptr;
     SystemInfo* systemInfo = nullptr;
     Clock* clock = nullptr;
+    Files* files = nullptr;
 };
 
 }  // namespace os

@@ -1,13 +1,8 @@
 #include "platform/vcl/IniFile.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
-#include <sstream>
-#include <system_error>
 
+#include "platform/os/Files.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/Trim.h"
 #include "platform/vcl/Exception.h"
@@ -42,8 +37,6 @@ int StrToInt(std::string_view text) {
 }
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // One line of the file: where it starts, where its text ends (before CR LF or LF) and where
 // the next line starts.
@@ -152,55 +145,6 @@ bool ValidUtf8(std::string_view s) {
     return true;
 }
 
-// Whole file; nullopt when it exists but cannot be read. A missing file is empty.
-std::optional<std::string> ReadFile(const std::string& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return ec ? std::nullopt : std::optional<std::string>(std::string());
-    if (fs::is_directory(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return bytes.str();
-}
-
-bool WriteAll(const fs::path& path, const std::string& bytes, std::ios::openmode mode) {
-    std::ofstream out(path, std::ios::binary | mode);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
-}
-
-// Replaces the file at `path` with `bytes`: written beside it and renamed over it, so a failed
-// write never leaves half a file; where no file can be made beside it, written in place.
-bool ReplaceFile(const std::string& path, const std::string& bytes) {
-    std::error_code ec;
-    fs::path target = path;
-    // Through a link, the file it points at is replaced, not the link.
-    if (fs::symlink_status(target, ec).type() == fs::file_type::symlink) {
-        target = fs::weakly_canonical(target, ec);
-        if (ec) return false;
-    }
-    const bool exists = fs::exists(target, ec);
-    // The system refuses a file that is not writable; so do we, even where renaming over it
-    // would succeed.
-    if (exists && !std::ofstream(target, std::ios::binary | std::ios::app)) return false;
-
-    std::random_device random;
-    fs::path temp = target;
-    temp += ".~" + std::to_string(random()) + ".tmp";
-    if (!WriteAll(temp, bytes, std::ios::trunc)) {
-        fs::remove(temp, ec);
-        return exists && WriteAll(target, bytes, std::ios::trunc);
-    }
-    if (exists) fs::permissions(temp, fs::status(target, ec).permissions(), ec);
-    fs::rename(temp, target, ec);
-    if (ec) fs::remove(temp, ec);
-    return !ec;
-}
-
 }  // namespace
 
 namespace ini {
@@ -259,8 +203,11 @@ std::string Delete(std::string_view text, std::string_view section, std::string_
 
 }  // namespace ini
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {
-    Load(ReadFile(fileName_).value_or(std::string()));
+TIniFile::TIniFile(os::Files& files, std::string fileName)
+    : files_(files), fileName_(std::move(fileName)) {
+    // A file that is missing or cannot be read reads as empty.
+    os::FileRead file = files_.ReadWhole(fileName_);
+    Load(file.status == os::FileRead::Status::Read ? std::move(file.bytes) : std::string());
 }
 
 void TIniFile::Load(std::string text) {
@@ -311,20 +258,21 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
 template <typename Edit>
 bool TIniFile::Update(Edit edit) {
     // Never replace a file we could not read: its content would be lost.
-    auto current = ReadFile(fileName_);
-    if (!current) return false;
-    const bool gbk = !ValidUtf8(*current);
+    const os::FileRead file = files_.ReadWhole(fileName_);
+    if (file.status == os::FileRead::Status::Failed) return false;
+    const std::string& current = file.bytes;  // empty when missing
+    const bool gbk = !ValidUtf8(current);
     const auto encode = [gbk](std::string_view s) {
         return gbk ? gbk::FromUtf8(s) : std::string(s);
     };
-    std::string updated = edit(*current, encode);
+    std::string updated = edit(current, encode);
     // Nothing to change (a key already so, a key to delete that is not there): the file, or
     // its absence, stays as it is.
-    if (updated == *current) {
+    if (updated == current) {
         Load(std::move(updated));
         return true;
     }
-    if (!ReplaceFile(fileName_, updated)) return false;
+    if (!files_.WriteWhole(fileName_, updated).ok) return false;
     Load(std::move(updated));
     return true;
 }

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace os {
+class Files;
+}
+
 namespace vcl {
 
 // Longest text value a read returns, in GBK bytes; longer values are cut between characters.
@@ -39,12 +43,12 @@ std::string Write(std::string_view text, std::string_view section, std::string_v
 std::string Delete(std::string_view text, std::string_view section, std::string_view key);
 }  // namespace ini
 
-// The component library's INI file. Reads come from the file as it was when opened; each write
-// reads the file afresh, changes its one line and replaces the file as a whole, so a failed
-// write leaves the old file complete.
+// The component library's INI file, kept in `files`. Reads come from the file as it was when
+// opened; each write reads the file afresh, changes its one line and replaces the file as a
+// whole (os::Files::WriteWhole), so a failed write leaves the old file complete.
 class TIniFile {
   public:
-    explicit TIniFile(std::string fileName);
+    TIniFile(os::Files& files, std::string fileName);
 
     const std::string& FileName() const { return fileName_; }
 
@@ -75,6 +79,7 @@ class TIniFile {
         std::vector<std::string> keys;              // first spelling, file order
         std::map<std::string, std::string> values;  // lower-case key -> raw value
     };
+    os::Files& files_;
     std::string fileName_;
     std::string text_;                         // file bytes as last read or written
     bool gbk_ = false;                         // the file is GBK rather than UTF-8

@@ -2,15 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
+#include "platform/os/fake/FakeFiles.h"
 #include "platform/vcl/IniFile.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(StartMode, FromTheFirstArgument) {
     using companion::StartMode;
@@ -37,18 +32,12 @@ TEST(HeaderText, EveryAddedLineFollowsOneCr) {
 
 class SettingsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/announcement-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
     vcl::TIniFile With(const std::string& text) {
-        const std::string path = dir + "/Quillet.dll";
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-        return vcl::TIniFile(path);
+        const std::string path = "/opt/v/Quillet.dll";
+        files.files[path] = text;
+        return vcl::TIniFile(files, path);
     }
-    std::string dir;
+    os::fake::FakeFiles files;
 };
 
 TEST_F(SettingsTest, OnlyAnAutomaticStartWithTheChoiceSetEndsEarly) {

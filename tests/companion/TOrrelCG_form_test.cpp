@@ -1,4 +1,4 @@
-// The companion's window over fixture settings files.
+// The companion's window over fixture settings files, kept by the fake files.
 
 #include "companion/TOrrelCG.h"
 
@@ -12,10 +12,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "companion/Announcement.h"
 #include "platform/os/fake/FakeProvider.h"
@@ -25,8 +22,6 @@
 #include "platform/vcl/TSpeedButton.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const QString kTitle = QString::fromUtf8(companion::kApplicationTitle);
 
@@ -44,9 +39,7 @@ void Click(QWidget* widget, Qt::MouseButton button) {
 class OrrelCGTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/orrelcg-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
+        dir = "/opt/orrel";
         fake.shell.executablePath = dir + "/Quillet";
         settings = dir + "/Quillet.dll";
         vcl::Application().Title = kTitle;
@@ -58,17 +51,14 @@ class OrrelCGTest : public ::testing::Test {
     void TearDown() override {
         form.reset();
         vcl::Application().SetPresenter(nullptr);
-        fs::remove_all(dir);
     }
-    void Settings(const std::string& text) { std::ofstream(settings, std::ios::binary) << text; }
+    void Settings(const std::string& text) { fake.files.files[settings] = text; }
     std::string SettingsText() const {
-        std::ifstream in(settings, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
+        const auto file = fake.files.files.find(settings);
+        return file == fake.files.files.end() ? std::string() : file->second;
     }
     TOrrelCG& Open(std::vector<std::string> arguments) {
-        form = std::make_unique<TOrrelCG>(fake.shell, std::move(arguments));
+        form = std::make_unique<TOrrelCG>(fake.shell, fake.files, std::move(arguments));
         return *form;
     }
     QStringList Captions() const {
@@ -107,7 +97,7 @@ TEST_F(OrrelCGTest, WithoutSettingsEverythingTakesItsDefault) {
     EXPECT_EQ(f.PageMain->ActivePageIndex(), 0);
     EXPECT_FALSE(f.CheckBox1->isChecked());
     EXPECT_TRUE(boxes.empty());
-    EXPECT_FALSE(fs::exists(settings));  // reading never creates the file
+    EXPECT_TRUE(fake.files.writes.empty());  // reading never creates the file
 }
 
 TEST_F(OrrelCGTest, WindowAndComponentsAsDesigned) {
@@ -215,6 +205,7 @@ TEST_F(OrrelCGTest, TickingCreatesTheFile) {
 
 TEST_F(OrrelCGTest, AnUnwritableFileShowsTheErrorAndTheTickStays) {
     fake.shell.executablePath = dir + "/missing/Quillet";
+    fake.files.unwritable.insert(dir + "/missing/Quillet.dll");
     TOrrelCG& f = Open({"1"});
     f.CheckBox1->click();
     EXPECT_TRUE(f.CheckBox1->isChecked());

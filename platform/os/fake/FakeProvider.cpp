@@ -130,6 +130,7 @@ FakeProvider::FakeProvider() {
     provider_.processors = &processors;
     provider_.systemInfo = &systemInfo;
     provider_.clock = &clock;
+    provider_.files = &files;
 }
 
 }  // namespace os::fake

@@ -17,6 +17,7 @@
 #include "platform/os/Provider.h"
 #include "platform/os/Shell.h"
 #include "platform/os/SystemInfo.h"
+#include "platform/os/fake/FakeFiles.h"
 #include "platform/os/fake/FakeProcesses.h"
 #include "platform/os/fake/FakeTopLevelWindows.h"
 
@@ -170,6 +171,7 @@ class FakeProvider final {
     FakeProcessors processors;
     FakeSystemInfo systemInfo;
     FakeClock clock;
+    FakeFiles files;
 
   private:
     Provider provider_;

@@ -1,6 +1,7 @@
 #include "platform/os/linux/LinuxProvider.h"
 
 #include "platform/os/linux/FlockMutexes.h"
+#include "platform/os/linux/LinuxFiles.h"
 #include "platform/os/linux/LinuxSystemInfo.h"
 #include "platform/os/linux/PidfdProcesses.h"
 #include "platform/os/linux/PosixShell.h"
@@ -21,7 +22,8 @@ LinuxProvider::LinuxProvider()
       environment_(std::make_unique<ProcEnvironment>()),
       processors_(std::make_unique<ProcProcessors>()),
       systemInfo_(std::make_unique<LinuxSystemInfo>()),
-      clock_(std::make_unique<SystemClock>()) {
+      clock_(std::make_unique<SystemClock>()),
+      files_(std::make_unique<LinuxFiles>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -32,6 +34,7 @@ LinuxProvider::LinuxProvider()
     provider_.processors = processors_.get();
     provider_.systemInfo = systemInfo_.get();
     provider_.clock = clock_.get();
+    provider_.files = files_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

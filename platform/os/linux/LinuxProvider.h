@@ -27,6 +27,7 @@ class LinuxProvider final {
     std::unique_ptr<Processors> processors_;
     std::unique_ptr<SystemInfo> systemInfo_;
     std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Files> files_;
     Provider provider_;
 };
 

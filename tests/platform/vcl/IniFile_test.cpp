@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "platform/os/linux/LinuxFiles.h"
 #include "platform/text/Gbk.h"
 #include "platform/vcl/Exception.h"
 
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                                nullptr, "[ry]\nShowGG=5\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- The INI file on disk.
+// ---- The INI file on disk, through the real files.
 
 class IniFileTest : public ::testing::Test {
   protected:
@@ -161,10 +162,11 @@ class IniFileTest : public ::testing::Test {
 
     std::string dir;
     std::string path;
+    os::linux_::LinuxFiles files;
 };
 
 TEST_F(IniFileTest, MissingFileReadsAsDefaultsAndIsNotCreatedByReading) {
-    vcl::TIniFile ini(path);
+    vcl::TIniFile ini(files, path);
     EXPECT_EQ(ini.ReadString("SET", "Tit", "default"), "default");
     EXPECT_EQ(ini.ReadInteger("Txt1", "con", 7), 7);
     EXPECT_FALSE(ini.ReadBool("SET", "ShowGG", false));
@@ -175,7 +177,7 @@ TEST_F(IniFileTest, MissingFileReadsAsDefaultsAndIsNotCreatedByReading) {
 
 TEST_F(IniFileTest, TypedReads) {
     Put("[SET]\nShowGG=1\nNo=0\nHex=0x20\nBad=12abc\nNeg=-4\nEmpty=\nTit=Orrel软件\n");
-    const vcl::TIniFile ini(path);
+    const vcl::TIniFile ini(files, path);
     EXPECT_TRUE(ini.ReadBool("SET", "ShowGG", false));
     EXPECT_FALSE(ini.ReadBool("SET", "No", true));
     EXPECT_TRUE(ini.ReadBool("SET", "Hex", false));
@@ -194,7 +196,7 @@ TEST_F(IniFileTest, TextsAreCutAt2047BytesBetweenCharacters) {
     std::string chinese = "x";
     for (int i = 0; i < 1100; ++i) chinese += "中";
     Put("[SET]\nA=" + ascii + "\nB=" + chinese + "\nC=" + std::string(2047, 'c') + "\n");
-    const vcl::TIniFile ini(path);
+    const vcl::TIniFile ini(files, path);
     EXPECT_EQ(ini.ReadString("SET", "A", ""), std::string(2047, 'a'));
     const std::string b = ini.ReadString("SET", "B", "");
     EXPECT_EQ(gbk::ByteLength(b), 2047u);
@@ -203,11 +205,11 @@ TEST_F(IniFileTest, TextsAreCutAt2047BytesBetweenCharacters) {
 }
 
 TEST_F(IniFileTest, FirstWriteCreatesTheFile) {
-    vcl::TIniFile ini(path);
+    vcl::TIniFile ini(files, path);
     ini.WriteBool("SET", "ShowGG", true);
     EXPECT_EQ(Get(), "[SET]\nShowGG=1\n");
     EXPECT_TRUE(ini.ReadBool("SET", "ShowGG", false));  // the open file sees its own write
-    EXPECT_TRUE(vcl::TIniFile(path).ReadBool("SET", "ShowGG", false));
+    EXPECT_TRUE(vcl::TIniFile(files, path).ReadBool("SET", "ShowGG", false));
 }
 
 TEST_F(IniFileTest, WriteAndDeleteKeepEverythingElse) {
@@ -215,7 +217,7 @@ TEST_F(IniFileTest, WriteAndDeleteKeepEverythingElse) {
         "; announcement\r\n[SET]\r\nTit=Orrel\r\n  odd "
         "line\r\n\r\n[Txt1]\r\ncon=1\r\n0=功能\r\n[ry]\r\nc=0\r\n";
     Put(before);
-    vcl::TIniFile ini(path);
+    vcl::TIniFile ini(files, path);
     ini.WriteString("SET", "ShowGG", "1");
     EXPECT_EQ(Get(),
               "; announcement\r\n[SET]\r\nTit=Orrel\r\nShowGG=1\r\n  odd "
@@ -227,7 +229,7 @@ TEST_F(IniFileTest, WriteAndDeleteKeepEverythingElse) {
 }
 
 TEST_F(IniFileTest, WriteReadsTheFileAfreshSoOtherChangesSurvive) {
-    vcl::TIniFile ini(path);
+    vcl::TIniFile ini(files, path);
     Put("[SET]\nTit=changed meanwhile\n");
     ini.WriteString("SET", "ShowGG", "1");
     EXPECT_EQ(Get(), "[SET]\nTit=changed meanwhile\nShowGG=1\n");
@@ -235,7 +237,7 @@ TEST_F(IniFileTest, WriteReadsTheFileAfreshSoOtherChangesSurvive) {
 
 TEST_F(IniFileTest, GbkFileReadsAndStaysGbk) {
     Put(gbk::FromUtf8("[SET]\nTit=软件特色\n"));
-    vcl::TIniFile ini(path);
+    vcl::TIniFile ini(files, path);
     EXPECT_EQ(ini.ReadString("SET", "Tit", ""), "软件特色");
     ini.WriteString("SET", "Tab1", "联系");
     EXPECT_EQ(Get(), gbk::FromUtf8("[SET]\nTit=软件特色\nTab1=联系\n"));
@@ -244,14 +246,14 @@ TEST_F(IniFileTest, GbkFileReadsAndStaysGbk) {
 TEST_F(IniFileTest, KeepsTheFilesPermissions) {
     Put("[SET]\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    vcl::TIniFile(path).WriteString("SET", "ShowGG", "1");
+    vcl::TIniFile(files, path).WriteString("SET", "ShowGG", "1");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST_F(IniFileTest, WriteToAFolderThatIsMissingRaisesAndCreatesNothing) {
     const std::string missing = dir + "/no/such/folder/Quillet.dll";
-    vcl::TIniFile ini(missing);
+    vcl::TIniFile ini(files, missing);
     try {
         ini.WriteString("SET", "ShowGG", "1");
         FAIL() << "no exception";
@@ -267,7 +269,7 @@ TEST_F(IniFileTest, UnreadableFileIsNeverReplaced) {
     fs::create_directory(path);
     fs::path inside = fs::path(path) / "keep";
     std::ofstream(inside) << "x";
-    vcl::TIniFile ini(path);
+    vcl::TIniFile ini(files, path);
     EXPECT_EQ(ini.ReadString("SET", "Tit", "d"), "d");
     EXPECT_THROW(ini.WriteString("SET", "ShowGG", "1"), vcl::Exception);
     EXPECT_TRUE(fs::is_directory(path));
@@ -280,7 +282,7 @@ TEST_F(IniFileTest, ReadOnlyFileIsRefusedAndKept) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     Put("[SET]\nTit=x\n");
     fs::permissions(path, fs::perms::owner_read);
-    EXPECT_THROW(vcl::TIniFile(path).WriteString("SET", "ShowGG", "1"), vcl::Exception);
+    EXPECT_THROW(vcl::TIniFile(files, path).WriteString("SET", "ShowGG", "1"), vcl::Exception);
     EXPECT_EQ(Get(), "[SET]\nTit=x\n");
 }
 
