@@ -17,9 +17,14 @@ class ProcessHandle {
 class Processes {
   public:
     virtual ~Processes() = default;
-    // Opens process `pid` (1 or more) for ending it. Null when it no longer exists or we may
-    // not end it.
-    virtual std::unique_ptr<ProcessHandle> OpenForTerminate(int32_t pid) = 0;
+    // Nanoseconds since boot on the clock that process start times count on
+    // (CLOCK_BOOTTIME): taken when a list of processes is built.
+    virtual std::int64_t Now() const = 0;
+    // Opens process `pid` (1 or more) for ending it, and only when it is the process a list
+    // built at `listedAt` (a value of Now()) showed: a process started after that moment
+    // took over a PID that was freed meanwhile. Null when it no longer exists, is not the
+    // listed one, or we may not end it.
+    virtual std::unique_ptr<ProcessHandle> OpenForTerminate(int32_t pid, std::int64_t listedAt) = 0;
 };
 
 }  // namespace os

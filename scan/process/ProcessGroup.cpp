@@ -192,6 +192,7 @@ void ProcessGroup::SpeedButton4Click() {
         // A rebuild is no user selection.
         const QSignalBlocker blocker(ListBox1);
         ListBox1->clear();
+        listedAt_ = host_.Provider().processes->Now();
         for (const std::string& line : ProcessLines(host_.Provider().topLevelWindows->List()))
             ListBox1->addItem(QString::fromStdString(line));
     }
@@ -234,7 +235,7 @@ void ProcessGroup::SpeedButton1Click() {
     // A line without a PID that may be signalled (0, none, too large) counts as stale.
     const std::optional<int32_t> pid = ParsePid(selected.front()->text().toStdString());
     const std::unique_ptr<os::ProcessHandle> process =
-        pid ? host_.Provider().processes->OpenForTerminate(*pid) : nullptr;
+        pid ? host_.Provider().processes->OpenForTerminate(*pid, listedAt_) : nullptr;
     if (!process) {
         vcl::Application().MessageBox(QStringLiteral(
             "Tovik警告：\r\r你所选的进程已经过时，不便关闭或关闭出错！\r请点击刷新后重新选择！\r"));

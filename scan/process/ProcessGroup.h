@@ -62,4 +62,5 @@ class ProcessGroup : public QObject {
     vcl::GroupHost& host_;
     vcl::TTimer& timer2_;
     int arrowState_ = 0;
+    std::int64_t listedAt_ = 0;  // when ListBox1 was last built, on the processes' clock
 };

@@ -25,10 +25,12 @@ class FakeProcessHandle final : public ProcessHandle {
 
 }  // namespace
 
-std::unique_ptr<ProcessHandle> FakeProcesses::OpenForTerminate(int32_t pid) {
+std::unique_ptr<ProcessHandle> FakeProcesses::OpenForTerminate(int32_t pid, std::int64_t listedAt) {
     opened.push_back(pid);
     const auto it = table.find(pid);
     if (it == table.end() || it->second == FakeProcess::Refused) return nullptr;
+    const auto started = startedAt.find(pid);
+    if (started != startedAt.end() && started->second > listedAt) return nullptr;
     return std::make_unique<FakeProcessHandle>(*this, pid);
 }
 

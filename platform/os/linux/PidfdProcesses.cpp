@@ -4,7 +4,13 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <time.h>
 #include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/text/ProcPidStat.h"
 
 namespace os::linux_ {
 namespace {
@@ -42,16 +48,41 @@ class PidHandle final : public ProcessHandle {
     pid_t pid_;
 };
 
+// Whether process `pid` started after `listedAt` (ns since boot). A process whose start
+// cannot be read has ended, and counts as newer too.
+bool StartedAfter(pid_t pid, std::int64_t listedAt) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::optional<std::uint64_t> ticks = StartTimeTicks(text.str());
+    const long perSecond = sysconf(_SC_CLK_TCK);
+    if (!ticks || perSecond <= 0) return true;
+    const auto startedNs = static_cast<long double>(*ticks) * 1e9L / perSecond;
+    return startedNs > static_cast<long double>(listedAt);
+}
+
 }  // namespace
 
-std::unique_ptr<ProcessHandle> PidfdProcesses::OpenForTerminate(int32_t pid) {
+std::int64_t PidfdProcesses::Now() const {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+std::unique_ptr<ProcessHandle> PidfdProcesses::OpenForTerminate(int32_t pid,
+                                                                std::int64_t listedAt) {
     // 0 and negative numbers address process groups or every process: never signal them.
     if (pid <= 0) return nullptr;
     const int fd = PidfdOpen(pid);
     if (fd < 0) {
         if (errno != ENOSYS) return nullptr;  // ended (ESRCH) or not to be opened
-        if (kill(pid, 0) != 0) return nullptr;
+        if (kill(pid, 0) != 0 || StartedAfter(pid, listedAt)) return nullptr;
         return std::make_unique<PidHandle>(pid);
+    }
+    // Pinned now: the PID cannot change hands while we look at the process it names.
+    if (StartedAfter(pid, listedAt)) {
+        close(fd);
+        return nullptr;
     }
     // The permission probe: signal 0 checks the right to signal without sending anything,
     // and through the pidfd it asks about exactly the process that was opened.

@@ -157,6 +157,29 @@ INSTANTIATE_TEST_SUITE_P(
                       {}}),
     [](const auto& info) { return info.param.name; });
 
+// The listed process ended and a newer one took over its PID: the line no longer names it.
+TEST_F(ProcessGroupTest, APidTakenOverAfterTheListingGetsTheWarningAndTheNewcomerLives) {
+    fake.topLevelWindows.windows = {{101, "t", "C", false}};
+    fake.processes.table = {{101, FakeProcess::Running}};
+    fake.processes.now = 5000;
+    ProcessGroup& g = Group();
+    g.SpeedButton4->Click();
+    Select(0);
+    fake.processes.now = 9000;
+    fake.processes.startedAt[101] = 7000;
+    g.SpeedButton1->Click();
+    EXPECT_EQ(BoxTexts(), QStringList{kStale});
+    EXPECT_TRUE(fake.processes.terminated.empty());
+
+    // A new listing shows the newcomer, which may then be ended.
+    boxes.clear();
+    g.SpeedButton4->Click();
+    Select(0);
+    g.SpeedButton1->Click();
+    EXPECT_EQ(BoxTexts(), QStringList{kEnded});
+    EXPECT_EQ(fake.processes.terminated, std::vector<int32_t>{101});
+}
+
 TEST_F(ProcessGroupTest, TerminateWithoutASelectionAsksForOne) {
     ProcessGroup& g = Group();
     g.SpeedButton4->Click();

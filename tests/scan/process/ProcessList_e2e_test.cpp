@@ -129,14 +129,28 @@ TEST_F(ProcessListE2e, WindowsDestroyedMidListingNeverEndTheProgram) {
 TEST_F(ProcessListE2e, ProcessesEndOnlyForValidPids) {
     os::linux_::PidfdProcesses processes;
     for (int32_t pid : {0, -1, std::numeric_limits<int32_t>::min()})
-        EXPECT_EQ(processes.OpenForTerminate(pid), nullptr) << pid;
+        EXPECT_EQ(processes.OpenForTerminate(pid, processes.Now()), nullptr) << pid;
     e2e::Process victim("/bin/sleep", {"60"});
-    auto handle = processes.OpenForTerminate(victim.Pid());
+    // Listed before it started: a newer process than the list showed.
+    const std::int64_t before = processes.Now() - 1'000'000'000;
+    EXPECT_EQ(processes.OpenForTerminate(victim.Pid(), before), nullptr);
+    auto handle = processes.OpenForTerminate(victim.Pid(), processes.Now());
     ASSERT_NE(handle, nullptr);
     EXPECT_TRUE(handle->Terminate());
     EXPECT_EQ(victim.Wait(10s), 128 + SIGKILL);
     // Ended and reaped: gone.
-    EXPECT_EQ(processes.OpenForTerminate(victim.Pid()), nullptr);
+    EXPECT_EQ(processes.OpenForTerminate(victim.Pid(), processes.Now()), nullptr);
+}
+
+// A PID freed after the listing and taken over by a newer process: the real provider refuses
+// it. Inside a PID namespace of its own, where ns_last_pid hands out a chosen PID.
+TEST(StalePid, ANewerProcessOnTheListedPidIsRefusedAndLives) {
+    if (geteuid() != 0) GTEST_SKIP() << "a PID namespace needs root";
+    const std::string command =
+        "unshare -pf --mount-proc '" + e2e::BinDir() + "/stale_pid_probe' 2>&1; echo \"rc=$?\"";
+    const std::string out = e2e::Run(command);
+    if (out.find("rc=77") != std::string::npos) GTEST_SKIP() << out;
+    EXPECT_NE(out.find("rc=0"), std::string::npos) << out;
 }
 
 // Vantrel itself: the user lists the windows, picks the helper's line and ends it.
