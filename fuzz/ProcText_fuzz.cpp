@@ -1,0 +1,28 @@
+// The /proc and XDG parsers take whatever text the files hold: they never fail, and the
+// processor load they lead to stays between 0 and 1.
+
+#include <string>
+#include <string_view>
+
+#include "fuzz/FuzzCheck.h"
+#include "platform/text/MemInfo.h"
+#include "platform/text/ProcPidStat.h"
+#include "platform/text/ProcStat.h"
+#include "platform/text/XdgDirs.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    (void)os::ParseMemInfo(text);
+    (void)os::StatmSizePages(text);
+    (void)os::StartTimeTicks(text);
+    (void)os::ParseUserDirs(text, "/home/user");
+
+    const os::CpuSample sample = os::ParseProcStat(text);
+    const size_t half = size / 2;
+    const os::CpuSample later = os::ParseProcStat(text.substr(half));
+    for (size_t i = 0; i < sample.size() && i < later.size(); ++i) {
+        const double busy = os::BusyFraction(sample[i], later[i]);
+        FUZZ_CHECK(busy >= 0.0 && busy <= 1.0);
+    }
+    return 0;
+}
