@@ -187,7 +187,8 @@ std::string Write(std::string_view text, std::string_view section, std::string_v
     size_t after = found.lastKey != std::string::npos ? found.lastKey : found.section;
     size_t at = after == std::string::npos ? text.size() : lines[after].next;
     out.append(text.substr(0, at));
-    if (!out.empty() && out.back() != '\n') out.append(eol);
+    // A last line without its line end gets one; a lone CR there is half of one.
+    if (!out.empty() && out.back() != '\n') out.append(out.back() == '\r' ? "\n" : eol);
     if (found.section == std::string::npos) out.append("[").append(section).append("]").append(eol);
     out.append(entry).append(eol).append(text.substr(at));
     return out;

@@ -126,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "[SET]\nShowGG=1\n[ry]\n"},
                       EditCase{"AppendsANewSection", "[ry]\nc=0", "SET", "ShowGG", "1",
                                "[ry]\nc=0\n[SET]\nShowGG=1\n"},
+                      // found by fuzzing: the CR of a cut-off CR LF must not stay alone
+                      EditCase{"CompletesALastLineCutAfterItsCr", "A=1\r\n[SET\r", "SET", "ShowGG",
+                               "1", "A=1\r\n[SET\r\nShowGG=1\r\n"},
                       EditCase{"KeepsCrLfLineEnds", "[SET]\r\nA=1\r\n", "SET", "ShowGG", "1",
                                "[SET]\r\nA=1\r\nShowGG=1\r\n"},
                       EditCase{"ReplacesKeepingCrLf", "[SET]\r\nShowGG=0\r\nB=2\r\n", "SET",
