@@ -16,7 +16,7 @@
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.10.8"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cpu.png")));
     os::linux_::LinuxProvider linux;
     const os::Provider& provider = linux.Get();

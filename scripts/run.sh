@@ -1,21 +1,39 @@
 #!/usr/bin/env bash
-# Builds Vantrel and Quillet and starts Vantrel. Without a usable display it starts one on
-# Xvfb, waits for the main window, saves a screenshot and says where it and the report went.
+# Builds Vantrel and Quillet (nothing else) and starts Vantrel. Without a usable display it
+# starts one on Xvfb, waits for the main window, saves a screenshot and says where it and the
+# report went.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+source scripts/xvfb.sh
+
+# Set before anything starts, so an interrupted run leaves nothing behind.
+app=""
+runtime=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  stop_xvfb
+  [ -n "$runtime" ] && rm -rf "$runtime"
+  return 0
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+scripts/setup.sh --run
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TESTS=OFF
+cmake --build build -j "$(nproc)" --target Vantrel Quillet
 bin="$PWD/build/bin"
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  trap - EXIT INT TERM
   exec "$bin/Vantrel"
 fi
 
-source scripts/xvfb.sh
 start_xvfb 1024x768x24
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-chmod 700 "$XDG_RUNTIME_DIR"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime=$(mktemp -d)
+  chmod 700 "$runtime"
+  export XDG_RUNTIME_DIR="$runtime"
+fi
 "$bin/Vantrel" &
 app=$!
 for _ in $(seq 100); do
@@ -30,5 +48,4 @@ echo "Screenshot: $shot"
 report="$bin/检测报告.txt"
 [ -f "$report" ] && echo "Detection report: $report"
 echo "Press Ctrl+C to stop."
-trap 'kill $app 2>/dev/null; kill $XVFB_PID 2>/dev/null' EXIT INT TERM
-wait $app
+wait "$app" || true

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on a fresh Debian machine (as root).
+# Installs what is missing on a fresh Debian machine (as root, or through sudo).
+#   setup.sh        everything: building, running and testing
+#   setup.sh --run  only what building and running the two programs need
 set -euo pipefail
-packages=(
+run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
-  libxcb1-dev libxcb-res0-dev libxcb-ewmh-dev libxcb-icccm4-dev libxcb-xkb-dev
-  libxcb-xtest0-dev libxcb-screensaver0-dev libxcb-randr0-dev
-  libcups2-dev libfontconfig-dev fonts-wqy-zenhei
+  libxcb1-dev libxcb-res0-dev libxcb-xkb-dev libfontconfig-dev
+  fonts-wqy-zenhei xdg-utils
+  xvfb x11-utils imagemagick
+)
+tests=(
   libgtest-dev libbenchmark-dev
-  xvfb xauth x11-utils x11-xserver-utils wmctrl xdotool xclip imagemagick xdg-user-dirs xdg-utils
+  xauth x11-xserver-utils wmctrl xdotool xclip xdg-user-dirs
   dbus libglib2.0-bin at-spi2-core
 )
+packages=("${run[@]}")
+[ "${1:-}" = "--run" ] || packages+=("${tests[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

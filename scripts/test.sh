@@ -1,23 +1,46 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in a normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. End-to-end tests run on an Xvfb display started here.
+# UndefinedBehaviorSanitizer. The tests never touch the user's session: this script starts an
+# Xvfb display, a session bus and a runtime folder of its own, and removes all three at exit,
+# also when a step fails or the run is interrupted.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
 source scripts/xvfb.sh
+
+runtime=""
+bus_pid=""
+cleanup() {
+  [ -n "$bus_pid" ] && kill "$bus_pid" 2>/dev/null
+  stop_xvfb
+  [ -n "$runtime" ] && rm -rf "$runtime"
+  return 0
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+scripts/setup.sh
+
+# Nothing of the caller's session reaches the tests.
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
+runtime=$(mktemp -d /tmp/vantrel-test-XXXXXX)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR="$runtime"
 start_xvfb 1024x768x24
-trap '[ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true' EXIT
-export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-chmod 700 "$XDG_RUNTIME_DIR"
+{
+  read -r DBUS_SESSION_BUS_ADDRESS
+  read -r bus_pid
+} < <(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1)
+export DBUS_SESSION_BUS_ADDRESS
+echo "Tests run on display $DISPLAY, session bus pid $bus_pid, runtime folder $runtime."
 
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TESTS=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 # Qt and fontconfig keep caches until exit; leak reports from them would only be noise.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON -DVANTREL_TESTS=ON
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -147,7 +147,9 @@ TEST_F(OrrelCGTest, WindowAndComponentsAsDesigned) {
     const QList<QLabel*> labels{f.Label8, f.Label10, f.Label11, f.Label12, f.Label13, f.Label9};
     for (int i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(labels[i]->text(), publicService[i]);
-        if (i > 0) EXPECT_GT(labels[i]->y(), labels[i - 1]->y());  // top to bottom
+        if (i > 0) {
+            EXPECT_GT(labels[i]->y(), labels[i - 1]->y());  // top to bottom
+        }
         EXPECT_EQ(labels[i]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
     }
     for (QPlainTextEdit* pane : {f.MemSoft, f.Memo1, f.Memo2, f.Memo3})

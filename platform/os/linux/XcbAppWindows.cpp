@@ -55,7 +55,7 @@ XcbAppWindows::~XcbAppWindows() {
 xcb_atom_t XcbAppWindows::Atom(const char* name) {
     auto reply = Own(xcb_intern_atom_reply(
         connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 void XcbAppWindows::SetTitle(std::string_view title) {
