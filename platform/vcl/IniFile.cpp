@@ -71,9 +71,14 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
+// A UTF-8 byte-order mark before the first line: not part of it, and kept by every write.
+size_t BomLength(std::string_view text) {
+    return text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+}
+
 std::vector<Line> Parse(std::string_view text) {
     std::vector<Line> lines;
-    size_t at = 0;
+    size_t at = BomLength(text);
     while (at < text.size()) {
         Line line;
         line.start = at;
@@ -188,7 +193,8 @@ std::string Write(std::string_view text, std::string_view section, std::string_v
     size_t at = after == std::string::npos ? text.size() : lines[after].next;
     out.append(text.substr(0, at));
     // A last line without its line end gets one; a lone CR there is half of one.
-    if (!out.empty() && out.back() != '\n') out.append(out.back() == '\r' ? "\n" : eol);
+    if (out.size() > BomLength(text) && out.back() != '\n')
+        out.append(out.back() == '\r' ? "\n" : eol);
     if (found.section == std::string::npos) out.append("[").append(section).append("]").append(eol);
     out.append(entry).append(eol).append(text.substr(at));
     return out;

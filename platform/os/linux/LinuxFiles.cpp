@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <random>
@@ -54,6 +55,26 @@ FileWrite Failure(int error) {
     return {false, Reason(error)};
 }
 
+// More than any settings file or report needs; a larger file reads as its first part and is
+// never written (a write would cut it down). Also the bound on what a link to an endless
+// device (/dev/zero) can make us read.
+constexpr size_t kLargestFile = 16 * 1024 * 1024;
+
+// Removes what killed writes of `target` left behind: "<file>.~<random>.tmp" files of ours.
+void RemoveLeftTemporaries(const std::string& target) {
+    namespace fs = std::filesystem;
+    const fs::path path(target);
+    const std::string prefix = path.filename().string() + ".~";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+        struct stat st {};
+        if (lstat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid())
+            unlink(entry.path().c_str());
+    }
+}
+
 // Rewrites the file at `path` in place: the fallback where its folder takes no new file.
 FileWrite WriteInPlace(const std::string& path, std::string_view bytes) {
     Fd fd(open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
@@ -65,7 +86,8 @@ FileWrite WriteInPlace(const std::string& path, std::string_view bytes) {
 
 FileRead LinuxFiles::ReadWhole(const std::string& path) const {
     FileRead result;
-    Fd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without blocking: a FIFO in the file's place would wait for a writer for ever.
+    Fd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) {
         const int error = errno;
         result.status = (error == ENOENT || error == ENOTDIR) ? FileRead::Status::Missing
@@ -73,9 +95,14 @@ FileRead LinuxFiles::ReadWhole(const std::string& path) const {
         if (result.status == FileRead::Status::Failed) result.reason = Reason(error);
         return result;
     }
+    // Only a regular file holds settings or a report; a FIFO, a device or a socket in its
+    // place reads as no file at all.
+    struct stat st {};
+    if (fstat(fd.get(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return result;
     char buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd.get(), buffer, sizeof buffer);
+    while (result.bytes.size() < kLargestFile) {
+        const size_t want = std::min(sizeof buffer, kLargestFile - result.bytes.size());
+        const ssize_t n = read(fd.get(), buffer, want);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -94,14 +121,25 @@ FileWrite LinuxFiles::WriteWhole(const std::string& path, std::string_view bytes
     namespace fs = std::filesystem;
     std::error_code ec;
     std::string target = path;
-    // Through a link, the file it points at is replaced, not the link.
-    if (fs::symlink_status(target, ec).type() == fs::file_type::symlink) {
+    // Through a link, the file it points at is replaced, not the link; only when both are
+    // the user's own, so that nobody can steer our write through a link of theirs.
+    struct stat link {};
+    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
         target = fs::weakly_canonical(target, ec).string();
         if (ec) return Failure(ec.value());
+        struct stat pointed {};
+        const bool pointedExists = stat(target.c_str(), &pointed) == 0;
+        if (link.st_uid != geteuid() || (pointedExists && pointed.st_uid != geteuid()))
+            return Failure(EPERM);
     }
     struct stat old {};
     const bool exists = stat(target.c_str(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode)) return Failure(EISDIR);
+    if (exists && !S_ISREG(old.st_mode)) return Failure(EINVAL);              // a FIFO, a device
+    if (exists && size_t(old.st_size) > kLargestFile) return Failure(EFBIG);  // never cut down
+    // A file without any write bit is read-only for everybody, root included, as a
+    // read-only file is on the system these files come from.
+    if (exists && (old.st_mode & 0222) == 0) return Failure(EACCES);
     // The system refuses a file that is not writable; so do we, even where renaming over it
     // would succeed.
     if (exists) {
@@ -109,6 +147,7 @@ FileWrite LinuxFiles::WriteWhole(const std::string& path, std::string_view bytes
         if (probe.get() < 0) return Failure(errno);
     }
 
+    RemoveLeftTemporaries(target);
     std::random_device random;
     std::string temp;
     int fd = -1;
@@ -124,6 +163,10 @@ FileWrite LinuxFiles::WriteWhole(const std::string& path, std::string_view bytes
     }
     Fd file(fd);
     // On disk before the rename, so that a crash leaves the old file or the whole new one.
+    // The new file keeps the old one's owner where we may give it (root may; anyone else
+    // only writes files that stay theirs).
+    if (exists && (old.st_uid != geteuid() || old.st_gid != getegid()))
+        (void)fchown(fd, old.st_uid, old.st_gid);
     const bool written = WriteAll(fd, bytes) && fsync(fd) == 0 &&
                          (!exists || fchmod(fd, old.st_mode & 07777) == 0) && file.Close();
     if (!written || rename(temp.c_str(), target.c_str()) != 0) {

@@ -129,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
                       // found by fuzzing: the CR of a cut-off CR LF must not stay alone
                       EditCase{"CompletesALastLineCutAfterItsCr", "A=1\r\n[SET\r", "SET", "ShowGG",
                                "1", "A=1\r\n[SET\r\nShowGG=1\r\n"},
+                      // a byte-order mark is no part of the first section's name, and stays
+                      EditCase{"KeepsAByteOrderMark", "\xEF\xBB\xBF[SET]\nShowGG=0\n", "SET",
+                               "ShowGG", "1", "\xEF\xBB\xBF[SET]\nShowGG=1\n"},
+                      EditCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", "SET", "ShowGG", "1",
+                               "\xEF\xBB\xBF[SET]\nShowGG=1\n"},
                       EditCase{"KeepsCrLfLineEnds", "[SET]\r\nA=1\r\n", "SET", "ShowGG", "1",
                                "[SET]\r\nA=1\r\nShowGG=1\r\n"},
                       EditCase{"ReplacesKeepingCrLf", "[SET]\r\nShowGG=0\r\nB=2\r\n", "SET",

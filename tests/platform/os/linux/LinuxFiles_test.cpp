@@ -3,6 +3,7 @@
 #include "platform/os/linux/LinuxFiles.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,6 +24,7 @@ class LinuxFilesTest : public ::testing::Test {
         dir = pattern;
     }
     void TearDown() override {
+        if (dir.empty()) return;  // skipped before SetUp made it
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(dir);
     }
@@ -120,6 +122,95 @@ TEST_F(LinuxFilesTest, AReadOnlyFileIsRefusedAndKept) {
     EXPECT_EQ(refused.reason, "Permission denied");
     EXPECT_EQ(Get(path), "old");
     EXPECT_EQ(Entries(), 1);
+}
+
+// What may lie in a settings file's place: none of it hangs the reader, eats memory or is
+// written through.
+TEST_F(LinuxFilesTest, AFifoOrADeviceReadsAsMissingAndIsNeverWritten) {
+    const std::string fifo = dir + "/Quillet.dll";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    EXPECT_EQ(files.ReadWhole(fifo).status, Status::Missing);  // returns, no writer needed
+    EXPECT_FALSE(files.WriteWhole(fifo, "x").ok);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+
+    fs::create_symlink("/dev/zero", dir + "/zero");
+    const os::FileRead zero = files.ReadWhole(dir + "/zero");
+    EXPECT_EQ(zero.status, Status::Missing);
+    EXPECT_TRUE(zero.bytes.empty());
+    EXPECT_FALSE(files.WriteWhole(dir + "/zero", "x").ok);
+}
+
+TEST_F(LinuxFilesTest, AFileBeyond16MegabytesReadsAsItsStartAndIsNeverCutDown) {
+    const std::string path = dir + "/big";
+    const off_t size = 17 * 1024 * 1024;
+    { std::ofstream(path) << "start"; }
+    fs::resize_file(path, size);
+    const os::FileRead read = files.ReadWhole(path);
+    EXPECT_EQ(read.status, Status::Read);
+    EXPECT_EQ(read.bytes.size(), 16u * 1024 * 1024);
+    EXPECT_EQ(read.bytes.substr(0, 5), "start");
+    const os::FileWrite write = files.WriteWhole(path, "small");
+    EXPECT_FALSE(write.ok);
+    EXPECT_EQ(write.reason, "File too large");
+    EXPECT_EQ(fs::file_size(path), uintmax_t(size));
+}
+
+TEST_F(LinuxFilesTest, TemporaryFilesOfAKilledWriteAreRemovedByTheNextOne) {
+    const std::string path = dir + "/Quillet.dll";
+    Put(path + ".~123.tmp", "half");
+    Put(dir + "/other.~9.tmp", "not ours to judge");
+    ASSERT_TRUE(files.WriteWhole(path, "whole").ok);
+    EXPECT_FALSE(fs::exists(path + ".~123.tmp"));
+    EXPECT_TRUE(fs::exists(dir + "/other.~9.tmp"));
+}
+
+// Ownership: as root, the test can hand files and links to another user ("nobody").
+class LinuxFilesOwnerTest : public LinuxFilesTest {
+  protected:
+    void SetUp() override {
+        if (geteuid() != 0) GTEST_SKIP() << "handing files to another user needs root";
+        LinuxFilesTest::SetUp();
+    }
+    static constexpr uid_t kNobody = 65534;
+};
+
+TEST_F(LinuxFilesOwnerTest, ALinkOrATargetOfAnotherUserIsNeverWrittenThrough) {
+    const std::string mine = dir + "/mine";
+    Put(mine, "old");
+    const std::string theirLink = dir + "/their-link";
+    fs::create_symlink("mine", theirLink);
+    ASSERT_EQ(lchown(theirLink.c_str(), kNobody, kNobody), 0);
+    EXPECT_FALSE(files.WriteWhole(theirLink, "new").ok);
+    EXPECT_EQ(Get(mine), "old");
+
+    const std::string theirs = dir + "/theirs";
+    Put(theirs, "old");
+    ASSERT_EQ(chown(theirs.c_str(), kNobody, kNobody), 0);
+    fs::create_symlink("theirs", dir + "/my-link");
+    EXPECT_FALSE(files.WriteWhole(dir + "/my-link", "new").ok);
+    EXPECT_EQ(Get(theirs), "old");
+}
+
+TEST_F(LinuxFilesOwnerTest, ARewriteKeepsTheFilesOwner) {
+    const std::string path = dir + "/Quillet.dll";
+    Put(path, "old");
+    ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    ASSERT_TRUE(files.WriteWhole(path, "new").ok);
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, kNobody);
+    EXPECT_EQ(st.st_gid, kNobody);
+    EXPECT_EQ(Get(path), "new");
+}
+
+TEST_F(LinuxFilesOwnerTest, AFileWithoutWriteBitsIsRefusedEvenForRoot) {
+    const std::string path = dir + "/Quillet.dll";
+    Put(path, "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const os::FileWrite refused = files.WriteWhole(path, "new");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.reason, "Permission denied");
+    EXPECT_EQ(Get(path), "old");
 }
 
 }  // namespace
