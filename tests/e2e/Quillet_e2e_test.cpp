@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -164,6 +165,24 @@ TEST_F(QuilletE2e, ASecondCompanionEndsAndTheOpenWindowIsUnchanged) {
     EXPECT_TRUE(first.Running());
     EXPECT_EQ(VisibleWindowsCalled(kCaption), 1);
     EXPECT_EQ(WindowGeometry(kCaption), before);
+}
+
+// A FIFO or a link to an endless device in the settings file's place reads as no file: the
+// window opens at once instead of hanging in the read or eating memory.
+TEST_F(QuilletE2e, AFifoOrALinkToADeviceInPlaceOfTheSettingsOpensTheWindow) {
+    for (const bool fifo : {true, false}) {
+        fs::remove(settings, ec);
+        if (fifo)
+            ASSERT_EQ(mkfifo(settings.c_str(), 0644), 0);
+        else
+            fs::create_symlink("/dev/zero", settings);
+        e2e::Process quillet(program, {"2"});
+        const std::string ours =
+            "xdotool search --onlyvisible --pid " + std::to_string(quillet.Pid()) + " 2>/dev/null";
+        EXPECT_TRUE(e2e::WaitFor([&] { return !e2e::Run(ours).empty(); }))
+            << (fifo ? "FIFO" : "/dev/zero");
+        EXPECT_TRUE(quillet.Running());
+    }
 }
 
 TEST_F(QuilletE2e, VantrelStartsItBesideItself) {
