@@ -7,12 +7,12 @@
 #include <QScrollBar>
 
 #include "platform/packs/TdxfOutlookBar.h"
+#include "platform/text/WrapText.h"
 #include "platform/vcl/Mouse.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"
-#include "platform/text/WrapText.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/support/FormFixture.h"
 #include "tests/support/PressCounter.h"
