@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "fuzz/FuzzCheck.h"
+#include "platform/text/CpuInfo.h"
 #include "platform/text/MemInfo.h"
 #include "platform/text/ProcPidStat.h"
 #include "platform/text/ProcStat.h"
@@ -16,6 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)os::StatmSizePages(text);
     (void)os::StartTimeTicks(text);
     (void)os::ParseUserDirs(text, "/home/user");
+    // A cpuinfo value is one line without blanks around it.
+    if (const auto name = os::FirstProcessorField(text, "model name")) {
+        FUZZ_CHECK(name->find('\n') == std::string::npos);
+        FUZZ_CHECK(name->empty() || (name->front() != ' ' && name->back() != ' '));
+    }
 
     const os::CpuSample sample = os::ParseProcStat(text);
     const size_t half = size / 2;

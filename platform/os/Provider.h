@@ -6,6 +6,7 @@ namespace os {
 
 class AppWindows;
 class Clock;
+class Cpu;
 class Environment;
 class Files;
 class Memory;
@@ -28,6 +29,7 @@ struct Provider {
     SystemInfo* systemInfo = nullptr;
     Clock* clock = nullptr;
     Files* files = nullptr;
+    Cpu* cpu = nullptr;
 };
 
 }  // namespace os

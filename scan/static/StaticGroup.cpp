@@ -13,9 +13,10 @@
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"
+#include "scan/static/CpuReport.h"
 #include "scan/static/UserReport.h"
 
-StaticGroup::StaticGroup(vcl::GroupHost& host) : host_(host) {
+StaticGroup::StaticGroup(vcl::GroupHost& host) : ProcessorInfo(*host.Provider().cpu), host_(host) {
     OutlookGroup3 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup3);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -135,8 +136,14 @@ void StaticGroup::SpeedButton11Click() {
     });
 }
 
+void StaticGroup::SpeedButton10Click() {
+    RunStaticScan(1, PaneEnd::ScrollAndClick, [this] {
+        WriteCpuReport(ProcessorInfo, *host_.Provider().cpu,
+                       [this](const std::string& line) { Memo4->Add(line); });
+    });
+}
+
 // The other reports of the group.
-void StaticGroup::SpeedButton10Click() {}
 void StaticGroup::SpeedButton9Click() {}
 void StaticGroup::SpeedButton15Click() {}
 void StaticGroup::SpeedButton14Click() {}
@@ -154,6 +161,7 @@ void StaticGroup::N31Click() {
 
 void StaticGroup::CPU1Click() {
     host_.SetActiveGroup(kStaticGroup);
+    SpeedButton10Click();
 }
 void StaticGroup::N33Click() {
     host_.SetActiveGroup(kStaticGroup);

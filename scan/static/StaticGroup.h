@@ -4,6 +4,8 @@
 #include <QObject>
 #include <functional>
 
+#include "platform/packs/TLMDCPUInfoObject.h"
+
 class QListWidget;
 class QWidget;
 namespace vcl {
@@ -26,6 +28,8 @@ class StaticGroup : public QObject {
     vcl::TTabSet* TabSet1;
     vcl::TMemo* Memo4;
     QListWidget* ListBox2;
+    // The processor record; each processor report refreshes it.
+    packs::TLMDCPUInfoObject ProcessorInfo;
 
     int TabIndex() const;
 

@@ -1,6 +1,7 @@
 #include "platform/os/linux/LinuxProvider.h"
 
 #include "platform/os/linux/FlockMutexes.h"
+#include "platform/os/linux/LinuxCpu.h"
 #include "platform/os/linux/LinuxFiles.h"
 #include "platform/os/linux/LinuxSystemInfo.h"
 #include "platform/os/linux/PidfdProcesses.h"
@@ -23,7 +24,8 @@ LinuxProvider::LinuxProvider()
       processors_(std::make_unique<ProcProcessors>()),
       systemInfo_(std::make_unique<LinuxSystemInfo>()),
       clock_(std::make_unique<SystemClock>()),
-      files_(std::make_unique<LinuxFiles>()) {
+      files_(std::make_unique<LinuxFiles>()),
+      cpu_(std::make_unique<LinuxCpu>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -35,6 +37,7 @@ LinuxProvider::LinuxProvider()
     provider_.systemInfo = systemInfo_.get();
     provider_.clock = clock_.get();
     provider_.files = files_.get();
+    provider_.cpu = cpu_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

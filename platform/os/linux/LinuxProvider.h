@@ -28,6 +28,7 @@ class LinuxProvider final {
     std::unique_ptr<SystemInfo> systemInfo_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Files> files_;
+    std::unique_ptr<Cpu> cpu_;
     Provider provider_;
 };
 

@@ -7,39 +7,17 @@
 #include <QScrollBar>
 
 #include "platform/packs/TdxfOutlookBar.h"
+#include "platform/text/WrapText.h"
 #include "platform/vcl/Mouse.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"
-#include "platform/text/WrapText.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/support/FormFixture.h"
+#include "tests/support/PressCounter.h"
 
 namespace {
-
-// Counts left-button presses that reach any widget inside `pane`.
-class PressCounter : public QObject {
-  public:
-    explicit PressCounter(QWidget* pane) : pane_(pane) { qApp->installEventFilter(this); }
-    ~PressCounter() override { qApp->removeEventFilter(this); }
-    int presses = 0;
-    QWidget* last = nullptr;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::MouseButtonPress && widget &&
-            (widget == pane_ || pane_->isAncestorOf(widget))) {
-            ++presses;
-            last = widget;
-        }
-        return false;
-    }
-
-  private:
-    QWidget* pane_;
-};
 
 class StaticGroupTest : public FormFixture {
   protected:
@@ -187,6 +165,7 @@ TEST_F(StaticGroupTest, WrongTypeShellFolderShowsTheErrorOnceAndKeepsTheLinesSoF
     fake.systemInfo.keys[std::string(os::kShellFoldersKey)]["Desktop"] = {
         os::KeyValue::Type::Number, "1"};
     group->TabSet1->setCurrentIndex(1);  // nested run fails first; its error goes to the outer run
+    moves.clear();
     PressCounter presses(group->Memo4);
     group->SpeedButton11->Click();
     ASSERT_EQ(boxes.size(), 1u);

@@ -1,0 +1,52 @@
+#pragma once
+// The processor's own identification: the CPUID instruction, the number of active processors,
+// the processor type and the name string the system keeps for the first processor.
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/os/SystemInfo.h"
+
+namespace os {
+
+// The four registers one CPUID leaf returns.
+struct CpuidRegisters {
+    std::uint32_t eax = 0;
+    std::uint32_t ebx = 0;
+    std::uint32_t ecx = 0;
+    std::uint32_t edx = 0;
+    bool operator==(const CpuidRegisters&) const = default;
+};
+
+// Extended leaves: the highest one, the features, the three parts of the brand string.
+inline constexpr std::uint32_t kCpuidExtendedMax = 0x80000000;
+inline constexpr std::uint32_t kCpuidExtendedFeatures = 0x80000001;
+inline constexpr std::uint32_t kCpuidBrandFirst = 0x80000002;
+inline constexpr std::uint32_t kCpuidBrandLast = 0x80000004;
+
+// The processor type the system reports for every Pentium-class and later x86 processor.
+inline constexpr int kProcessorTypePentium = 586;
+
+class Cpu {
+  public:
+    virtual ~Cpu() = default;
+
+    // Whether the processor offers the CPUID instruction. Asked afresh on every call.
+    virtual bool HasCpuid() = 0;
+    // Runs CPUID for `leaf` (sub-leaf 0) on whichever processor the thread is on. Only called
+    // after HasCpuid() said yes; a leaf beyond the processor's range returns whatever the
+    // processor returns for it (all zero on a machine without CPUID).
+    virtual CpuidRegisters Cpuid(std::uint32_t leaf) = 0;
+
+    // Number of active (online) processors, at least 1.
+    virtual int ActiveProcessors() = 0;
+    // Processor type as the system names it: 386, 486, 586, 2000, 3000, 4000 (MIPS), 21064
+    // (Alpha), or 0 when the architecture has no such number.
+    virtual int ProcessorType() = 0;
+
+    // The value "ProcessorNameString" of the first processor's description; nullopt when it
+    // is absent. A value of another type than text is possible (a reader must refuse it).
+    virtual std::optional<KeyValue> ProcessorNameString() = 0;
+};
+
+}  // namespace os

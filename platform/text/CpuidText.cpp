@@ -1,0 +1,29 @@
+#include "platform/text/CpuidText.h"
+
+#include <array>
+
+#include "platform/os/Cpu.h"
+
+namespace os {
+
+std::string CpuidText(std::span<const std::uint32_t> registers) {
+    std::string text;
+    for (const std::uint32_t value : registers) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            const char byte = static_cast<char>((value >> shift) & 0xFF);
+            if (byte == '\0') return text;
+            text += byte;
+        }
+    }
+    return text;
+}
+
+std::string CpuidBrandString(Cpu& cpu) {
+    const CpuidRegisters a = cpu.Cpuid(kCpuidBrandFirst);
+    const CpuidRegisters b = cpu.Cpuid(kCpuidBrandFirst + 1);
+    const CpuidRegisters c = cpu.Cpuid(kCpuidBrandLast);
+    return CpuidText(std::array{a.eax, a.ebx, a.ecx, a.edx, b.eax, b.ebx, b.ecx, b.edx, c.eax,
+                                c.ebx, c.ecx, c.edx});
+}
+
+}  // namespace os

@@ -1,0 +1,25 @@
+#pragma once
+// The processor identification report: its lines, written one at a time through `add`.
+
+#include <functional>
+#include <string>
+
+namespace os {
+class Cpu;
+}
+namespace packs {
+class TLMDCPUInfoObject;
+}
+
+// Writes the report's 52 lines. Between line 1 and line 2 it refreshes `info` (GetInfo) and
+// reads the processor's name string; a name string stored as anything but text throws
+// vcl::Exception "Invalid data type for 'ProcessorNameString'" after line 1.
+void WriteCpuReport(packs::TLMDCPUInfoObject& info, os::Cpu& cpu,
+                    const std::function<void(const std::string&)>& add);
+
+// Text of a processor type: 386 "Intel 386", 486 "Intel 486", 586 "Intel Pentium", 2000, 3000
+// and 4000 "Mips R" and the number, 21064 "Alpha 21064", any other value the number itself.
+std::string ProcessorTypeText(int type);
+
+// The number of processors as the report shows it: reduced to its low 8 bits.
+int ProcessorNumber(os::Cpu& cpu);

@@ -1,0 +1,178 @@
+// The processor report in the static group over the scripted provider: its three entry
+// points, the pane convention (tab, clear, lines, scroll position, pointer and clicks) and the
+// name string of the wrong type.
+
+#include <QApplication>
+#include <QListWidget>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/packs/TdxfOutlookBar.h"
+#include "platform/vcl/Mouse.h"
+#include "platform/vcl/TMemo.h"
+#include "platform/vcl/TSpeedButton.h"
+#include "platform/vcl/TTabSet.h"
+#include "scan/static/StaticGroup.h"
+#include "tests/support/FormFixture.h"
+#include "tests/support/PressCounter.h"
+
+namespace {
+
+class CpuReportForm : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
+        Form().show();
+        QApplication::processEvents();
+        group = Form().Static.get();
+        fake.cpu.asked.clear();  // the record read the processor once when it was made
+        moves.clear();
+    }
+    void TearDown() override {
+        vcl::Mouse().SetMover(nullptr);
+        FormFixture::TearDown();
+    }
+    // How often the report ran: each run reads leaf 0 once.
+    int Runs() const {
+        return static_cast<int>(std::count(fake.cpu.asked.begin(), fake.cpu.asked.end(), 0u));
+    }
+    int Count(const std::string& text) const {
+        const auto lines = group->Memo4->Lines();
+        return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+    }
+    // The pane shows the scripted Pentium 4's report, once, from its first line.
+    void ExpectThePentiumReport() const {
+        ASSERT_GE(group->Memo4->WidthInCells(), 45);  // no line of this report wraps
+        const auto lines = group->Memo4->Lines();
+        ASSERT_EQ(lines.size(), 51u);  // 52 lines; the pane does not count the final blank one
+        const std::vector<std::pair<size_t, std::string>> expected = {
+            {0, ""},
+            {1, "当前CPU频率：Intel(R) Pentium(R) 4 CPU 2.80GHz"},
+            {3, "当前CPU个数：1"},
+            {5, "当前CPU厂家名：GenuineIntel"},
+            {7, "当前CPUID字符：GenuineIntel"},
+            {9, "当前CPU类型：Intel Pentium"},
+            {11, "当前CPU设置分频：9"},
+            {13, "当前CPUModel数：2"},
+            {15, "当前CPU出厂号：15"},
+            {17, ""},
+            {18, "当前CPU是否支持FPU：是的"},
+            {22, "当前CPU是否支持AMD3DNow：不"},
+            {28, "当前CPU是否支持ExistCPUInfo：是的"},
+            {50, "当前CPU是否支持FPCond_MOVE_Instruct：不"},
+        };
+        for (const auto& [index, text] : expected) EXPECT_EQ(lines[index], text) << index;
+        EXPECT_EQ(Count("当前CPU厂家名：GenuineIntel"), 1);
+        EXPECT_EQ(group->Memo4->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(group->TabIndex(), 1);
+        EXPECT_FALSE(group->ListBox2->isVisible());
+    }
+
+    StaticGroup* group = nullptr;
+    std::vector<QPoint> moves;
+};
+
+TEST_F(CpuReportForm, EveryEntryPointShowsTheReport) {
+    Form().SetActiveGroup(kStaticGroup);
+    moves.clear();
+    group->ListBox2->show();  // as the font-mapping view leaves it
+    PressCounter presses(group->Memo4);
+
+    // The tab row: one run, one move, two clicks on the pane's scroll bar.
+    group->TabSet1->setCurrentIndex(1);
+    EXPECT_EQ(Runs(), 1);
+    ExpectThePentiumReport();
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(presses.presses, 2);
+    EXPECT_EQ(presses.last, group->Memo4->verticalScrollBar());
+
+    // The button with its tab already selected: no nesting.
+    group->SpeedButton10->Click();
+    EXPECT_EQ(Runs(), 2);
+    ExpectThePentiumReport();
+    EXPECT_EQ(moves.size(), 2u);
+
+    // The menu item with the group already active.
+    Form().CPU1->trigger();
+    EXPECT_EQ(Runs(), 3);
+    ExpectThePentiumReport();
+    EXPECT_EQ(moves.size(), 3u);
+    EXPECT_EQ(presses.presses, 6);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(CpuReportForm, ButtonOnAnotherTabRunsNestedOnceAndLeavesOneCopy) {
+    Form().SetActiveGroup(kStaticGroup);  // tab 0: the user report is in the pane
+    ASSERT_EQ(group->TabIndex(), 0);
+    group->Memo4->verticalScrollBar()->setValue(group->Memo4->verticalScrollBar()->maximum());
+    moves.clear();
+    PressCounter presses(group->Memo4);
+    group->SpeedButton10->Click();
+    EXPECT_EQ(Runs(), 2);
+    ExpectThePentiumReport();
+    EXPECT_EQ(Count("当前用户名：zhangsan"), 0);  // the pane was emptied
+    EXPECT_EQ(moves.size(), 2u);
+    EXPECT_EQ(presses.presses, 4);
+}
+
+TEST_F(CpuReportForm, MenuItemFromAnotherGroupMakesTheGroupActiveFirst) {
+    Form().SetActiveGroup(kProcessGroup);
+    Form().CPU1->trigger();
+    EXPECT_EQ(Form().ActiveGroup(), kStaticGroup);
+    // The group switch on tab 0 shows the user report; the menu item then selects tab 1,
+    // which runs the report once nested before its own run.
+    EXPECT_EQ(Runs(), 2);
+    ExpectThePentiumReport();
+}
+
+TEST_F(CpuReportForm, NoPointerMoveOrClickBeforeTheStartupReportHasFinished) {
+    Form().ReportFinished = false;
+    PressCounter presses(group->Memo4);
+    group->SpeedButton10Click();
+    EXPECT_EQ(Runs(), 2);
+    ExpectThePentiumReport();
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(presses.presses, 0);
+}
+
+TEST_F(CpuReportForm, EachRunReadsTheProcessorAfresh) {
+    group->SpeedButton10Click();
+    fake.cpu.leaves[1].eax = 0x00000F34;  // another stepping and model of the same family
+    fake.cpu.processors = 2;
+    group->SpeedButton10Click();
+    const auto lines = group->Memo4->Lines();
+    EXPECT_EQ(lines[3], "当前CPU个数：2");
+    EXPECT_EQ(lines[11], "当前CPU设置分频：4");
+    EXPECT_EQ(lines[13], "当前CPUModel数：3");
+}
+
+TEST_F(CpuReportForm, NameStringOfTheWrongTypeStopsAfterTheFirstLine) {
+    const os::KeyValue good = *fake.cpu.nameString;
+    for (const int startTab : {1, 0}) {  // without and with the nested run
+        SCOPED_TRACE(startTab);
+        fake.cpu.nameString = good;
+        group->TabSet1->SetTabIndex(startTab);
+        fake.cpu.nameString = os::KeyValue{os::KeyValue::Type::Binary, "\x01\x02"};
+        group->Memo4->SetLines({"an earlier report"});
+        boxes.clear();
+        moves.clear();
+        PressCounter presses(group->Memo4);
+        group->SpeedButton10->Click();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("TovikriziV2.0"));
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Invalid data type for 'ProcessorNameString'"));
+        EXPECT_EQ(group->Memo4->toPlainText(), QString());  // line 1, a blank one, only
+        EXPECT_TRUE(moves.empty());
+        EXPECT_EQ(presses.presses, 0);
+        EXPECT_EQ(group->TabIndex(), 1);
+    }
+
+    // The program carries on: a good value shows the report again.
+    fake.cpu.nameString = good;
+    Form().CPU1->trigger();
+    ExpectThePentiumReport();
+}
+
+}  // namespace
