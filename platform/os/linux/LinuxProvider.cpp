@@ -7,21 +7,23 @@
 #include "platform/os/linux/PosixShell.h"
 #include "platform/os/linux/ProcSystem.h"
 #include "platform/os/linux/SystemClock.h"
+#include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbAppWindows.h"
 #include "platform/os/linux/XcbTopLevelWindows.h"
 
 namespace os::linux_ {
 
 LinuxProvider::LinuxProvider()
-    : mutexes_(std::make_unique<FlockMutexes>()),
+    : x_(std::make_unique<XSession>()),
+      mutexes_(std::make_unique<FlockMutexes>()),
       appWindows_(std::make_unique<XcbAppWindows>()),
       shell_(std::make_unique<PosixShell>()),
-      topLevelWindows_(std::make_unique<XcbTopLevelWindows>()),
+      topLevelWindows_(std::make_unique<XcbTopLevelWindows>(*x_)),
       processes_(std::make_unique<PidfdProcesses>()),
       memory_(std::make_unique<ProcMemory>()),
       environment_(std::make_unique<ProcEnvironment>()),
       processors_(std::make_unique<ProcProcessors>()),
-      systemInfo_(std::make_unique<LinuxSystemInfo>()),
+      systemInfo_(std::make_unique<LinuxSystemInfo>(*x_)),
       clock_(std::make_unique<SystemClock>()),
       files_(std::make_unique<LinuxFiles>()) {
     provider_.mutexes = mutexes_.get();

@@ -7,6 +7,8 @@
 
 namespace os::linux_ {
 
+class XSession;
+
 class LinuxProvider final {
   public:
     LinuxProvider();
@@ -17,6 +19,7 @@ class LinuxProvider final {
     const Provider& Get() const { return provider_; }
 
   private:
+    std::unique_ptr<XSession> x_;  // the X connection the readers share; outlives them
     std::unique_ptr<Mutexes> mutexes_;
     std::unique_ptr<AppWindows> appWindows_;
     std::unique_ptr<Shell> shell_;

@@ -1,0 +1,174 @@
+// The shared X connection against standard tools on the same display: atoms, batched tree and
+// property reads, windows that vanish, and a new connection after the server dropped ours.
+
+#include "platform/os/linux/XSession.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "platform/os/linux/XcbTopLevelWindows.h"
+#include "tests/support/E2e.h"
+
+namespace {
+
+using os::linux_::XPropertyRequest;
+using os::linux_::XSession;
+
+std::string WindowMaker() {
+    return e2e::BinDir() + "/window_maker";
+}
+
+// Id, class and title of the top-level windows xwininfo lists, top-most first.
+struct Listed {
+    xcb_window_t id;
+    std::string cls, title;
+};
+std::vector<Listed> XwininfoWindows() {
+    std::vector<Listed> windows;
+    for (const std::string& line : e2e::TopLevelWindows()) {
+        std::istringstream fields(line);
+        std::string id, cls, title;
+        std::getline(fields, id, '\t');
+        std::getline(fields, cls, '\t');
+        std::getline(fields, title);
+        windows.push_back({static_cast<xcb_window_t>(std::stoul(id, nullptr, 16)), cls, title});
+    }
+    return windows;
+}
+
+// Makes the server drop connection `victim`, as xkill does: it ends the client that owns a
+// resource, here a window made for the purpose.
+void DropConnection(xcb_connection_t* victim, xcb_window_t root) {
+    const xcb_window_t w = xcb_generate_id(victim);
+    xcb_create_window(victim, XCB_COPY_FROM_PARENT, w, root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    free(xcb_get_input_focus_reply(victim, xcb_get_input_focus(victim), nullptr));
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    xcb_kill_client(c, w);
+    free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_disconnect(c);
+}
+
+class XSessionE2e : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        if (!std::filesystem::exists(WindowMaker())) GTEST_SKIP() << "window_maker not built";
+        for (const char* tool : {"xlsatoms", "xprop", "xwininfo"})
+            if (e2e::Run(std::string("command -v ") + tool).empty())
+                GTEST_SKIP() << tool << " not installed";
+    }
+};
+
+TEST_F(XSessionE2e, AtomsAgreeWithXlsatoms) {
+    XSession x;
+    ASSERT_NE(x.Connection(), nullptr);
+    x.Intern({"WM_STATE", "UTF8_STRING", "_NET_WM_NAME"});
+    for (const char* name : {"WM_STATE", "UTF8_STRING", "_NET_WM_NAME", "WM_CLASS"}) {
+        std::smatch m;
+        const std::string out = e2e::Run(std::string("xlsatoms -name ") + name);
+        ASSERT_TRUE(std::regex_search(out, m, std::regex(R"(^(\d+)\s)"))) << name << ": " << out;
+        EXPECT_EQ(x.Atom(name), std::stoul(m[1])) << name;
+    }
+}
+
+TEST_F(XSessionE2e, BatchedReadsAgreeWithXwininfoAndXprop) {
+    e2e::Process maker(WindowMaker(),
+                       {"Plain", "SessionPlain", "中文标题", "会话类", "", "Untitled"});
+    ASSERT_TRUE(e2e::WaitFor([] {
+        for (const Listed& w : XwininfoWindows())
+            if (w.cls == "Untitled") return true;
+        return false;
+    }));
+    XSession x;
+    ASSERT_NE(x.Connection(), nullptr);
+    const std::vector<os::linux_::XTree> root = x.Collect(x.RequestTrees({x.Root()}));
+    ASSERT_EQ(root.size(), 1u);
+    ASSERT_FALSE(root[0].gone);
+    const std::vector<Listed> listed = XwininfoWindows();  // top-most first
+    std::vector<xcb_window_t> children(root[0].children.rbegin(), root[0].children.rend());
+    ASSERT_EQ(children.size(), listed.size());
+
+    const std::vector<os::linux_::XWindowNames> names = x.Collect(x.RequestNames(children));
+    ASSERT_EQ(names.size(), children.size());
+    int ours = 0;
+    for (size_t i = 0; i < children.size(); ++i) {
+        EXPECT_EQ(children[i], listed[i].id) << i;
+        EXPECT_FALSE(names[i].gone);
+        EXPECT_EQ(names[i].windowClass, listed[i].cls) << i;
+        EXPECT_EQ(names[i].title, listed[i].title) << i;
+        ours += listed[i].cls == "SessionPlain" || listed[i].cls == "会话类" ||
+                listed[i].cls == "Untitled";
+    }
+    EXPECT_EQ(ours, 3);
+
+    // A 32-bit property as xprop prints it, and one the window lacks.
+    const xcb_window_t first = children.front();
+    std::vector<XPropertyRequest> asked{{first, x.Atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 4},
+                                        {first, x.Atom("WM_STATE"), XCB_GET_PROPERTY_TYPE_ANY, 4},
+                                        {first, XCB_ATOM_WM_CLASS, XCB_ATOM_INTEGER, 64}};
+    const std::vector<os::linux_::XProperty> props = x.Collect(x.RequestProperties(asked));
+    uint32_t pid = 0;
+    ASSERT_TRUE(props[0].Card32(pid));
+    EXPECT_NE(e2e::Run("xprop -id " + std::to_string(first) + " _NET_WM_PID")
+                  .find("= " + std::to_string(pid)),
+              std::string::npos);
+    EXPECT_FALSE(props[1].present);  // no window manager set WM_STATE
+    EXPECT_FALSE(props[1].gone);
+    EXPECT_FALSE(props[2].present);  // WM_CLASS is a STRING, not an INTEGER
+    EXPECT_TRUE(props[2].bytes.empty());
+}
+
+TEST_F(XSessionE2e, AWindowThatVanishedReadsAsGone) {
+    XSession x;
+    xcb_connection_t* c = x.Connection();
+    ASSERT_NE(c, nullptr);
+    const xcb_window_t w = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, x.Root(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_destroy_window(c, w);
+    const auto trees = x.Collect(x.RequestTrees({w, x.Root()}));
+    EXPECT_TRUE(trees[0].gone);
+    EXPECT_FALSE(trees[1].gone);
+    const auto names = x.Collect(x.RequestNames({w}));
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(names[0].gone);
+    // The connection survives the errors.
+    EXPECT_TRUE(x.Live());
+    EXPECT_EQ(x.Connection(), c);
+}
+
+TEST_F(XSessionE2e, ANewConnectionFollowsOneTheServerDropped) {
+    XSession x;
+    xcb_connection_t* c = x.Connection();
+    ASSERT_NE(c, nullptr);
+    const xcb_atom_t wmState = x.Atom("WM_STATE");
+    EXPECT_EQ(x.Generation(), 1u);
+    DropConnection(c, x.Root());
+    // The next read finds the connection closed.
+    EXPECT_TRUE(x.Property({x.Root(), wmState, XCB_GET_PROPERTY_TYPE_ANY, 0}).gone);
+    EXPECT_FALSE(x.Live());
+
+    ASSERT_NE(x.Connection(), nullptr);
+    EXPECT_TRUE(x.Live());
+    EXPECT_EQ(x.Generation(), 2u);
+    EXPECT_EQ(x.Atom("WM_STATE"), wmState);
+    os::linux_::XcbTopLevelWindows windows(x);
+    EXPECT_EQ(windows.List().size(), XwininfoWindows().size());
+}
+
+TEST_F(XSessionE2e, ASessionThatStaysClosedGivesNoConnectionAfterTheLoss) {
+    XSession x(XSession::Lost::StayClosed);
+    xcb_connection_t* c = x.Connection();
+    ASSERT_NE(c, nullptr);
+    DropConnection(c, x.Root());
+    EXPECT_TRUE(x.Property({x.Root(), XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0}).gone);
+    EXPECT_EQ(x.Connection(), nullptr);
+    EXPECT_EQ(x.Connection(), nullptr);
+    EXPECT_EQ(x.Generation(), 1u);
+}
+
+}  // namespace
