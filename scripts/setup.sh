@@ -6,7 +6,7 @@ set -euo pipefail
 run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
-  libxcb1-dev libxcb-res0-dev libxcb-xkb-dev libfontconfig-dev
+  libxcb1-dev libxcb-res0-dev libxcb-xkb-dev libx11-dev libx11-xcb-dev libfontconfig-dev
   fonts-wqy-zenhei xdg-utils
   xvfb x11-utils imagemagick
 )

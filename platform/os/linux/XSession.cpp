@@ -1,5 +1,9 @@
 #include "platform/os/linux/XSession.h"
 
+#include <X11/Xlib-xcb.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
 #include <cstring>
 
 #include "platform/text/WindowTexts.h"
@@ -7,9 +11,9 @@
 namespace os::linux_ {
 namespace {
 
-// Room read of a title and of WM_CLASS (its instance part comes before the class part).
-constexpr uint32_t kTitleBytes = 512;
-constexpr uint32_t kClassBytes = 2048;
+// Room read of a title and of WM_CLASS: more than any limit of a line needs, so a long
+// instance part never hides the class part; texts are cut to their limits afterwards.
+constexpr uint32_t kTextBytes = 64 * 1024;
 
 uint32_t Units(uint32_t bytes) {
     return (bytes + 3) / 4;
@@ -44,18 +48,18 @@ bool XSession::Live() const {
 }
 
 bool XSession::Open() {
-    int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return false;
-    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XSetEventQueueOwner(display, XCBOwnsEventQueue);
+    xcb_connection_t* c = XGetXCBConnection(display);
+    const int screenNumber = DefaultScreen(display);
     auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
     for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
     if (!it.data) {
-        xcb_disconnect(c);
+        XCloseDisplay(display);
         return false;
     }
+    display_ = display;
     connection_ = c;
     screen_ = it.data;
     screenNumber_ = screenNumber;
@@ -64,7 +68,10 @@ bool XSession::Open() {
 }
 
 void XSession::Close() {
-    if (connection_) xcb_disconnect(connection_);
+    // Xlib's close talks to the server; over a connection the server dropped it would call
+    // the I/O error handler, which ends the program. Such a connection is left as it is.
+    if (display_ && !xcb_connection_has_error(connection_)) XCloseDisplay(display_);
+    display_ = nullptr;
     connection_ = nullptr;
     screen_ = nullptr;
     atoms_.clear();
@@ -130,6 +137,7 @@ std::vector<XProperty> XSession::Collect(XPendingProperties&& pending) {
         if (p.present && length > 0)
             p.bytes.assign(static_cast<const char*>(xcb_get_property_value(reply)),
                            static_cast<size_t>(length));
+        p.cut = p.present && reply->bytes_after > 0;
     }
     return properties;
 }
@@ -169,14 +177,14 @@ std::vector<XTree> XSession::Collect(XPendingTrees&& pending) {
 
 XPendingNames XSession::RequestNames(const std::vector<xcb_window_t>& windows) {
     if (!connection_) return {};
-    Intern({"_NET_WM_NAME"});
+    Intern({"_NET_WM_NAME", "UTF8_STRING", "COMPOUND_TEXT"});
     const xcb_atom_t netWmName = Atom("_NET_WM_NAME");
     std::vector<XPropertyRequest> requests;
     requests.reserve(windows.size() * 3);
     for (xcb_window_t w : windows) {
-        requests.push_back({w, netWmName, XCB_GET_PROPERTY_TYPE_ANY, kTitleBytes});
-        requests.push_back({w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, kTitleBytes});
-        requests.push_back({w, XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY, kClassBytes});
+        requests.push_back({w, netWmName, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
+        requests.push_back({w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
+        requests.push_back({w, XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
     }
     return {RequestProperties(requests)};
 }
@@ -191,15 +199,46 @@ std::vector<XWindowNames> XSession::Collect(XPendingNames&& pending) {
         XWindowNames& n = names[i];
         n.gone = netName.gone || name.gone || cls.gone;
         if (n.gone) continue;
-        n.title = Text(netName.present ? netName : name);
-        n.windowClass = WmClassName(cls.bytes);
+        // An empty or broken _NET_WM_NAME gives way to WM_NAME, when there is one.
+        const bool net = netName.present && netName.format == 8;
+        const bool useNet = net && (UsableNetWmName(netName.bytes, netName.cut) || !name.present);
+        n.title = Text(useNet ? netName : name);
+        if (cls.present && cls.format == 8) n.windowClass = WmClassName(cls.bytes, cls.cut);
     }
     return names;
 }
 
 std::string XSession::Text(const XProperty& property) {
     if (!property.present || property.format != 8) return {};
-    return DecodeWindowText(property.bytes);
+    TextType type = TextType::Other;
+    if (property.type == XCB_ATOM_STRING) {
+        type = TextType::String;
+    } else if (property.type == Atom("UTF8_STRING")) {
+        type = TextType::Utf8String;
+    } else if (property.type == Atom("COMPOUND_TEXT")) {
+        type = TextType::CompoundText;
+        if (std::string text; ConvertCompoundText(property, text)) return text;
+    }
+    return DecodeTextProperty(type, property.bytes, property.cut);
+}
+
+bool XSession::ConvertCompoundText(const XProperty& property, std::string& text) {
+    // The conversion may ask the server for atoms: never over a broken connection, where
+    // Xlib's I/O error handler would end the program.
+    if (!display_ || !Live()) return false;
+    XTextProperty value{};
+    value.value = reinterpret_cast<unsigned char*>(const_cast<char*>(property.bytes.data()));
+    value.encoding = property.type;
+    value.format = 8;
+    value.nitems = property.bytes.size();
+    char** list = nullptr;
+    int count = 0;
+    // Success, or the number of characters without a UTF-8 form (converted to a default).
+    const int result = Xutf8TextPropertyToTextList(display_, &value, &list, &count);
+    const bool converted = result >= Success && count > 0 && list && list[0];
+    if (converted) text = list[0];
+    if (list) XFreeStringList(list);
+    return converted;
 }
 
 }  // namespace os::linux_

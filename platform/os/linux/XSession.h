@@ -3,6 +3,9 @@
 // default screen, an atom cache, owned replies and errors, batched property and tree reads,
 // the window texts decoded once, and a new connection after the server dropped the old one.
 //
+// The connection is opened by Xlib, whose text conversion decodes COMPOUND_TEXT, and used
+// through XCB, which owns its event queue.
+//
 // Batches send every request first and read the replies afterwards, so a batch costs one
 // round trip whatever its size. A batch is the pair Request...() / Collect(); requests that
 // are never collected are discarded when their batch goes.
@@ -19,6 +22,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+typedef struct _XDisplay Display;
 
 namespace os::linux_ {
 
@@ -64,6 +69,7 @@ struct XProperty {
     xcb_atom_t type = XCB_ATOM_NONE;
     uint8_t format = 0;  // 8, 16 or 32 bits per item
     std::string bytes;   // the value read, up to maxBytes; 16- and 32-bit items in host order
+    bool cut = false;    // the value is longer than what was read
     // The first 32-bit item, when the value holds one.
     bool Card32(uint32_t& value) const;
 };
@@ -164,18 +170,22 @@ class XSession {
     XPendingTrees RequestTrees(const std::vector<xcb_window_t>& windows);
     std::vector<XTree> Collect(XPendingTrees&& pending);
 
-    // Title (_NET_WM_NAME, else WM_NAME) and class of each window.
+    // Title (_NET_WM_NAME when it holds a valid text, else WM_NAME) and class of each window,
+    // up to 64 KB of each property read.
     XPendingNames RequestNames(const std::vector<xcb_window_t>& windows);
     std::vector<XWindowNames> Collect(XPendingNames&& pending);
 
-    // A text property's value as UTF-8, decoded as its type says.
+    // A text property's first string as UTF-8, decoded as its type says.
     std::string Text(const XProperty& property);
 
   private:
     bool Open();
     void Close();
+    // COMPOUND_TEXT through the X library; false when it cannot convert the bytes.
+    bool ConvertCompoundText(const XProperty& property, std::string& text);
 
     Lost lost_;
+    Display* display_ = nullptr;  // Xlib's handle of the connection
     xcb_connection_t* connection_ = nullptr;
     bool failed_ = false;  // with Lost::StayClosed: the one connection is gone
     uint64_t generation_ = 0;

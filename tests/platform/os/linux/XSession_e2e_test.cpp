@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "platform/os/linux/XcbTopLevelWindows.h"
+#include "platform/text/WindowTexts.h"
 #include "tests/support/E2e.h"
 
 namespace {
@@ -120,6 +124,117 @@ TEST_F(XSessionE2e, BatchedReadsAgreeWithXwininfoAndXprop) {
     EXPECT_FALSE(props[1].gone);
     EXPECT_FALSE(props[2].present);  // WM_CLASS is a STRING, not an INTEGER
     EXPECT_TRUE(props[2].bytes.empty());
+}
+
+// The title xprop shows in a UTF-8 locale: _NET_WM_NAME when set, else WM_NAME.
+std::string XpropTitle(xcb_window_t id) {
+    const std::string out = e2e::Run("LC_ALL=C.UTF-8 xprop -notype -id " + std::to_string(id) +
+                                     " _NET_WM_NAME WM_NAME 2>/dev/null");
+    std::smatch m;
+    for (const char* name : {"_NET_WM_NAME", "WM_NAME"}) {
+        if (std::regex_search(out, m, std::regex(std::string("(^|\n)") + name + " = \"(.*)\"\n")))
+            return m[2];
+    }
+    return {};
+}
+
+// Windows whose titles are written the ways real clients write them, each listed with the
+// text xprop decodes (or, where xprop follows the letter of ICCCM, the text the client meant).
+TEST_F(XSessionE2e, TitlesOfEveryEncodingReadAsXpropShowsThem) {
+    // What xmessage writes for the title "进程测试窗口": GB 2312 and JIS X 0208 segments.
+    const std::string compound =
+        "1b2428413d781b24284244781b2428413262"
+        "4a541b2428426359387d";
+    e2e::Process maker(WindowMaker(),
+                       {"进程测试 UTF-8",
+                        "Utf8Title",
+                        "--repeat",
+                        "测",
+                        "171",
+                        "Repeated",
+                        "--raw",
+                        "Compound",
+                        "WM_NAME=COMPOUND_TEXT:" + compound,  //
+                        "--raw",
+                        "Latin1",
+                        "WM_NAME=STRING:436166e9",  //
+                        "--raw",
+                        "Utf8UnderString",
+                        "WM_NAME=STRING:e6a380e6b58b",  //
+                        "--raw",
+                        "BrokenNetName",
+                        "_NET_WM_NAME=UTF8_STRING:436166e9;WM_NAME=STRING:436166e9",  //
+                        "--raw",
+                        "BrokenNetNameAlone",
+                        "_NET_WM_NAME=UTF8_STRING:e6b58be6"});
+    std::optional<e2e::Process> xmessage;
+    if (!e2e::Run("command -v xmessage").empty())
+        xmessage.emplace("/usr/bin/env", std::vector<std::string>{"LC_ALL=C.UTF-8", "xmessage",
+                                                                  "-title", "消息标题", "hi"});
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        std::set<std::string> classes;
+        for (const Listed& w : XwininfoWindows()) classes.insert(w.cls);
+        return classes.count("BrokenNetNameAlone") && (!xmessage || classes.count("Xmessage"));
+    }));
+
+    struct Expected {
+        std::string title;
+        bool xpropAgrees;
+    };
+    std::string repeated;
+    for (int i = 0; i < 171; ++i) repeated += "测";
+    const std::map<std::string, Expected> expected{
+        {"Utf8Title", {"进程测试 UTF-8", true}},
+        {"Repeated", {repeated, true}},
+        {"Compound", {"进程测试窗口", true}},
+        {"Latin1", {"Café", true}},
+        {"Xmessage", {"消息标题", true}},
+        // xprop takes STRING as Latin-1 by the letter; these bytes are UTF-8 as meant.
+        {"Utf8UnderString", {"检测", false}},
+        // A broken _NET_WM_NAME gives way to WM_NAME, or stands with U+FFFD when alone.
+        {"BrokenNetName", {"Café", false}},
+        {"BrokenNetNameAlone", {"测\uFFFD", false}},
+    };
+    XSession x;
+    ASSERT_NE(x.Connection(), nullptr);
+    std::vector<xcb_window_t> ids;
+    std::vector<std::string> classes;
+    for (const Listed& w : XwininfoWindows()) {
+        if (!expected.count(w.cls)) continue;
+        ids.push_back(w.id);
+        classes.push_back(w.cls);
+    }
+    EXPECT_EQ(ids.size(), xmessage ? expected.size() : expected.size() - 1);
+    const auto names = x.Collect(x.RequestNames(ids));
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const Expected& e = expected.at(classes[i]);
+        EXPECT_EQ(names[i].title, e.title) << classes[i];
+        if (e.xpropAgrees) {
+            EXPECT_EQ(XpropTitle(ids[i]), e.title) << classes[i];
+        }
+    }
+}
+
+TEST_F(XSessionE2e, AHundredKilobyteTitleIsReadInPartOnACharacterBoundary) {
+    e2e::Process maker(WindowMaker(),
+                       {"--repeat", "窗口标题", "8534", "HugeTitle"});  // 102,408 bytes
+    ASSERT_TRUE(e2e::WaitFor([] {
+        for (const Listed& w : XwininfoWindows())
+            if (w.cls == "HugeTitle") return true;
+        return false;
+    }));
+    XSession x;
+    ASSERT_NE(x.Connection(), nullptr);
+    std::vector<xcb_window_t> ids;
+    for (const Listed& w : XwininfoWindows())
+        if (w.cls == "HugeTitle") ids.push_back(w.id);
+    const auto names = x.Collect(x.RequestNames(ids));
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names[0].windowClass, "HugeTitle");
+    // 64 KB read: 21,845 whole characters of three bytes, the 65,536th byte's one left out.
+    EXPECT_EQ(names[0].title.size(), 65535u);
+    EXPECT_TRUE(names[0].title.starts_with("窗口标题窗口标题"));
+    EXPECT_TRUE(os::IsValidUtf8(names[0].title));
 }
 
 TEST_F(XSessionE2e, AWindowThatVanishedReadsAsGone) {
