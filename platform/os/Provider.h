@@ -10,6 +10,7 @@ class Environment;
 class Files;
 class Memory;
 class Mutexes;
+class Pointer;
 class Processes;
 class Processors;
 class Shell;
@@ -28,6 +29,7 @@ struct Provider {
     SystemInfo* systemInfo = nullptr;
     Clock* clock = nullptr;
     Files* files = nullptr;
+    Pointer* pointer = nullptr;
 };
 
 }  // namespace os

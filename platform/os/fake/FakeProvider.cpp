@@ -131,6 +131,7 @@ FakeProvider::FakeProvider() {
     provider_.systemInfo = &systemInfo;
     provider_.clock = &clock;
     provider_.files = &files;
+    provider_.pointer = &pointer;
 }
 
 }  // namespace os::fake

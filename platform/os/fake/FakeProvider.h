@@ -18,6 +18,7 @@
 #include "platform/os/Shell.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/os/fake/FakeFiles.h"
+#include "platform/os/fake/FakePointer.h"
 #include "platform/os/fake/FakeProcesses.h"
 #include "platform/os/fake/FakeTopLevelWindows.h"
 
@@ -172,6 +173,7 @@ class FakeProvider final {
     FakeSystemInfo systemInfo;
     FakeClock clock;
     FakeFiles files;
+    FakePointer pointer;
 
   private:
     Provider provider_;

@@ -9,6 +9,7 @@
 #include "platform/os/linux/SystemClock.h"
 #include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbAppWindows.h"
+#include "platform/os/linux/XcbPointer.h"
 #include "platform/os/linux/XcbTopLevelWindows.h"
 
 namespace os::linux_ {
@@ -25,7 +26,8 @@ LinuxProvider::LinuxProvider()
       processors_(std::make_unique<ProcProcessors>()),
       systemInfo_(std::make_unique<LinuxSystemInfo>(*x_)),
       clock_(std::make_unique<SystemClock>()),
-      files_(std::make_unique<LinuxFiles>()) {
+      files_(std::make_unique<LinuxFiles>()),
+      pointer_(std::make_unique<XcbPointer>(*x_)) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -37,6 +39,7 @@ LinuxProvider::LinuxProvider()
     provider_.systemInfo = systemInfo_.get();
     provider_.clock = clock_.get();
     provider_.files = files_.get();
+    provider_.pointer = pointer_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

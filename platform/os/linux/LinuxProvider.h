@@ -31,6 +31,7 @@ class LinuxProvider final {
     std::unique_ptr<SystemInfo> systemInfo_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Files> files_;
+    std::unique_ptr<Pointer> pointer_;
     Provider provider_;
 };
 
