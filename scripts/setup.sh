@@ -13,6 +13,7 @@ run=(
 tests=(
   libgtest-dev libbenchmark-dev
   xauth x11-xserver-utils wmctrl xdotool xclip xdg-user-dirs
+  openbox
   dbus libglib2.0-bin at-spi2-core
 )
 packages=("${run[@]}")

@@ -56,7 +56,7 @@ void ClickInWindow(const std::string& name, int x, int y) {
 }
 
 // Client positions of the check box's tick and of the close button: 4-pixel border, 20-pixel
-// strip, bottom bar 37 high at the foot of the 401-pixel inner area.
+// strip, bottom bar 37 high at the foot of the 409-pixel client area.
 constexpr int kTickX = 4 + 20 + 154 + 7, kTickY = 4 + 372 + 11 + 8;
 constexpr int kCloseX = 4 + 20 + 24 + 40, kCloseY = 4 + 372 + 4 + 14;
 
