@@ -11,12 +11,14 @@
 
 #include "app/HelpGroup.h"
 #include "app/TStaPIC.h"
-#include "platform/text/Paths.h"
+#include "platform/os/Pointer.h"
 #include "platform/os/Shell.h"
 #include "platform/packs/TLMDOneInstance.h"
 #include "platform/packs/TLMDSysInfo.h"
 #include "platform/packs/TdxfOutlookBar.h"
+#include "platform/text/Paths.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/SingleBorder.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
@@ -90,6 +92,9 @@ TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneIn
     const QSize client(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
     resize(client);
     setMinimumSize(client);
+    // No sizing by dragging, yet a maximise box.
+    Border = new vcl::SingleBorder(
+        this, client, [this] { return provider_.pointer && provider_.pointer->ButtonHeld(); });
     // Lay the window out now: the start-up scanners write into its panes before it is shown.
     layout()->activate();
     dxfOutlookBar1->LayOut();

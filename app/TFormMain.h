@@ -20,6 +20,7 @@ class TLMDOneInstance;
 class TLMDSysInfo;
 }  // namespace packs
 namespace vcl {
+class SingleBorder;
 class TextActions;
 class TPanel;
 class TSpeedButton;
@@ -53,6 +54,7 @@ class TFormMain : public QMainWindow, public vcl::GroupHost {
     vcl::TTimer* Timer2;
     vcl::TTimer* Timer3;
     bool ReportFinished = false;
+    vcl::SingleBorder* Border;                        // the fixed single border
     std::unique_ptr<packs::TLMDSysInfo> LMDSysInfo1;  // system information, from the provider
 
     // Menu items, named as in the menu table.

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbTopLevelWindows.h"
 #include "scan/process/ProcessLine.h"
 
@@ -18,7 +19,8 @@ void BM_ListTopLevelWindows(benchmark::State& state) {
     }
     size_t lines = 0;
     for (auto _ : state) {
-        os::linux_::XcbTopLevelWindows windows;
+        os::linux_::XSession x;
+        os::linux_::XcbTopLevelWindows windows(x);
         lines = ProcessLines(windows.List()).size();
         benchmark::DoNotOptimize(lines);
     }
@@ -32,7 +34,8 @@ void BM_RelistTopLevelWindows(benchmark::State& state) {
         state.SkipWithError("no X display");
         return;
     }
-    os::linux_::XcbTopLevelWindows windows;
+    os::linux_::XSession x;
+    os::linux_::XcbTopLevelWindows windows(x);
     for (auto _ : state) benchmark::DoNotOptimize(ProcessLines(windows.List()));
 }
 BENCHMARK(BM_RelistTopLevelWindows)->Unit(benchmark::kMillisecond);

@@ -143,7 +143,8 @@ TOrrelCG::TOrrelCG(os::Shell& shell, os::Files& files, std::vector<std::string> 
     setObjectName(QStringLiteral("OrrelCG"));
     setWindowTitle(vcl::Application().Title);
     setFont(SongFont());
-    setFixedSize(kClientWidth, kClientHeight);
+    // The 4-pixel border lies around the client area, as the form's border width does.
+    setFixedSize(kClientWidth + 2 * kBorderWidth, kClientHeight + 2 * kBorderWidth);
     // The form colour shows in the border around the panels; the active caption's colour has
     // no X11 counterpart, the selection colour stands in for it.
     Paint(this, palette().color(QPalette::Active, QPalette::Highlight));
@@ -164,8 +165,8 @@ TOrrelCG::TOrrelCG(os::Shell& shell, os::Files& files, std::vector<std::string> 
 TOrrelCG::~TOrrelCG() = default;
 
 void TOrrelCG::BuildFrame() {
-    const int innerW = kClientWidth - 2 * kBorderWidth;
-    const int innerH = kClientHeight - 2 * kBorderWidth;
+    const int innerW = kClientWidth;
+    const int innerH = kClientHeight;
 
     Panel11 = WhitePanel(this);
     Panel11->setGeometry(kBorderWidth, kBorderWidth, 20, innerH);

@@ -1,5 +1,6 @@
-// Window texts from other programs' properties: whatever the bytes, the decoded text is valid
-// UTF-8.
+// Window texts from other programs' properties: whatever the bytes and their type, the decoded
+// text is valid UTF-8, and as a field of a line it holds no control character, line break or
+// direction override.
 
 #include <string>
 #include <string_view>
@@ -8,8 +9,20 @@
 #include "platform/text/WindowTexts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    FUZZ_CHECK(os::IsValidUtf8(os::DecodeWindowText(bytes)));
-    FUZZ_CHECK(os::IsValidUtf8(os::WmClassName(bytes)));
+    if (size == 0) return 0;
+    const auto type = static_cast<os::TextType>(data[0] % 4);
+    const bool cut = data[0] & 0x80;
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    const std::string text = os::DecodeTextProperty(type, bytes, cut);
+    FUZZ_CHECK(os::IsValidUtf8(text));
+    FUZZ_CHECK(os::IsValidUtf8(os::WmClassName(bytes, cut)));
+    (void)os::UsableNetWmName(bytes, cut);
+
+    const std::string field = os::SingleRowText(text);
+    FUZZ_CHECK(os::IsValidUtf8(field));
+    for (const std::string_view banned :
+         {"\t", "\n", "\r", "\x7f", "\u0085", "\u2028", "\u2029", "\u202e", "\u2066"})
+        FUZZ_CHECK(field.find(banned) == std::string::npos);
     return 0;
 }

@@ -6,13 +6,14 @@ set -euo pipefail
 run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
-  libxcb1-dev libxcb-res0-dev libxcb-xkb-dev libfontconfig-dev
+  libxcb1-dev libxcb-res0-dev libxcb-xkb-dev libx11-dev libx11-xcb-dev libfontconfig-dev
   fonts-wqy-zenhei xdg-utils
   xvfb x11-utils imagemagick
 )
 tests=(
   libgtest-dev libbenchmark-dev
   xauth x11-xserver-utils wmctrl xdotool xclip xdg-user-dirs
+  openbox
   dbus libglib2.0-bin at-spi2-core
 )
 packages=("${run[@]}")

@@ -7,9 +7,9 @@ font=$(fc-match -f '%{file}' 'WenQuanYi Zen Hei')
 green='#1f8a3b'
 leaf='#5cb85c'
 
-# Side strip (20 x 401): a vertical band of green fading to white with small leaves.
-convert -size 20x401 gradient:"$leaf"-white \
-  -fill white -draw "rectangle 9,0 10,400" \
+# Side strip (20 x 409): a vertical band of green fading to white with small leaves.
+convert -size 20x409 gradient:"$leaf"-white \
+  -fill white -draw "rectangle 9,0 10,408" \
   -fill "$green" -draw "$(for y in 20 70 120 170 220 270 320 370; do printf 'ellipse 10,%d 6,9 0,360 ' "$y"; done)" \
   -depth 8 -strip side.png
 

@@ -15,7 +15,8 @@ class AppWindows {
     // owner to bring its main window forward (restoring it when minimised). False when no
     // such window exists.
     virtual bool ActivateOther(std::string_view windowClass, std::string_view title) = 0;
-    // Descriptor that becomes readable when a request may have arrived; -1 when there is none.
+    // Descriptor that becomes readable when a request may have arrived; -1 when there is none,
+    // or no longer one (the window system dropped the connection).
     virtual int EventFd() const = 0;
     // Handles what arrived; true when another instance asked this one to come forward.
     virtual bool TakeActivationRequest() = 0;

@@ -11,6 +11,7 @@ class Environment;
 class Files;
 class Memory;
 class Mutexes;
+class Pointer;
 class Processes;
 class Processors;
 class Shell;
@@ -30,6 +31,7 @@ struct Provider {
     Clock* clock = nullptr;
     Files* files = nullptr;
     Cpu* cpu = nullptr;
+    Pointer* pointer = nullptr;
 };
 
 }  // namespace os

@@ -16,6 +16,8 @@ TLMDOneInstance::TLMDOneInstance(os::Mutexes& mutexes, os::AppWindows& appWindow
         connect(notifier_, &QSocketNotifier::activated, this, [this] {
             if (appWindows_.TakeActivationRequest() && OnActivateRequest)
                 vcl::Dispatch(OnActivateRequest);
+            // A connection the server dropped stays readable for ever: stop watching it.
+            if (appWindows_.EventFd() < 0) notifier_->setEnabled(false);
         });
     }
 }

@@ -4,13 +4,14 @@
 #include <limits>
 
 #include "platform/text/Gbk.h"
+#include "platform/text/WindowTexts.h"
 
 std::string ProcessLine(uint32_t pid, std::string_view title, std::string_view windowClass) {
     std::string line = std::to_string(pid);
     line += '\t';
-    line += gbk::CutToBytes(title, kTitleLimit);
+    line += gbk::CutToBytes(os::SingleRowText(title), kTitleLimit);
     line += '\t';
-    line += gbk::CutToBytes(windowClass, kClassLimit);
+    line += gbk::CutToBytes(os::SingleRowText(windowClass), kClassLimit);
     return line;
 }
 

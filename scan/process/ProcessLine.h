@@ -14,7 +14,8 @@
 inline constexpr size_t kTitleLimit = 109;
 inline constexpr size_t kClassLimit = 94;
 
-// "PID<TAB>title<TAB>class" (UTF-8); title and class are cut on a character boundary to
+// "PID<TAB>title<TAB>class" (UTF-8); title and class are made one-row texts (control
+// characters become spaces, bidirectional controls go) and cut on a character boundary to
 // their limits.
 std::string ProcessLine(uint32_t pid, std::string_view title, std::string_view windowClass);
 

@@ -102,7 +102,8 @@ TEST_F(OrrelCGTest, WithoutSettingsEverythingTakesItsDefault) {
 
 TEST_F(OrrelCGTest, WindowAndComponentsAsDesigned) {
     TOrrelCG& f = Open({});
-    EXPECT_EQ(f.size(), QSize(550, 409));
+    // The client area, 550 x 409, inside the 4-pixel border.
+    EXPECT_EQ(f.size(), QSize(558, 417));
     EXPECT_EQ(f.minimumSize(), f.maximumSize());
     const Qt::WindowFlags flags = f.windowFlags();
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
@@ -111,12 +112,12 @@ TEST_F(OrrelCGTest, WindowAndComponentsAsDesigned) {
     EXPECT_EQ(f.font().pixelSize(), 13);
 
     // Frame: 4-pixel border, strip 20 left, 12 right; banner 68 high, bottom bar 37.
-    EXPECT_EQ(f.Panel11->geometry(), QRect(4, 4, 20, 401));
-    EXPECT_EQ(f.Panel12->geometry(), QRect(534, 4, 12, 401));
-    EXPECT_EQ(f.Panel9->geometry(), QRect(24, 4, 510, 401));
-    EXPECT_EQ(f.Image5->geometry(), QRect(510 - 285, 0, 285, 68));
-    EXPECT_EQ(f.Image1->geometry(), QRect(510 - 170, 0, 170, 37));
-    EXPECT_EQ(f.Panel8->geometry(), QRect(0, 401 - 37, 510, 37));
+    EXPECT_EQ(f.Panel11->geometry(), QRect(4, 4, 20, 409));
+    EXPECT_EQ(f.Panel12->geometry(), QRect(542, 4, 12, 409));
+    EXPECT_EQ(f.Panel9->geometry(), QRect(24, 4, 518, 409));
+    EXPECT_EQ(f.Image5->geometry(), QRect(518 - 285, 0, 285, 68));
+    EXPECT_EQ(f.Image1->geometry(), QRect(518 - 170, 0, 170, 37));
+    EXPECT_EQ(f.Panel8->geometry(), QRect(0, 409 - 37, 518, 37));
     EXPECT_EQ(f.CheckBox1->geometry(), QRect(154, 11, 151, 17));
     for (QLabel* picture : {f.Image3, f.Image5, f.Image1, f.Imagea, f.Image2})
         EXPECT_FALSE(picture->pixmap().isNull()) << picture->accessibleName().toStdString();

@@ -56,9 +56,9 @@ void ClickInWindow(const std::string& name, int x, int y) {
 }
 
 // Client positions of the check box's tick and of the close button: 4-pixel border, 20-pixel
-// strip, bottom bar 37 high at the foot of the 401-pixel inner area.
-constexpr int kTickX = 4 + 20 + 154 + 7, kTickY = 4 + 364 + 11 + 8;
-constexpr int kCloseX = 4 + 20 + 24 + 40, kCloseY = 4 + 364 + 4 + 14;
+// strip, bottom bar 37 high at the foot of the 409-pixel client area.
+constexpr int kTickX = 4 + 20 + 154 + 7, kTickY = 4 + 372 + 11 + 8;
+constexpr int kCloseX = 4 + 20 + 24 + 40, kCloseY = 4 + 372 + 4 + 14;
 
 class QuilletE2e : public ::testing::Test {
   protected:
@@ -118,8 +118,9 @@ TEST_F(QuilletE2e, OnDemandShowsTheTickAndClearingItLetsTheNextAutomaticStartSho
     {
         e2e::Process quillet(program, {"2"});
         ASSERT_TRUE(e2e::WaitFor(Shown));
-        EXPECT_EQ(WindowGeometry(kCaption).width, 550);
-        EXPECT_EQ(WindowGeometry(kCaption).height, 409);
+        // The client area, 550 x 409, inside the 4-pixel border.
+        EXPECT_EQ(WindowGeometry(kCaption).width, 558);
+        EXPECT_EQ(WindowGeometry(kCaption).height, 417);
         // The box is ticked: one click clears it, which removes the key and nothing else.
         ClickInWindow(kCaption, kTickX, kTickY);
         const std::string cleared = std::string("; kept\n[SET]\nTit=") + kCaption + "\n";

@@ -2,10 +2,14 @@
 // and classes and waits to be killed.
 //
 //   window_maker [--unmapped] [--pid N|none] [--count N] [--churn] [TITLE CLASS]...
+//                [--repeat TEXT N CLASS]... [--raw CLASS PROPERTY=TYPE:HEX[;...]]...
 //
 // --pid sets _NET_WM_PID to N, or leaves it out ("none"); by default it is our own PID.
 // --count N adds N windows "window <i>" of class "WindowMaker". --churn keeps creating and
-// destroying windows of class "Churn" until killed. Prints "ready" once the windows exist.
+// destroying windows of class "Churn" until killed. --repeat makes a window titled TEXT
+// N times. --raw makes a window of class CLASS whose only texts are the properties given, each
+// with its type and its bytes in hexadecimal (as a client writes them). Prints "ready" once
+// the windows exist.
 
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -34,13 +38,14 @@ struct Maker {
     bool setPid = true;
     uint32_t pid = static_cast<uint32_t>(getpid());
 
-    xcb_window_t Open(const std::string& title, const std::string& cls) {
+    // A window with the class and, unless raw, the title as _NET_WM_NAME and WM_NAME.
+    xcb_window_t Open(const std::string& title, const std::string& cls, bool raw = false) {
         const xcb_window_t w = xcb_generate_id(c);
         const uint32_t values[] = {0xC0C0C0};
         xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 10, 10, 120, 40, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL,
                           values);
-        if (!title.empty()) {
+        if (!title.empty() && !raw) {
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, title.size(),
                                 title.data());
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
@@ -55,6 +60,27 @@ struct Maker {
                                 &pid);
         if (map) xcb_map_window(c, w);
         return w;
+    }
+
+    // PROPERTY=TYPE:HEX;... on window `w`.
+    bool SetRaw(xcb_window_t w, const std::string& spec) {
+        size_t at = 0;
+        while (at < spec.size()) {
+            size_t end = spec.find(';', at);
+            if (end == std::string::npos) end = spec.size();
+            const std::string item = spec.substr(at, end - at);
+            at = end + 1;
+            const size_t eq = item.find('='), colon = item.find(':');
+            if (eq == std::string::npos || colon == std::string::npos || colon < eq) return false;
+            std::string bytes;
+            const std::string hex = item.substr(colon + 1);
+            for (size_t i = 0; i + 1 < hex.size(); i += 2)
+                bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, Atom(c, item.substr(0, eq).c_str()),
+                                Atom(c, item.substr(eq + 1, colon - eq - 1).c_str()), 8,
+                                bytes.size(), bytes.data());
+        }
+        return true;
     }
 };
 
@@ -71,6 +97,7 @@ int main(int argc, char** argv) {
     bool churn = false;
     int count = 0;
     std::vector<std::string> texts;
+    std::vector<std::pair<std::string, std::string>> raws;  // class, properties
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--unmapped") {
@@ -84,6 +111,15 @@ int main(int argc, char** argv) {
                 maker.pid = static_cast<uint32_t>(std::strtoul(value.c_str(), nullptr, 10));
         } else if (arg == "--count" && i + 1 < argc) {
             count = std::atoi(argv[++i]);
+        } else if (arg == "--repeat" && i + 3 < argc) {
+            const std::string text = argv[++i];
+            std::string title;
+            for (int n = std::atoi(argv[++i]); n > 0; --n) title += text;
+            texts.push_back(title);
+            texts.push_back(argv[++i]);
+        } else if (arg == "--raw" && i + 2 < argc) {
+            raws.emplace_back(argv[i + 1], argv[i + 2]);
+            i += 2;
         } else {
             texts.push_back(arg);
         }
@@ -94,6 +130,12 @@ int main(int argc, char** argv) {
     }
     for (int i = 0; i < count; ++i) maker.Open("window " + std::to_string(i), "WindowMaker");
     for (size_t i = 0; i < texts.size(); i += 2) maker.Open(texts[i], texts[i + 1]);
+    for (const auto& [cls, spec] : raws) {
+        if (!maker.SetRaw(maker.Open("", cls, true), spec)) {
+            std::fprintf(stderr, "window_maker: bad --raw %s\n", spec.c_str());
+            return 2;
+        }
+    }
     // A round trip: the server has made every window before we say so.
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     std::printf("ready\n");

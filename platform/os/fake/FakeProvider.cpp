@@ -132,6 +132,7 @@ FakeProvider::FakeProvider() {
     provider_.clock = &clock;
     provider_.files = &files;
     provider_.cpu = &cpu;
+    provider_.pointer = &pointer;
 }
 
 }  // namespace os::fake

@@ -19,6 +19,7 @@
 #include "platform/os/SystemInfo.h"
 #include "platform/os/fake/FakeCpu.h"
 #include "platform/os/fake/FakeFiles.h"
+#include "platform/os/fake/FakePointer.h"
 #include "platform/os/fake/FakeProcesses.h"
 #include "platform/os/fake/FakeTopLevelWindows.h"
 
@@ -174,6 +175,7 @@ class FakeProvider final {
     FakeClock clock;
     FakeFiles files;
     FakeCpu cpu;
+    FakePointer pointer;
 
   private:
     Provider provider_;

@@ -4,10 +4,13 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+
+#include "platform/text/LockNames.h"
 
 namespace os::linux_ {
 namespace {
@@ -32,19 +35,23 @@ std::string LockFolder() {
     return folder;
 }
 
-// A mutex name may hold any character; '/' would leave the folder, so it is escaped.
-std::string FileNameFor(std::string_view name) {
-    std::string out;
-    for (char c : name)
-        out += (c == '/' || c == '%') ? (c == '/' ? "%2F" : "%25") : std::string(1, c);
-    if (out == "." || out == "..") out = "%2E" + out.substr(1);
-    return out + ".mutex";
+// The X display this process shows its windows on, in its normal form; empty without one.
+std::string DisplayOfProcess() {
+    const char* name = std::getenv("DISPLAY");
+    if (!name || !*name) return {};
+    char* host = nullptr;
+    int display = 0, screen = 0;
+    // A name libxcb cannot parse cannot be connected to either; it stands for itself.
+    if (!xcb_parse_display(name, &host, &display, &screen)) return name;
+    const std::string normal = NormalDisplayName(host ? host : "", display);
+    std::free(host);
+    return normal;
 }
 
 }  // namespace
 
 std::unique_ptr<MutexHandle> FlockMutexes::Create(std::string_view name) {
-    const std::string path = LockFolder() + "/" + FileNameFor(name);
+    const std::string path = LockFolder() + "/" + LockFileName(name, DisplayOfProcess());
     // O_CLOEXEC: programs we start must not inherit the lock and keep it alive after us.
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return std::make_unique<FlockHandle>(-1, false);

@@ -1,5 +1,6 @@
 #pragma once
-// Named mutexes as flock()ed files in $XDG_RUNTIME_DIR (else a per-user folder under /tmp).
+// Named mutexes as flock()ed files in $XDG_RUNTIME_DIR (else a per-user folder under /tmp),
+// one per name and X display ($DISPLAY), as Windows keeps mutexes per session.
 
 #include "platform/os/Mutexes.h"
 

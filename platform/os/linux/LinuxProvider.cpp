@@ -8,24 +8,28 @@
 #include "platform/os/linux/PosixShell.h"
 #include "platform/os/linux/ProcSystem.h"
 #include "platform/os/linux/SystemClock.h"
+#include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbAppWindows.h"
+#include "platform/os/linux/XcbPointer.h"
 #include "platform/os/linux/XcbTopLevelWindows.h"
 
 namespace os::linux_ {
 
 LinuxProvider::LinuxProvider()
-    : mutexes_(std::make_unique<FlockMutexes>()),
+    : x_(std::make_unique<XSession>()),
+      mutexes_(std::make_unique<FlockMutexes>()),
       appWindows_(std::make_unique<XcbAppWindows>()),
       shell_(std::make_unique<PosixShell>()),
-      topLevelWindows_(std::make_unique<XcbTopLevelWindows>()),
+      topLevelWindows_(std::make_unique<XcbTopLevelWindows>(*x_)),
       processes_(std::make_unique<PidfdProcesses>()),
       memory_(std::make_unique<ProcMemory>()),
       environment_(std::make_unique<ProcEnvironment>()),
       processors_(std::make_unique<ProcProcessors>()),
-      systemInfo_(std::make_unique<LinuxSystemInfo>()),
+      systemInfo_(std::make_unique<LinuxSystemInfo>(*x_)),
       clock_(std::make_unique<SystemClock>()),
       files_(std::make_unique<LinuxFiles>()),
-      cpu_(std::make_unique<LinuxCpu>()) {
+      cpu_(std::make_unique<LinuxCpu>()),
+      pointer_(std::make_unique<XcbPointer>(*x_)) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -38,6 +42,7 @@ LinuxProvider::LinuxProvider()
     provider_.clock = clock_.get();
     provider_.files = files_.get();
     provider_.cpu = cpu_.get();
+    provider_.pointer = pointer_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

@@ -7,6 +7,8 @@
 
 namespace os::linux_ {
 
+class XSession;
+
 class LinuxProvider final {
   public:
     LinuxProvider();
@@ -17,6 +19,7 @@ class LinuxProvider final {
     const Provider& Get() const { return provider_; }
 
   private:
+    std::unique_ptr<XSession> x_;  // the X connection the readers share; outlives them
     std::unique_ptr<Mutexes> mutexes_;
     std::unique_ptr<AppWindows> appWindows_;
     std::unique_ptr<Shell> shell_;
@@ -29,6 +32,7 @@ class LinuxProvider final {
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Files> files_;
     std::unique_ptr<Cpu> cpu_;
+    std::unique_ptr<Pointer> pointer_;
     Provider provider_;
 };
 

@@ -13,9 +13,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include "platform/text/Gbk.h"
@@ -23,17 +21,13 @@
 #include "platform/text/Paths.h"
 #include "platform/text/SystemText.h"
 #include "platform/text/XdgDirs.h"
+#include "platform/os/linux/XSession.h"
 
 namespace os::linux_ {
 namespace {
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> Own(T* reply) {
-    return Reply<T>(reply, &std::free);
-}
+// Largest resource or settings blob read from the server.
+constexpr uint32_t kBlobBytes = 4u << 20;
 
 std::string Env(const char* name) {
     const char* value = std::getenv(name);
@@ -88,29 +82,18 @@ XdgEnvironment XdgFromEnvironment() {
 
 }  // namespace
 
-LinuxSystemInfo::LinuxSystemInfo() {
-    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber_);
-    if (xcb_connection_has_error(c)) {
-        xcb_disconnect(c);
-        return;
+xcb_connection_t* LinuxSystemInfo::Xkb() {
+    xcb_connection_t* c = x_.Connection();
+    if (!c) return nullptr;
+    if (xkbGeneration_ != x_.Generation()) {
+        // XKB requests work only after the client announced its version on that connection.
+        xkbGeneration_ = x_.Generation();
+        const auto use =
+            Await(c, xcb_xkb_use_extension_reply,
+                  xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION));
+        xkb_ = use.reply && use.reply->supported;
     }
-    connection_ = c;
-    auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber_ && it.rem; ++i) xcb_screen_next(&it);
-    screen_ = it.data;
-    auto xkb = Own(xcb_xkb_use_extension_reply(
-        c, xcb_xkb_use_extension(c, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr));
-    xkb_ = xkb && xkb->supported;
-}
-
-LinuxSystemInfo::~LinuxSystemInfo() {
-    if (connection_) xcb_disconnect(connection_);
-}
-
-xcb_atom_t LinuxSystemInfo::Atom(const char* name) {
-    auto reply = Own(xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr));
-    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    return xkb_ ? c : nullptr;
 }
 
 std::optional<std::string> LinuxSystemInfo::UserName() {
@@ -182,46 +165,39 @@ std::optional<SettingsKey> LinuxSystemInfo::OpenKey(std::string_view name) {
 }
 
 int LinuxSystemInfo::ScreenWidth() {
-    return screen_ ? screen_->width_in_pixels : 0;
+    return x_.Connection() ? x_.Screen()->width_in_pixels : 0;
 }
 int LinuxSystemInfo::ScreenHeight() {
-    return screen_ ? screen_->height_in_pixels : 0;
+    return x_.Connection() ? x_.Screen()->height_in_pixels : 0;
 }
 int LinuxSystemInfo::ColorBits() {
-    return screen_ ? screen_->root_depth : 0;
+    return x_.Connection() ? x_.Screen()->root_depth : 0;
 }
 
 std::string LinuxSystemInfo::RootResources() {
-    if (!connection_) return {};
-    auto reply = Own(xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, screen_->root, XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING,
-                         0, 1 << 20),
-        nullptr));
-    if (!reply) return {};
-    return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                       static_cast<size_t>(xcb_get_property_value_length(reply.get())));
+    if (!x_.Connection()) return {};
+    return x_.Property({x_.Root(), XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, kBlobBytes}).bytes;
 }
 
 int LinuxSystemInfo::ScreenDpi() {
-    if (!screen_) return 96;
+    if (!x_.Connection()) return 96;
+    const xcb_screen_t& screen = *x_.Screen();
     // The desktop's chosen resolution, else the one the screen's size in millimetres gives.
     if (const auto dpi = XResource(RootResources(), "Xft.dpi")) {
         if (const int value = std::atoi(dpi->c_str()); value > 0) return value;
     }
-    if (screen_->height_in_millimeters == 0) return 96;
-    return static_cast<int>(screen_->height_in_pixels * 25.4 / screen_->height_in_millimeters +
-                            0.5);
+    if (screen.height_in_millimeters == 0) return 96;
+    return static_cast<int>(screen.height_in_pixels * 25.4 / screen.height_in_millimeters + 0.5);
 }
 
 bool LinuxSystemInfo::Indicator(const char* name) {
-    if (!connection_ || !xkb_) return false;
-    auto reply = Own(xcb_xkb_get_named_indicator_reply(
-        connection_,
-        xcb_xkb_get_named_indicator(connection_, XCB_XKB_ID_USE_CORE_KBD,
-                                    XCB_XKB_LED_CLASS_DFLT_XI_CLASS, XCB_XKB_ID_DFLT_XI_ID,
-                                    Atom(name)),
-        nullptr));
+    xcb_connection_t* c = Xkb();
+    if (!c) return false;
+    const auto reply = Await(c, xcb_xkb_get_named_indicator_reply,
+                             xcb_xkb_get_named_indicator(c, XCB_XKB_ID_USE_CORE_KBD,
+                                                         XCB_XKB_LED_CLASS_DFLT_XI_CLASS,
+                                                         XCB_XKB_ID_DFLT_XI_ID, x_.Atom(name)))
+                           .reply;
     return reply && reply->found && reply->on;
 }
 
@@ -236,30 +212,34 @@ bool LinuxSystemInfo::ScrollLock() {
 }
 
 int LinuxSystemInfo::KeyboardDelay() {
-    if (!connection_ || !xkb_) return KeyboardDelayStep(500);  // the X server's default
-    auto reply = Own(xcb_xkb_get_controls_reply(
-        connection_, xcb_xkb_get_controls(connection_, XCB_XKB_ID_USE_CORE_KBD), nullptr));
+    xcb_connection_t* c = Xkb();
+    if (!c) return KeyboardDelayStep(500);  // the X server's default
+    const auto reply =
+        Await(c, xcb_xkb_get_controls_reply, xcb_xkb_get_controls(c, XCB_XKB_ID_USE_CORE_KBD))
+            .reply;
     return KeyboardDelayStep(reply ? reply->repeatDelay : 500);
 }
 
 int LinuxSystemInfo::KeyboardSpeed() {
-    if (!connection_ || !xkb_) return KeyboardSpeedStep(33);
-    auto reply = Own(xcb_xkb_get_controls_reply(
-        connection_, xcb_xkb_get_controls(connection_, XCB_XKB_ID_USE_CORE_KBD), nullptr));
+    xcb_connection_t* c = Xkb();
+    if (!c) return KeyboardSpeedStep(33);
+    const auto reply =
+        Await(c, xcb_xkb_get_controls_reply, xcb_xkb_get_controls(c, XCB_XKB_ID_USE_CORE_KBD))
+            .reply;
     return KeyboardSpeedStep(reply ? reply->repeatInterval : 33);
 }
 
 bool LinuxSystemInfo::WarningBeep() {
-    if (!connection_) return false;
-    auto reply = Own(xcb_get_keyboard_control_reply(
-        connection_, xcb_get_keyboard_control(connection_), nullptr));
+    xcb_connection_t* c = x_.Connection();
+    if (!c) return false;
+    const auto reply = Await(c, xcb_get_keyboard_control_reply, xcb_get_keyboard_control(c)).reply;
     return reply && reply->bell_percent > 0;
 }
 
 int LinuxSystemInfo::ScreenSaverTimeoutSeconds() {
-    if (!connection_) return 0;
-    auto reply =
-        Own(xcb_get_screen_saver_reply(connection_, xcb_get_screen_saver(connection_), nullptr));
+    xcb_connection_t* c = x_.Connection();
+    if (!c) return 0;
+    const auto reply = Await(c, xcb_get_screen_saver_reply, xcb_get_screen_saver(c)).reply;
     return reply ? reply->timeout : 0;
 }
 
@@ -269,19 +249,17 @@ bool LinuxSystemInfo::ScreenSaverActive() {
 
 bool LinuxSystemInfo::MinimizeAnimation() {
     // The desktop's animation switch from its XSETTINGS manager; without one, toolkits animate.
-    if (!connection_) return true;
-    const std::string selection = "_XSETTINGS_S" + std::to_string(screenNumber_);
-    auto owner = Own(xcb_get_selection_owner_reply(
-        connection_, xcb_get_selection_owner(connection_, Atom(selection.c_str())), nullptr));
+    xcb_connection_t* c = x_.Connection();
+    if (!c) return true;
+    const std::string selection = "_XSETTINGS_S" + std::to_string(x_.ScreenNumber());
+    const auto owner =
+        Await(c, xcb_get_selection_owner_reply, xcb_get_selection_owner(c, x_.Atom(selection)))
+            .reply;
     if (!owner || owner->owner == XCB_WINDOW_NONE) return true;
-    const xcb_atom_t settings = Atom("_XSETTINGS_SETTINGS");
-    auto reply = Own(xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, owner->owner, settings, settings, 0, 1 << 20),
-        nullptr));
-    if (!reply) return true;
-    const std::string_view blob(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                                static_cast<size_t>(xcb_get_property_value_length(reply.get())));
-    const auto enabled = XSettingsInteger(blob, "Gtk/EnableAnimations");
+    const xcb_atom_t settings = x_.Atom("_XSETTINGS_SETTINGS");
+    const XProperty blob = x_.Property({owner->owner, settings, settings, kBlobBytes});
+    if (!blob.present) return true;
+    const auto enabled = XSettingsInteger(blob.bytes, "Gtk/EnableAnimations");
     return !enabled || *enabled != 0;
 }
 
@@ -302,13 +280,10 @@ bool LinuxSystemInfo::FontSmoothing() {
 bool LinuxSystemInfo::DragFullWindows() {
     // Window managers that follow the desktop conventions move whole windows; without one,
     // nothing is dragged at all.
-    if (!connection_) return false;
-    auto reply = Own(xcb_get_property_reply(
-        connection_,
-        xcb_get_property(connection_, 0, screen_->root, Atom("_NET_SUPPORTING_WM_CHECK"),
-                         XCB_ATOM_WINDOW, 0, 1),
-        nullptr));
-    return reply && xcb_get_property_value_length(reply.get()) == 4;
+    if (!x_.Connection()) return false;
+    const XProperty check =
+        x_.Property({x_.Root(), x_.Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 4});
+    return check.present && check.bytes.size() == 4;
 }
 
 bool LinuxSystemInfo::SnapToDefaultButton() {

@@ -8,12 +8,12 @@
 
 namespace os::linux_ {
 
+class XSession;
+
 class LinuxSystemInfo final : public SystemInfo {
   public:
-    LinuxSystemInfo();
-    ~LinuxSystemInfo() override;
-    LinuxSystemInfo(const LinuxSystemInfo&) = delete;
-    LinuxSystemInfo& operator=(const LinuxSystemInfo&) = delete;
+    // Reads the X server through `x`, which must outlive this object.
+    explicit LinuxSystemInfo(XSession& x) : x_(x) {}
 
     std::optional<std::string> UserName() override;
     std::optional<std::string> ComputerName() override;
@@ -43,13 +43,13 @@ class LinuxSystemInfo final : public SystemInfo {
     bool WindowsExtension() override;
 
   private:
-    xcb_atom_t Atom(const char* name);
+    // The connection with XKB set up on it; null without a display or without XKB.
+    xcb_connection_t* Xkb();
     std::string RootResources();
     bool Indicator(const char* name);
 
-    xcb_connection_t* connection_ = nullptr;  // null when there is no display
-    xcb_screen_t* screen_ = nullptr;
-    int screenNumber_ = 0;
+    XSession& x_;
+    uint64_t xkbGeneration_ = 0;  // the connection XKB was set up on
     bool xkb_ = false;
 };
 

@@ -1,19 +1,18 @@
 #pragma once
-// The "TApplication" window on X11: an unmapped window on a connection of our own. A second
-// instance finds it by class and title and sends it a client message asking to come forward.
-
-#include <xcb/xcb.h>
+// The "TApplication" window on X11: an unmapped window on a connection of its own, so that
+// the descriptor the listener watches receives every client message (on a connection that
+// also waits for replies, libxcb would queue the message unseen while it reads). A second
+// instance finds the window by class and title and asks it, by a client message, to come
+// forward.
 
 #include "platform/os/AppWindows.h"
+#include "platform/os/linux/XSession.h"
 
 namespace os::linux_ {
 
 class XcbAppWindows final : public AppWindows {
   public:
     XcbAppWindows();
-    ~XcbAppWindows() override;
-    XcbAppWindows(const XcbAppWindows&) = delete;
-    XcbAppWindows& operator=(const XcbAppWindows&) = delete;
 
     void SetTitle(std::string_view title) override;
     bool ActivateOther(std::string_view windowClass, std::string_view title) override;
@@ -21,11 +20,10 @@ class XcbAppWindows final : public AppWindows {
     bool TakeActivationRequest() override;
 
   private:
-    xcb_atom_t Atom(const char* name);
-
-    xcb_connection_t* connection_ = nullptr;  // null when there is no display
-    xcb_window_t root_ = 0;
+    // The window and the listener's descriptor belong to one connection: it is never replaced.
+    XSession x_{XSession::Lost::StayClosed};
     xcb_window_t window_ = 0;
+    int fd_ = -1;
 };
 
 }  // namespace os::linux_

@@ -12,25 +12,25 @@
 
 namespace os::linux_ {
 
+class XSession;
+
 class XcbTopLevelWindows final : public TopLevelWindows {
   public:
-    XcbTopLevelWindows() = default;
-    ~XcbTopLevelWindows() override;
-    XcbTopLevelWindows(const XcbTopLevelWindows&) = delete;
-    XcbTopLevelWindows& operator=(const XcbTopLevelWindows&) = delete;
+    // Reads through `x`, which must outlive this object.
+    explicit XcbTopLevelWindows(XSession& x) : x_(x) {}
 
     std::vector<TopLevelWindow> List() override;
 
   private:
-    // Connects on first use, and again after the server connection broke.
-    bool Connect();
+    // Whether the server can name a window's creator (X-Resource 1.2), asked once per
+    // connection.
+    bool HasClientIds(xcb_connection_t* c);
     std::vector<xcb_window_t> ClientWindows(const std::vector<xcb_window_t>& tops,
                                             std::vector<bool>& gone);
 
-    xcb_connection_t* connection_ = nullptr;
-    xcb_window_t root_ = 0;
-    bool hasClientIds_ = false;  // X-Resource 1.2 or later
-    xcb_atom_t wmState_ = 0, netWmName_ = 0, netWmPid_ = 0;
+    XSession& x_;
+    uint64_t clientIdsGeneration_ = 0;
+    bool hasClientIds_ = false;
 };
 
 }  // namespace os::linux_

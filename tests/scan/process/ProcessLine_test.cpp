@@ -40,7 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"ChineseEndsAt109", 9, std::string(107, 'a') + "中文", "C",
                                "9\t" + std::string(107, 'a') + "中\tC"},
                       LineCase{"ChineseClassAt94", 9, "T", std::string(93, 'k') + "类",
-                               "9\tT\t" + std::string(93, 'k')}),
+                               "9\tT\t" + std::string(93, 'k')},
+                      // Control characters cannot add a field or a row, nor turn the columns.
+                      LineCase{"TabInTitle", 3, "a\tb", "C\tD", "3\ta b\tC D"},
+                      LineCase{"LineBreaksInTitle", 3, "a\nb\u2028c", "C", "3\ta b c\tC"},
+                      LineCase{"RightToLeftOverride", 3, "\u202Eabc", "\u202Ecls", "3\tabc\tcls"},
+                      // Spaces stand in before the cut, so the limit counts what is shown.
+                      LineCase{"ControlsBeforeTheCut", 3, std::string(200, '\r'), "C",
+                               "3\t" + std::string(109, ' ') + "\tC"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ProcessLinesTest, StopAtTheFirstWindowThatVanishedAndKeepTheLinesBefore) {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/os/linux/PidfdProcesses.h"
+#include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbTopLevelWindows.h"
 #include "scan/process/ProcessLine.h"
 #include "tests/support/E2e.h"
@@ -66,7 +67,8 @@ TEST_F(ProcessListE2e, ListHoldsWhatXwininfoAndNetWmPidImplyInStackingOrder) {
                HasWindowOfClass("NoPidClass");
     }));
 
-    os::linux_::XcbTopLevelWindows provider;
+    os::linux_::XSession x;
+    os::linux_::XcbTopLevelWindows provider(x);
     const std::vector<std::string> lines = ProcessLines(provider.List());
     const std::vector<std::string> windows = e2e::TopLevelWindows();  // front to back
     ASSERT_EQ(lines.size(), windows.size());
@@ -104,7 +106,8 @@ TEST_F(ProcessListE2e, WindowsDestroyedMidListingNeverEndTheProgram) {
     ASSERT_TRUE(e2e::WaitFor([] { return HasWindowOfClass("SteadyClass"); }));
     std::optional<e2e::Process> churn(std::in_place, WindowMaker(),
                                       std::vector<std::string>{"--churn"});
-    os::linux_::XcbTopLevelWindows provider;
+    os::linux_::XSession x;
+    os::linux_::XcbTopLevelWindows provider(x);
     int shortened = 0;
     for (int round = 0; round < 200; ++round) {
         const auto windows = provider.List();

@@ -1,0 +1,244 @@
+#include "platform/os/linux/XSession.h"
+
+#include <X11/Xlib-xcb.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstring>
+
+#include "platform/text/WindowTexts.h"
+
+namespace os::linux_ {
+namespace {
+
+// Room read of a title and of WM_CLASS: more than any limit of a line needs, so a long
+// instance part never hides the class part; texts are cut to their limits afterwards.
+constexpr uint32_t kTextBytes = 64 * 1024;
+
+uint32_t Units(uint32_t bytes) {
+    return (bytes + 3) / 4;
+}
+
+}  // namespace
+
+bool XProperty::Card32(uint32_t& value) const {
+    if (!present || format != 32 || bytes.size() < 4) return false;
+    std::memcpy(&value, bytes.data(), 4);
+    return true;
+}
+
+XSession::XSession(Lost lost) : lost_(lost) {}
+
+XSession::~XSession() {
+    Close();
+}
+
+xcb_connection_t* XSession::Connection() {
+    if (connection_ && !xcb_connection_has_error(connection_)) return connection_;
+    if (connection_) {
+        Close();
+        if (lost_ == Lost::StayClosed) failed_ = true;
+    }
+    if (failed_ || !Open()) return nullptr;
+    return connection_;
+}
+
+bool XSession::Live() const {
+    return connection_ && !xcb_connection_has_error(connection_);
+}
+
+bool XSession::Open() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XSetEventQueueOwner(display, XCBOwnsEventQueue);
+    xcb_connection_t* c = XGetXCBConnection(display);
+    const int screenNumber = DefaultScreen(display);
+    auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber && it.rem; ++i) xcb_screen_next(&it);
+    if (!it.data) {
+        XCloseDisplay(display);
+        return false;
+    }
+    display_ = display;
+    connection_ = c;
+    screen_ = it.data;
+    screenNumber_ = screenNumber;
+    ++generation_;
+    return true;
+}
+
+void XSession::Close() {
+    // Xlib's close talks to the server; over a connection the server dropped it would call
+    // the I/O error handler, which ends the program. Such a connection is left as it is.
+    if (display_ && !xcb_connection_has_error(connection_)) XCloseDisplay(display_);
+    display_ = nullptr;
+    connection_ = nullptr;
+    screen_ = nullptr;
+    atoms_.clear();
+}
+
+xcb_atom_t XSession::Atom(std::string_view name) {
+    if (const auto it = atoms_.find(std::string(name)); it != atoms_.end()) return it->second;
+    Intern({name});
+    const auto it = atoms_.find(std::string(name));
+    return it == atoms_.end() ? xcb_atom_t{XCB_ATOM_NONE} : it->second;
+}
+
+void XSession::Intern(std::initializer_list<std::string_view> names) {
+    xcb_connection_t* c = connection_;
+    if (!c) return;
+    std::vector<std::pair<std::string, xcb_intern_atom_cookie_t>> asked;
+    for (std::string_view name : names) {
+        if (atoms_.count(std::string(name))) continue;
+        asked.emplace_back(std::string(name),
+                           xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.data()));
+    }
+    for (const auto& [name, cookie] : asked) {
+        const auto answer = Await(c, xcb_intern_atom_reply, cookie);
+        // Only real answers are kept: a broken connection must not cache "no such atom".
+        if (answer.reply) atoms_[name] = answer.reply->atom;
+    }
+}
+
+XPendingProperties XSession::RequestProperties(const std::vector<XPropertyRequest>& requests) {
+    xcb_connection_t* c = connection_;
+    if (!c) return {};
+    std::vector<xcb_get_property_cookie_t> cookies;
+    std::vector<xcb_atom_t> types;
+    cookies.reserve(requests.size());
+    types.reserve(requests.size());
+    for (const XPropertyRequest& r : requests) {
+        cookies.push_back(
+            xcb_get_property(c, 0, r.window, r.property, r.type, 0, Units(r.maxBytes)));
+        types.push_back(r.type);
+    }
+    return {{c, std::move(cookies)}, std::move(types)};
+}
+
+std::vector<XProperty> XSession::Collect(XPendingProperties&& pending) {
+    xcb_connection_t* c = connection_;
+    const std::vector<xcb_get_property_cookie_t> cookies = pending.cookies.Take();
+    std::vector<XProperty> properties(cookies.size());
+    for (size_t i = 0; i < cookies.size(); ++i) {
+        XProperty& p = properties[i];
+        const auto answer = Await(c, xcb_get_property_reply, cookies[i]);
+        if (!answer.reply) {
+            p.gone = answer.WindowGone() || !answer.error;
+            continue;
+        }
+        const xcb_get_property_reply_t* reply = answer.reply.get();
+        p.type = reply->type;
+        p.format = reply->format;
+        // A property of another type than the one asked for comes back without a value.
+        const xcb_atom_t asked = pending.types[i];
+        p.present = reply->type != XCB_ATOM_NONE &&
+                    (asked == XCB_GET_PROPERTY_TYPE_ANY || reply->type == asked);
+        const int length = xcb_get_property_value_length(reply);
+        if (p.present && length > 0)
+            p.bytes.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                           static_cast<size_t>(length));
+        p.cut = p.present && reply->bytes_after > 0;
+    }
+    return properties;
+}
+
+XProperty XSession::Property(const XPropertyRequest& request) {
+    std::vector<XProperty> one = Collect(RequestProperties({request}));
+    if (!one.empty()) return std::move(one.front());
+    XProperty none;
+    none.gone = true;  // no connection
+    return none;
+}
+
+XPendingTrees XSession::RequestTrees(const std::vector<xcb_window_t>& windows) {
+    xcb_connection_t* c = connection_;
+    if (!c) return {};
+    std::vector<xcb_query_tree_cookie_t> cookies;
+    cookies.reserve(windows.size());
+    for (xcb_window_t w : windows) cookies.push_back(xcb_query_tree(c, w));
+    return {c, std::move(cookies)};
+}
+
+std::vector<XTree> XSession::Collect(XPendingTrees&& pending) {
+    xcb_connection_t* c = connection_;
+    const std::vector<xcb_query_tree_cookie_t> cookies = pending.Take();
+    std::vector<XTree> trees(cookies.size());
+    for (size_t i = 0; i < cookies.size(); ++i) {
+        const auto answer = Await(c, xcb_query_tree_reply, cookies[i]);
+        if (!answer.reply) {
+            trees[i].gone = true;
+            continue;
+        }
+        const xcb_window_t* first = xcb_query_tree_children(answer.reply.get());
+        trees[i].children.assign(first, first + xcb_query_tree_children_length(answer.reply.get()));
+    }
+    return trees;
+}
+
+XPendingNames XSession::RequestNames(const std::vector<xcb_window_t>& windows) {
+    if (!connection_) return {};
+    Intern({"_NET_WM_NAME", "UTF8_STRING", "COMPOUND_TEXT"});
+    const xcb_atom_t netWmName = Atom("_NET_WM_NAME");
+    std::vector<XPropertyRequest> requests;
+    requests.reserve(windows.size() * 3);
+    for (xcb_window_t w : windows) {
+        requests.push_back({w, netWmName, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
+        requests.push_back({w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
+        requests.push_back({w, XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
+    }
+    return {RequestProperties(requests)};
+}
+
+std::vector<XWindowNames> XSession::Collect(XPendingNames&& pending) {
+    const std::vector<XProperty> properties = Collect(std::move(pending.properties));
+    std::vector<XWindowNames> names(properties.size() / 3);
+    for (size_t i = 0; i < names.size(); ++i) {
+        const XProperty& netName = properties[3 * i];
+        const XProperty& name = properties[3 * i + 1];
+        const XProperty& cls = properties[3 * i + 2];
+        XWindowNames& n = names[i];
+        n.gone = netName.gone || name.gone || cls.gone;
+        if (n.gone) continue;
+        // An empty or broken _NET_WM_NAME gives way to WM_NAME, when there is one.
+        const bool net = netName.present && netName.format == 8;
+        const bool useNet = net && (UsableNetWmName(netName.bytes, netName.cut) || !name.present);
+        n.title = Text(useNet ? netName : name);
+        if (cls.present && cls.format == 8) n.windowClass = WmClassName(cls.bytes, cls.cut);
+    }
+    return names;
+}
+
+std::string XSession::Text(const XProperty& property) {
+    if (!property.present || property.format != 8) return {};
+    TextType type = TextType::Other;
+    if (property.type == XCB_ATOM_STRING) {
+        type = TextType::String;
+    } else if (property.type == Atom("UTF8_STRING")) {
+        type = TextType::Utf8String;
+    } else if (property.type == Atom("COMPOUND_TEXT")) {
+        type = TextType::CompoundText;
+        if (std::string text; ConvertCompoundText(property, text)) return text;
+    }
+    return DecodeTextProperty(type, property.bytes, property.cut);
+}
+
+bool XSession::ConvertCompoundText(const XProperty& property, std::string& text) {
+    // The conversion may ask the server for atoms: never over a broken connection, where
+    // Xlib's I/O error handler would end the program.
+    if (!display_ || !Live()) return false;
+    XTextProperty value{};
+    value.value = reinterpret_cast<unsigned char*>(const_cast<char*>(property.bytes.data()));
+    value.encoding = property.type;
+    value.format = 8;
+    value.nitems = property.bytes.size();
+    char** list = nullptr;
+    int count = 0;
+    // Success, or the number of characters without a UTF-8 form (converted to a default).
+    const int result = Xutf8TextPropertyToTextList(display_, &value, &list, &count);
+    const bool converted = result >= Success && count > 0 && list && list[0];
+    if (converted) text = list[0];
+    if (list) XFreeStringList(list);
+    return converted;
+}
+
+}  // namespace os::linux_

@@ -1,0 +1,41 @@
+#include "platform/text/LockNames.h"
+
+namespace os {
+namespace {
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '%':
+                out += "%25";
+                break;
+            case '/':
+                out += "%2F";
+                break;
+            case '@':
+                out += "%40";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string NormalDisplayName(std::string_view host, int display) {
+    const std::string number = ":" + std::to_string(display);
+    return host.empty() || host == "unix" ? number : std::string(host) + number;
+}
+
+std::string LockFileName(std::string_view name, std::string_view display) {
+    std::string file = Escaped(name);
+    // "." and ".." alone would name a folder.
+    if (display.empty() && (file == "." || file == "..")) file = "%2E" + file.substr(1);
+    if (!display.empty()) file += "@" + Escaped(display);
+    return file + ".mutex";
+}
+
+}  // namespace os

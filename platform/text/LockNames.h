@@ -1,0 +1,20 @@
+#pragma once
+// Names of the lock files that stand for named mutexes: one per mutex name, user and X
+// display, as a Windows session scopes its mutexes.
+
+#include <string>
+#include <string_view>
+
+namespace os {
+
+// One form for every way of naming the same X server: ":N" for the local one (host "" or
+// "unix", as in ":0", ":0.0", "unix:0" and "unix/:0"), "host:N" for another. The screen
+// number is not part of it: the screens of a display share one session.
+std::string NormalDisplayName(std::string_view host, int display);
+
+// The file name of mutex `name` on `display` (a normal display name; empty without one):
+// "name@display.mutex". "%", "/" and "@" are escaped, so the name never leaves the folder
+// and no two pairs share a file.
+std::string LockFileName(std::string_view name, std::string_view display);
+
+}  // namespace os

@@ -1,0 +1,111 @@
+#include "tests/support/Displays.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <vector>
+
+#include "tests/support/E2e.h"
+
+extern char** environ;
+
+namespace e2e {
+namespace {
+
+// Starts `argv` with its diagnostics silenced; `actions` may add to what the child gets.
+int Spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t* actions = nullptr) {
+    posix_spawn_file_actions_t own;
+    if (!actions) {
+        posix_spawn_file_actions_init(&own);
+        actions = &own;
+    }
+    posix_spawn_file_actions_addopen(actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    const int error = posix_spawnp(&pid, args[0], actions, nullptr, args.data(), environ);
+    if (actions == &own) posix_spawn_file_actions_destroy(&own);
+    return error == 0 ? pid : -1;
+}
+
+void Stop(int pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
+OwnDisplay::OwnDisplay(const std::string& screen) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // The server writes its display number to the pipe once it accepts connections.
+    pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten",
+                  "tcp", "-noreset"},
+                 &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string number;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (pid_ > 0 && std::chrono::steady_clock::now() < end) {
+        pollfd p{fds[0], POLLIN, 0};
+        if (poll(&p, 1, 200) <= 0) continue;
+        char c = 0;
+        if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+        number += c;
+    }
+    close(fds[0]);
+    if (!number.empty()) name_ = ":" + number;
+}
+
+OwnDisplay::~OwnDisplay() {
+    Stop(pid_);
+}
+
+UseDisplay::UseDisplay(const std::string& display) {
+    if (const char* old = std::getenv("DISPLAY")) {
+        old_ = old;
+        had_ = true;
+    }
+    setenv("DISPLAY", display.c_str(), 1);
+}
+
+UseDisplay::~UseDisplay() {
+    if (had_) {
+        setenv("DISPLAY", old_.c_str(), 1);
+    } else {
+        unsetenv("DISPLAY");
+    }
+}
+
+Openbox::Openbox(const std::string& display) {
+    UseDisplay use(display);
+    // The stock configuration, so a user's own file cannot change what the tests see.
+    std::vector<std::string> argv{"openbox", "--sm-disable"};
+    if (access("/etc/xdg/openbox/rc.xml", R_OK) == 0) {
+        argv.push_back("--config-file");
+        argv.push_back("/etc/xdg/openbox/rc.xml");
+    }
+    pid_ = Spawn(argv);
+    running_ =
+        pid_ > 0 && WaitFor([] {
+            return Run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
+                   std::string::npos;
+        });
+}
+
+Openbox::~Openbox() {
+    Stop(pid_);
+}
+
+}  // namespace e2e
