@@ -28,7 +28,10 @@ bool Under(std::string_view path, std::string_view folder) {
 
 bool IsDriveFileSystem(const MountEntry& m) {
     if (std::find(kNotDrives.begin(), kNotDrives.end(), m.fsType) != kNotDrives.end()) return false;
-    if (m.fsType == "tmpfs" || m.fsType == "ramfs")
+    // RAM-backed and program-served (FUSE) mounts in the system's folders are its own
+    // plumbing (the desktop's gvfs and document portal live under /run/user).
+    const bool userSpace = m.fsType == "fuse" || m.fsType.starts_with("fuse.");
+    if (m.fsType == "tmpfs" || m.fsType == "ramfs" || userSpace)
         return std::none_of(kSystemFolders.begin(), kSystemFolders.end(),
                             [&m](std::string_view f) { return Under(m.mountPoint, f); });
     return true;

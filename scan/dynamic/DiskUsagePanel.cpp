@@ -59,8 +59,7 @@ DiskUsagePanel::DiskUsagePanel(QScrollArea* scrollBox) : QObject(scrollBox), scr
     Panel8->setPalette(palette);
     Panel8->resize(492, 135);
     stack_ = new QVBoxLayout(Panel8);
-    const int bevel = Panel8->frameWidth();
-    stack_->setContentsMargins(bevel, bevel, bevel, bevel);
+    stack_->setContentsMargins(0, 0, 0, 0);  // the frame keeps its bevel free already
     stack_->setSpacing(0);
     stack_->addStretch(1);
     scrollBox_->setWidget(Panel8);  // not resizable: Panel8 keeps the size we give it
@@ -83,8 +82,10 @@ void DiskUsagePanel::Build(const DiskPanelPlan& plan) {
             control = lastLabel_;
         }
         stack_->insertWidget(0, control);  // top 0: above everything made before
+        control->show();
     }
     if (plan.panelHeight) Panel8->resize(Panel8->width(), *plan.panelHeight);
+    stack_->activate();
     built_ = true;
 }
 

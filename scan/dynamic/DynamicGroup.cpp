@@ -1,6 +1,7 @@
 #include "scan/dynamic/DynamicGroup.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -160,12 +161,14 @@ void DynamicGroup::SpeedButton17Click() {
 }
 
 void DynamicGroup::SpeedButton20Click() {
-    diskPanel_->FollowScrollBoxWidth();
     Panel7->hide();
     Panel6->hide();
     Memo1->hide();
     timer3_.SetEnabled(false);
     ScrollBox1->show();
+    // A hidden scroll box has no place in the layout yet; give it one, then follow its width.
+    OutlookGroup2->layout()->activate();
+    diskPanel_->FollowScrollBoxWidth();
     if (diskPanel_->Built()) return;  // built once: later clicks show the first figures
     const DiskPanelPlan plan = PlanDiskPanel(*host_.Provider().drives);
     if (plan.listFailed)

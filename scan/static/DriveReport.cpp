@@ -38,6 +38,7 @@ void WriteDrive(os::Drives& drives, const std::string& root,
     const os::DriveInfo info = drives.GetDriveInfo(root);
     add(root + "盘");
     add(std::string());
+    add(std::string());
     const std::string type = GetDriveTypeString(info.driveType);
     line(Lower(type) == "fixed drive" ? "驱动器类型：固定磁盘驱动器" : "驱动器类型：" + type);
     if (info.driveType != os::kDriveFixed) return;
