@@ -1,12 +1,12 @@
 #pragma once
-// Sizes of a mounted file system from statvfs, directly or on worker threads under a bound.
+// Sizes of a mounted file system from statvfs, directly or in worker processes under a bound.
+
+#include <sys/types.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -22,15 +22,22 @@ struct VolumeSpace {
 // takes to answer.
 VolumeSpace QueryVolumeSpace(const std::string& path);
 
-// Queries of file systems that may never answer (a dead server, a hung FUSE program). Each
-// runs on a thread of its own; a caller waits for it only up to a deadline. A query still
-// running is never started again: the thread may stay blocked for the rest of the run.
+// Queries of file systems that may never answer (a dead server, a hung FUSE program). Each runs
+// in a child process of its own: a thread blocked in a FUSE request cannot even be killed, and
+// would keep this program, its windows and its X connection alive after it quits, while a
+// stuck child is simply left behind. A caller waits for an answer only up to a deadline; a
+// query still running is never started again.
 class BoundedSpaceQueries {
   public:
+    BoundedSpaceQueries() = default;
+    BoundedSpaceQueries(const BoundedSpaceQueries&) = delete;
+    BoundedSpaceQueries& operator=(const BoundedSpaceQueries&) = delete;
+    ~BoundedSpaceQueries();
+
     struct Query;
 
-    // Starts a query of `path` for the volume known as `key`; nullptr when the previous
-    // query for `key` has not returned yet (or no thread could be started).
+    // Starts a query of `path` for the volume known as `key`; nullptr when the previous query
+    // for `key` has not answered yet (or no worker could be started).
     std::shared_ptr<Query> Start(const std::string& key, const std::string& path);
 
     // The answer of `query`, waiting for it until `deadline`; nothing when it has not come.
@@ -42,9 +49,15 @@ class BoundedSpaceQueries {
 };
 
 struct BoundedSpaceQueries::Query {
-    std::mutex mutex;
-    std::condition_variable answered;
+    Query(pid_t worker, int answerFd) : pid(worker), fd(answerFd) {}
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    pid_t pid;  // the worker; -1 once reaped
+    int fd;     // its answer pipe; -1 once read
     std::optional<VolumeSpace> space;
+    bool answered = false;  // the worker returned (space empty: it failed)
 };
 
 }  // namespace os::linux_

@@ -168,9 +168,21 @@ std::map<std::string, std::string> Pairs(const std::string& text) {
     return pairs;
 }
 
-int ThreadCount() {
+// Processes whose parent is this one.
+int ChildCount() {
+    const std::string self = std::to_string(getpid());
     int n = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/task")) ++n;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        // "pid (comm) state ppid ...": the command may hold spaces, so start after its ')'.
+        const std::string stat = ReadFile(entry.path() / "stat");
+        std::istringstream rest(stat.substr(stat.rfind(')') + 1));
+        std::string state, ppid;
+        rest >> state >> ppid;
+        if (ppid == self) ++n;
+    }
     return n;
 }
 
@@ -259,7 +271,7 @@ TEST(DriveReportE2e, ALoopMountedVolumeShowsTheLabelAndSerialBlkidReads) {
     EXPECT_EQ(Kb(values.at("总容量：")), std::stoll(values.at("dfsize")) / 1024);
 }
 
-TEST(DriveReportE2e, AFuseMountThatNeverAnswersShowsTimeOutValuesAndOneStuckWorker) {
+TEST(DriveReportE2e, AFuseMountThatNeverAnswersShowsTimeOutValuesAndLeavesOneWorker) {
     const std::string helper = e2e::BinDir() + "/hung_fuse";
     if (!fs::exists(helper)) GTEST_SKIP() << "hung_fuse was not built (no libfuse3)";
     if (!fs::exists("/dev/fuse")) GTEST_SKIP() << "no /dev/fuse";
@@ -298,14 +310,14 @@ TEST(DriveReportE2e, AFuseMountThatNeverAnswersShowsTimeOutValuesAndOneStuckWork
             }
             if (!letter) return std::string("letter=none\n");
             os::linux_::LinuxDrives drives;
-            const int threads = ThreadCount();
+            const int children = ChildCount();
             const std::vector<std::string> first = Report(drives);
-            const int afterFirst = ThreadCount();
+            const int afterFirst = ChildCount();
             const std::vector<std::string> second = Report(drives);
-            const int afterSecond = ThreadCount();
+            const int afterSecond = ChildCount();
             result += "letter=" + std::string(1, letter) + "\n";
             result += "otherSlow=" + std::to_string(otherSlow) + "\n";
-            result += "workers=" + std::to_string(afterFirst - threads) + "\n";
+            result += "workers=" + std::to_string(afterFirst - children) + "\n";
             result += "newWorkers=" + std::to_string(afterSecond - afterFirst) + "\n";
             for (const auto& [label, value] : Block(first, letter))
                 result += "first." + label + "=" + value + "\n";
@@ -347,27 +359,11 @@ TEST(DriveReportE2e, AFuseMountThatNeverAnswersShowsTimeOutValuesAndOneStuckWork
     EXPECT_GT(Kb(values.at("C.total")), 0);
 }
 
-TEST(DriveReportE2e, TheProgramCopiesTheReportFromItsPane) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    for (const char* tool : {"xdotool", "xclip", "xwininfo"})
-        if (e2e::Run(std::string("command -v ") + tool).empty())
-            GTEST_SKIP() << tool << " not installed";
-    // A copy of its own, so the companion beside the built program does not start.
-    e2e::TempDir dir;
-    const std::string program = dir.Path() + "/Vantrel";
-    fs::copy_file(e2e::BinDir() + "/Vantrel", program);
-    e2e::Process vantrel(program);
-    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
-    const std::string window =
-        "xdotool search --name '^" + std::string(kMainCaption) + "$' windowfocus --sync ";
-    // 固态 > 驱动器信息列表, as a user picks it.
-    e2e::Run(window + "key --clearmodifiers alt+j");
-    std::this_thread::sleep_for(500ms);
-    e2e::Run("xdotool key Down Down Return");
-
-    // Click into the pane, select all and copy, until the copy holds the report.
+// Clicks into the main window's middle (the static pane while the static group is active),
+// selects all and copies, until the copy holds the drive report; returns the copy.
+std::string CopyTheReport() {
     std::string copied;
-    const bool got = e2e::WaitFor(
+    e2e::WaitFor(
         [&] {
             std::istringstream info(
                 e2e::Run("xwininfo -name '" + std::string(kMainCaption) + "' 2>/dev/null"));
@@ -385,7 +381,37 @@ TEST(DriveReportE2e, TheProgramCopiesTheReportFromItsPane) {
             return copied.find("本机驱动器列表：") != std::string::npos;
         },
         30s);
-    ASSERT_TRUE(got) << copied;
+    return copied;
+}
+
+// Starts a copy of the program in `dir` (so the companion beside the built one does not
+// start) and opens 固态 > 驱动器信息列表 as a user picks it.
+std::unique_ptr<e2e::Process> StartOnTheDriveReport(const std::string& dir) {
+    const std::string program = dir + "/Vantrel";
+    if (!fs::exists(program)) fs::copy_file(e2e::BinDir() + "/Vantrel", program);
+    auto vantrel = std::make_unique<e2e::Process>(program);
+    if (!e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); })) return vantrel;
+    e2e::Run("xdotool search --name '^" + std::string(kMainCaption) +
+             "$' windowfocus --sync key --clearmodifiers alt+j");
+    std::this_thread::sleep_for(500ms);
+    e2e::Run("xdotool key Down Down Return");
+    return vantrel;
+}
+
+const char* MissingGuiTool() {
+    if (!std::getenv("DISPLAY")) return "an X display";
+    for (const char* tool : {"xdotool", "xclip", "xwininfo"})
+        if (e2e::Run(std::string("command -v ") + tool).empty()) return tool;
+    return nullptr;
+}
+
+TEST(DriveReportE2e, TheProgramCopiesTheReportFromItsPane) {
+    if (const char* missing = MissingGuiTool()) GTEST_SKIP() << "needs " << missing;
+    e2e::TempDir dir;
+    auto vantrel = StartOnTheDriveReport(dir.Path());
+    ASSERT_TRUE(e2e::WindowMapped(kMainCaption));
+    const std::string copied = CopyTheReport();
+    ASSERT_NE(copied.find("本机驱动器列表："), std::string::npos) << copied;
     const std::vector<std::string> lines = SplitLines(copied);
     ASSERT_GE(lines.size(), 2u + 24);
     EXPECT_EQ(lines[0], "");
@@ -394,7 +420,65 @@ TEST(DriveReportE2e, TheProgramCopiesTheReportFromItsPane) {
     const auto c = Block(lines, 'C');
     EXPECT_EQ(Kb(c.at("总容量：")), Df("/").size / 1024);
     EXPECT_EQ(c.at("驱动器类别号："), "3");
-    EXPECT_TRUE(vantrel.Running());
+    EXPECT_TRUE(vantrel->Running());
+}
+
+TEST(DriveReportE2e, TheProgramReportsAHungMountAndStillQuits) {
+    if (const char* missing = MissingGuiTool()) GTEST_SKIP() << "needs " << missing;
+    const std::string helper = e2e::BinDir() + "/hung_fuse";
+    if (!fs::exists(helper)) GTEST_SKIP() << "hung_fuse was not built (no libfuse3)";
+    if (!fs::exists("/dev/fuse")) GTEST_SKIP() << "no /dev/fuse";
+    e2e::TempDir dir;
+    const std::string target = dir.Path() + "/hung";
+    fs::create_directory(target);
+
+    const std::string out = InPrivateMounts(
+        [&] {
+            pid_t fuse = -1;
+            char* argv[] = {const_cast<char*>(helper.c_str()), const_cast<char*>(target.c_str()),
+                            nullptr};
+            if (posix_spawn(&fuse, helper.c_str(), nullptr, nullptr, argv, environ) != 0)
+                return std::string("SKIP: cannot start hung_fuse");
+            if (!e2e::WaitFor(
+                    [&] {
+                        return ReadFile("/proc/self/mountinfo").find(" " + target + " ") !=
+                               std::string::npos;
+                    },
+                    10s))
+                return std::string("SKIP: FUSE file systems cannot be mounted here");
+            char letter = 0;
+            for (const auto& [l, mount] : Letters())
+                if (mount.mountPoint == target) letter = l;
+            std::string result = "letter=" + std::string(1, letter ? letter : '-') + "\n";
+            auto vantrel = StartOnTheDriveReport(dir.Path());
+            for (const auto& [label, value] : Block(SplitLines(CopyTheReport()), letter))
+                result += label + "=" + value + "\n";
+            // 文件 > 退出程序, the menu's last item, while the mount still hangs.
+            e2e::Run("xdotool search --name '^" + std::string(kMainCaption) +
+                     "$' windowfocus --sync key --clearmodifiers alt+f");
+            std::this_thread::sleep_for(500ms);
+            e2e::Run("xdotool key Up Return");
+            result += "exit=" + std::to_string(vantrel->Wait(20s)) + "\n";
+            result +=
+                "windowGone=" +
+                std::to_string(e2e::WaitFor([] { return !e2e::WindowMapped(kMainCaption); }, 5s)) +
+                "\n";
+            kill(fuse, SIGKILL);
+            waitpid(fuse, nullptr, 0);
+            umount2(target.c_str(), MNT_DETACH);
+            return result;
+        },
+        false);
+    if (out.starts_with("SKIP:")) GTEST_SKIP() << out.substr(5);
+    const auto values = Pairs(out);
+    ASSERT_NE(values.at("letter"), "-") << "the FUSE mount got no letter";
+    ASSERT_TRUE(values.count("总容量：")) << out;
+    EXPECT_EQ(values.at("磁盘格式："), "fuse.hung");
+    EXPECT_EQ(values.at("总容量："), "0 KB");
+    EXPECT_EQ(values.at("空余容量："), "0 KB");
+    // Quitting does not wait for the worker that is still blocked in the mount.
+    EXPECT_EQ(values.at("exit"), "0");
+    EXPECT_EQ(values.at("windowGone"), "1");
 }
 
 }  // namespace
