@@ -7,6 +7,7 @@ run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libxcb1-dev libxcb-res0-dev libxcb-xkb-dev libx11-dev libx11-xcb-dev libfontconfig-dev
+  libblkid-dev
   fonts-wqy-zenhei xdg-utils
   xvfb x11-utils imagemagick
 )
@@ -15,6 +16,7 @@ tests=(
   xauth x11-xserver-utils wmctrl xdotool xclip xdg-user-dirs
   openbox
   dbus libglib2.0-bin at-spi2-core
+  fuse3 libfuse3-dev
 )
 packages=("${run[@]}")
 [ "${1:-}" = "--run" ] || packages+=("${tests[@]}")

@@ -7,6 +7,7 @@ namespace os {
 class AppWindows;
 class Clock;
 class Cpu;
+class Drives;
 class Environment;
 class Files;
 class Memory;
@@ -32,6 +33,7 @@ struct Provider {
     Files* files = nullptr;
     Cpu* cpu = nullptr;
     Pointer* pointer = nullptr;
+    Drives* drives = nullptr;
 };
 
 }  // namespace os

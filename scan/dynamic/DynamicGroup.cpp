@@ -1,6 +1,7 @@
 #include "scan/dynamic/DynamicGroup.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -11,6 +12,7 @@
 #include "platform/os/Provider.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/packs/CpuUsage.h"
+#include "platform/vcl/Application.h"
 #include "platform/vcl/GroupHost.h"
 #include "platform/vcl/Hint.h"
 #include "platform/vcl/TBevel.h"
@@ -18,6 +20,8 @@
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTimer.h"
+#include "scan/dynamic/DiskPanelPlan.h"
+#include "scan/dynamic/DiskUsagePanel.h"
 #include "scan/dynamic/MonitorText.h"
 #include "scan/static/PlatformLabel.h"
 
@@ -105,8 +109,14 @@ DynamicGroup::DynamicGroup(vcl::GroupHost& host, vcl::TTimer& Timer3)
 
     ScrollBox1 = new QScrollArea(OutlookGroup2);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    ScrollBox1->setLineWidth(2);
+    ScrollBox1->setBackgroundRole(QPalette::Button);
     ScrollBox1->hide();
     layout->addWidget(ScrollBox1, 1);
+    diskPanel_ = new DiskUsagePanel(ScrollBox1);
+    diskPanel_->OnScrollBoxResize = [this] { ScrollBox1Resize(); };
+    Panel8 = diskPanel_->Panel8;
 
     Panel7 = new vcl::TPanel(OutlookGroup2, vcl::Bevel::Lowered, QStringLiteral("环境变量"));
     Panel7->setFixedHeight(28);
@@ -150,7 +160,21 @@ void DynamicGroup::SpeedButton17Click() {
     ScrollBox1->hide();
 }
 
-void DynamicGroup::SpeedButton20Click() {}
+void DynamicGroup::SpeedButton20Click() {
+    Panel7->hide();
+    Panel6->hide();
+    Memo1->hide();
+    timer3_.SetEnabled(false);
+    ScrollBox1->show();
+    // A hidden scroll box has no place in the layout yet; give it one, then follow its width.
+    OutlookGroup2->layout()->activate();
+    diskPanel_->FollowScrollBoxWidth();
+    if (diskPanel_->Built()) return;  // built once: later clicks show the first figures
+    const DiskPanelPlan plan = PlanDiskPanel(*host_.Provider().drives);
+    if (plan.listFailed)
+        vcl::Application().MessageBox(QStringLiteral("Tovik小提示：\r\r您的光驱或软驱没有放盘！"));
+    diskPanel_->Build(plan);
+}
 
 void DynamicGroup::N26Click() {
     host_.SetActiveGroup(kDynamicGroup);
@@ -162,12 +186,10 @@ void DynamicGroup::N30Click() {
     SpeedButton20Click();
 }
 
-void DynamicGroup::FreeLastDiskControls() {}
+void DynamicGroup::ScrollBox1Resize() {
+    diskPanel_->FollowScrollBoxWidth();
+}
 
-void DynamicGroup::ShowDiskPanel() {
-    Panel7->hide();
-    Panel6->hide();
-    Memo1->hide();
-    timer3_.SetEnabled(false);
-    ScrollBox1->show();
+void DynamicGroup::FreeLastDiskControls() {
+    diskPanel_->FreeLast();
 }

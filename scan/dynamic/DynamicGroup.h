@@ -9,6 +9,7 @@ class QLabel;
 class QProgressBar;
 class QScrollArea;
 class QWidget;
+class DiskUsagePanel;
 struct MonitorLine;
 namespace packs {
 class CpuUsage;
@@ -51,6 +52,7 @@ class DynamicGroup : public QObject {
     vcl::TMemo* Memo1;
     vcl::TPanel* Panel7;
     QScrollArea* ScrollBox1;  // the disk usage panel, in Memo1's place
+    vcl::TPanel* Panel8;      // inside ScrollBox1; holds the bars and lines made at run time
 
     // The group activation: Timer3 on, one refresh at once, environment and caption filled.
     void Activate();
@@ -59,11 +61,9 @@ class DynamicGroup : public QObject {
     void SpeedButton20Click();
     void N26Click();
     void N30Click();
+    void ScrollBox1Resize();
     // Frees the disk-usage label and bar created last, each only if present.
     void FreeLastDiskControls();
-    // Puts the disk usage panel in the monitor's place: monitor, memo and caption panel hidden,
-    // Timer3 stopped, ScrollBox1 shown.
-    void ShowDiskPanel();
 
   private:
     static void Show(QProgressBar* bar, QLabel* label, const MonitorLine& line);
@@ -71,4 +71,5 @@ class DynamicGroup : public QObject {
     vcl::GroupHost& host_;
     vcl::TTimer& timer3_;
     std::unique_ptr<packs::CpuUsage> cpuUsage_;
+    DiskUsagePanel* diskPanel_;  // owned by ScrollBox1
 };

@@ -14,6 +14,7 @@
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"
 #include "scan/static/CpuReport.h"
+#include "scan/static/DriveReport.h"
 #include "scan/static/UserReport.h"
 
 StaticGroup::StaticGroup(vcl::GroupHost& host) : ProcessorInfo(*host.Provider().cpu), host_(host) {
@@ -143,8 +144,14 @@ void StaticGroup::SpeedButton10Click() {
     });
 }
 
+void StaticGroup::SpeedButton9Click() {
+    RunStaticScan(2, PaneEnd::ScrollAndClick, [this] {
+        WriteDriveReport(*host_.Provider().drives,
+                         [this](const std::string& line) { Memo4->Add(line); });
+    });
+}
+
 // The other reports of the group.
-void StaticGroup::SpeedButton9Click() {}
 void StaticGroup::SpeedButton15Click() {}
 void StaticGroup::SpeedButton14Click() {}
 void StaticGroup::SpeedButton13Click() {}
@@ -152,6 +159,7 @@ void StaticGroup::SpeedButton26Click() {}
 
 void StaticGroup::SpeedButton34Click() {
     host_.SetActiveGroup(kStaticGroup);
+    SpeedButton9Click();
 }
 
 void StaticGroup::N31Click() {

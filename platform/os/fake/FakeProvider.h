@@ -18,6 +18,7 @@
 #include "platform/os/Shell.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/os/fake/FakeCpu.h"
+#include "platform/os/fake/FakeDrives.h"
 #include "platform/os/fake/FakeFiles.h"
 #include "platform/os/fake/FakePointer.h"
 #include "platform/os/fake/FakeProcesses.h"
@@ -176,6 +177,7 @@ class FakeProvider final {
     FakeFiles files;
     FakeCpu cpu;
     FakePointer pointer;
+    FakeDrives drives;
 
   private:
     Provider provider_;

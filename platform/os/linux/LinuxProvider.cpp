@@ -2,6 +2,7 @@
 
 #include "platform/os/linux/FlockMutexes.h"
 #include "platform/os/linux/LinuxCpu.h"
+#include "platform/os/linux/LinuxDrives.h"
 #include "platform/os/linux/LinuxFiles.h"
 #include "platform/os/linux/LinuxSystemInfo.h"
 #include "platform/os/linux/PidfdProcesses.h"
@@ -29,7 +30,8 @@ LinuxProvider::LinuxProvider()
       clock_(std::make_unique<SystemClock>()),
       files_(std::make_unique<LinuxFiles>()),
       cpu_(std::make_unique<LinuxCpu>()),
-      pointer_(std::make_unique<XcbPointer>(*x_)) {
+      pointer_(std::make_unique<XcbPointer>(*x_)),
+      drives_(std::make_unique<LinuxDrives>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -43,6 +45,7 @@ LinuxProvider::LinuxProvider()
     provider_.files = files_.get();
     provider_.cpu = cpu_.get();
     provider_.pointer = pointer_.get();
+    provider_.drives = drives_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

@@ -173,7 +173,7 @@ TEST_F(DynamicGroupTest, AProcessorErrorComesAfterTheMemoryLinesAndTheNextTickRe
 TEST_F(DynamicGroupTest, AfterTheDiskPanelActivationRunsTheTimerBehindTheHiddenMonitor) {
     SwitchToTheGroup();
     DynamicGroup& g = Group();
-    g.ShowDiskPanel();
+    g.SpeedButton20Click();
     EXPECT_FALSE(Form().Timer3->Enabled());
     EXPECT_TRUE(g.ScrollBox1->isVisibleTo(g.OutlookGroup2));
 
@@ -189,7 +189,7 @@ TEST_F(DynamicGroupTest, AfterTheDiskPanelActivationRunsTheTimerBehindTheHiddenM
 TEST_F(DynamicGroupTest, TheMonitorButtonBringsTheMonitorBackWithoutATick) {
     SwitchToTheGroup();
     DynamicGroup& g = Group();
-    g.ShowDiskPanel();
+    g.SpeedButton20Click();
     g.SpeedButton17->Click();
     EXPECT_TRUE(Form().Timer3->Enabled());
     EXPECT_EQ(fake.processors.taken, 1);
@@ -202,7 +202,7 @@ TEST_F(DynamicGroupTest, TheMonitorButtonBringsTheMonitorBackWithoutATick) {
 TEST_F(DynamicGroupTest, MemoryMenuItemsActivateTheGroupAndShowTheMonitor) {
     for (QAction* item : {Form().N26, Form().N27, Form().N28}) {
         Form().SetActiveGroup(kStaticGroup);
-        Group().ShowDiskPanel();
+        Group().SpeedButton20Click();
         const int taken = fake.processors.taken;
         item->trigger();
         EXPECT_EQ(Form().ActiveGroup(), kDynamicGroup) << item->text().toStdString();

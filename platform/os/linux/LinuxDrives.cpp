@@ -1,0 +1,90 @@
+#include "platform/os/linux/LinuxDrives.h"
+
+#include <stdexcept>
+
+#include "platform/os/linux/VolumeIds.h"
+#include "platform/text/DriveKinds.h"
+#include "platform/text/MountInfo.h"
+
+namespace os::linux_ {
+namespace {
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+}  // namespace
+
+LinuxDrives::LinuxDrives(std::string mountInfo, std::chrono::milliseconds bound)
+    : mountInfo_(std::move(mountInfo)), bound_(bound) {}
+
+void LinuxDrives::GetDriveList(std::vector<std::string>& roots) {
+    const std::string text = ReadSmallFile(mountInfo_);
+    if (text.empty()) throw std::runtime_error("Cannot read " + mountInfo_);
+    listed_ = true;
+    drives_.clear();
+    deadline_ = std::chrono::steady_clock::now() + bound_;
+    for (LetteredMount& lettered : LetterDrives(ParseMountInfo(text))) {
+        Drive drive;
+        drive.device = BlockDeviceOf(lettered.mount);
+        drive.type = DriveTypeOf(lettered.mount.fsType, drive.device.facts);
+        const std::string& fsType = lettered.mount.fsType;
+        drive.slow = IsRemoteFileSystem(fsType) || IsUserSpaceFileSystem(fsType);
+        if (drive.slow) {
+            const MountEntry& m = lettered.mount;
+            drive.query = slowQueries_.Start(
+                std::to_string(m.major) + ":" + std::to_string(m.minor) + " " + m.mountPoint,
+                m.mountPoint);
+        }
+        drive.lettered = std::move(lettered);
+        drives_.push_back(std::move(drive));
+    }
+    for (const Drive& drive : drives_)
+        roots.push_back(std::string(1, drive.lettered.letter) + ":\\");
+}
+
+const LinuxDrives::Drive* LinuxDrives::Find(const std::string& root) {
+    if (!listed_) {
+        std::vector<std::string> ignored;
+        GetDriveList(ignored);
+    }
+    if (root.empty()) return nullptr;
+    for (const Drive& drive : drives_)
+        if (drive.lettered.letter == Upper(root[0])) return &drive;
+    return nullptr;
+}
+
+DriveInfo LinuxDrives::GetDriveInfo(const std::string& root) {
+    const Drive* drive = Find(root);
+    if (!drive) return {kDriveNoRootDir, 0, 0, 0, 0};
+    DriveInfo info;
+    info.driveType = drive->type;
+    VolumeSpace space;
+    if (!drive->slow)
+        space = QueryVolumeSpace(drive->lettered.mount.mountPoint);
+    else if (drive->query)
+        space = BoundedSpaceQueries::Await(*drive->query, deadline_).value_or(VolumeSpace{});
+    info.totalSize = space.total;
+    info.freeSize = space.available;
+    if (space.fragment != 0) {
+        info.bytesPerSector = drive->device.logicalBlockSize;
+        info.sectorsPerCluster = static_cast<std::uint32_t>(
+            std::max<std::uint64_t>(1, space.fragment / info.bytesPerSector));
+    }
+    return info;
+}
+
+VolumeInfo LinuxDrives::GetVolumeInformation(const std::string& root) {
+    const Drive* drive = Find(root);
+    if (!drive) return {};
+    const MountEntry& m = drive->lettered.mount;
+    const VolumeIds ids = ReadVolumeIds(drive->device);
+    VolumeInfo volume;
+    volume.label = ids.label;
+    volume.serial = VolumeSerial(ids.type.empty() ? m.fsType : ids.type, ids.uuid);
+    volume.fileSystemFlags = FileSystemFlags(m.fsType, m.options, m.superOptions);
+    volume.fileSystem = m.fsType;
+    return volume;
+}
+
+}  // namespace os::linux_

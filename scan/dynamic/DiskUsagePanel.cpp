@@ -1,0 +1,101 @@
+#include "scan/dynamic/DiskUsagePanel.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/vcl/Application.h"
+#include "platform/vcl/TMemo.h"
+#include "platform/vcl/TPanel.h"
+#include "scan/dynamic/DiskPanelPlan.h"
+
+namespace {
+
+// The summary bar is drawn in blocks, the drive bars as one smooth fill.
+constexpr char kSegmented[] =
+    "QProgressBar { border: 1px solid palette(mid); background: palette(base); }"
+    "QProgressBar::chunk { background: palette(highlight); width: 9px; margin: 1px; }";
+
+QProgressBar* NewBar(QWidget* parent, const DiskPanelControl& c) {
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(QString::fromStdString(c.name));
+    bar->setFixedHeight(c.height);
+    bar->setRange(0, 100);
+    bar->setTextVisible(false);
+    if (c.kind == DiskPanelControl::Kind::SummaryBar) bar->setStyleSheet(QLatin1String(kSegmented));
+    bar->setValue(std::clamp(c.position, 0, 100));
+    return bar;
+}
+
+QLabel* NewLine(QWidget* parent, const DiskPanelControl& c) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromStdString(c.name));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFixedHeight(c.height);
+    if (c.kind == DiskPanelControl::Kind::SummaryLine) {
+        QFont font = label->font();
+        font.setBold(true);
+        font.setUnderline(true);
+        label->setFont(font);
+    }
+    label->setText(QString::fromStdString(c.text));
+    // A drive line grows to fit its text; the summary line keeps its height.
+    if (c.kind == DiskPanelControl::Kind::DriveLine)
+        label->setFixedHeight(label->sizeHint().height());
+    return label;
+}
+
+}  // namespace
+
+DiskUsagePanel::DiskUsagePanel(QScrollArea* scrollBox) : QObject(scrollBox), scrollBox_(scrollBox) {
+    Panel8 = new vcl::TPanel(nullptr, vcl::Bevel::Lowered);
+    Panel8->setObjectName(QStringLiteral("Panel8"));
+    Panel8->setFont(vcl::PaneFont());
+    QPalette palette = Panel8->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    Panel8->setPalette(palette);
+    Panel8->resize(492, 135);
+    stack_ = new QVBoxLayout(Panel8);
+    stack_->setContentsMargins(0, 0, 0, 0);  // the frame keeps its bevel free already
+    stack_->setSpacing(0);
+    stack_->addStretch(1);
+    scrollBox_->setWidget(Panel8);  // not resizable: Panel8 keeps the size we give it
+    scrollBox_->installEventFilter(this);
+}
+
+void DiskUsagePanel::FollowScrollBoxWidth() {
+    Panel8->resize(scrollBox_->width() - 32, Panel8->height());
+}
+
+void DiskUsagePanel::Build(const DiskPanelPlan& plan) {
+    for (const DiskPanelControl& c : plan.controls) {
+        QWidget* control = nullptr;
+        if (c.kind == DiskPanelControl::Kind::DriveBar ||
+            c.kind == DiskPanelControl::Kind::SummaryBar) {
+            lastBar_ = NewBar(Panel8, c);
+            control = lastBar_;
+        } else {
+            lastLabel_ = NewLine(Panel8, c);
+            control = lastLabel_;
+        }
+        stack_->insertWidget(0, control);  // top 0: above everything made before
+        control->show();
+    }
+    if (plan.panelHeight) Panel8->resize(Panel8->width(), *plan.panelHeight);
+    stack_->activate();
+    built_ = true;
+}
+
+void DiskUsagePanel::FreeLast() {
+    delete lastBar_.data();
+    delete lastLabel_.data();
+}
+
+bool DiskUsagePanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scrollBox_ && event->type() == QEvent::Resize && OnScrollBoxResize)
+        vcl::Dispatch(OnScrollBoxResize);
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Panel8 inside ScrollBox1 and the bars and lines created in it at run time.
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+class QLabel;
+class QProgressBar;
+class QScrollArea;
+class QVBoxLayout;
+struct DiskPanelPlan;
+namespace vcl {
+class TPanel;
+}
+
+class DiskUsagePanel : public QObject {
+    Q_OBJECT
+  public:
+    // Creates Panel8 (492 x 135) at the top left of `scrollBox`.
+    explicit DiskUsagePanel(QScrollArea* scrollBox);
+
+    vcl::TPanel* Panel8;
+    // Runs whenever the scroll box changes its size.
+    std::function<void()> OnScrollBoxResize;
+
+    // Keeps Panel8 32 pixels narrower than the scroll box.
+    void FollowScrollBoxWidth();
+    // Creates the planned controls in order, each aligned to the top above the earlier ones,
+    // and sets Panel8's height when the plan gives one. Marks the panel built.
+    void Build(const DiskPanelPlan& plan);
+    bool Built() const { return built_; }
+    // Frees the bar and the line created last, each only if present.
+    void FreeLast();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QScrollArea* scrollBox_;
+    QVBoxLayout* stack_;
+    QPointer<QProgressBar> lastBar_;
+    QPointer<QLabel> lastLabel_;
+    bool built_ = false;
+};

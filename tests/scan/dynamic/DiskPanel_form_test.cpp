@@ -1,0 +1,183 @@
+// The disk usage panel in the dynamic group over scripted drives: its entry points, the run-time
+// controls with their names, heights, settings and stacking, the panel's size rules, the
+// single build, the list error and what closing the window frees.
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+
+#include "platform/vcl/TMemo.h"
+#include "platform/vcl/TPanel.h"
+#include "platform/vcl/TSpeedButton.h"
+#include "platform/vcl/TTimer.h"
+#include "scan/dynamic/DynamicGroup.h"
+#include "tests/support/FormFixture.h"
+
+namespace {
+
+class DiskPanelFormTest : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        Form().show();
+        QApplication::processEvents();
+        group = Form().Dynamic.get();
+    }
+    template <typename T>
+    T* Control(const char* name) {
+        return group->Panel8->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    }
+    QWidget* Any(const char* name) { return Control<QWidget>(name); }
+    std::string Text(const char* name) { return Control<QLabel>(name)->text().toStdString(); }
+
+    DynamicGroup* group = nullptr;
+};
+
+TEST_F(DiskPanelFormTest, TheMenuItemShowsThePanelBuiltFromTheDrives) {
+    Form().SetActiveGroup(kProcessGroup);
+    Form().N30->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Form().ActiveGroup(), kDynamicGroup);
+    EXPECT_FALSE(Form().Timer3->Enabled());
+    EXPECT_TRUE(group->ScrollBox1->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{group->Panel6, group->Memo1, group->Panel7})
+        EXPECT_FALSE(w->isVisible());
+
+    // A: floppy, C: and D: fixed, E: CD-ROM: one bar and line per fixed drive, then the summary.
+    for (const char* name : {"por_0", "lab_0", "por_3", "lab_3", "pord_4", "ladd_3"})
+        EXPECT_EQ(Any(name), nullptr) << name;
+    auto* c = Control<QProgressBar>("por_1");
+    auto* d = Control<QProgressBar>("por_2");
+    auto* summaryBar = Control<QProgressBar>("pord_3");
+    auto* summary = Control<QLabel>("ladd_4");
+    ASSERT_TRUE(c && d && summaryBar && summary && Any("lab_1") && Any("lab_2"));
+    EXPECT_EQ(c->value(), 70);
+    EXPECT_EQ(d->value(), 25);
+    EXPECT_EQ(summaryBar->value(), 40);
+    for (QProgressBar* bar : {c, d, summaryBar}) {
+        EXPECT_EQ(bar->minimum(), 0);
+        EXPECT_EQ(bar->maximum(), 100);
+    }
+    EXPECT_EQ(Text("lab_1"), "C:\\ 盘已使用：70%  空余：12582912 KB  总容量：41943040 KB");
+    EXPECT_EQ(Text("lab_2"), "D:\\ 盘已使用：25%  空余：62914560 KB  总容量：83886080 KB");
+    EXPECT_EQ(Text("ladd_4"),
+              "整个硬盘驱动器系统已使用：40%   空余：73728 MB  使用：49152 MB  总容量：122880 MB");
+    EXPECT_EQ(fake.drives.listings, 1);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DiskPanelFormTest, ControlsStackNewestOnTopWithTheirHeightsAndLooks) {
+    group->SpeedButton20->Click();
+    QApplication::processEvents();
+    const char* topToBottom[] = {"ladd_4", "pord_3", "lab_2", "por_2", "lab_1", "por_1"};
+    int y = group->Panel8->contentsRect().top();  // inside the bevel
+    for (const char* name : topToBottom) {
+        QWidget* w = Any(name);
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_EQ(w->y(), y) << name << " sits right below the one above it";
+        EXPECT_EQ(w->width(), group->Panel8->contentsRect().width()) << name;
+        y = w->y() + w->height();
+    }
+    EXPECT_EQ(Any("por_1")->height(), 15);
+    EXPECT_EQ(Any("pord_3")->height(), 30);
+    EXPECT_EQ(Any("ladd_4")->height(), 25);
+    // A drive line fits its text; the summary line is bold and underlined.
+    auto* line = Control<QLabel>("lab_1");
+    EXPECT_EQ(line->height(), line->sizeHint().height());
+    EXPECT_GT(line->height(), 10);
+    EXPECT_EQ(line->alignment(), Qt::AlignCenter);
+    auto* summary = Control<QLabel>("ladd_4");
+    EXPECT_TRUE(summary->font().bold());
+    EXPECT_TRUE(summary->font().underline());
+    EXPECT_FALSE(line->font().bold());
+    EXPECT_EQ(summary->alignment(), Qt::AlignCenter);
+    // The summary bar is segmented, the drive bars smooth.
+    EXPECT_FALSE(Control<QProgressBar>("pord_3")->styleSheet().isEmpty());
+    EXPECT_TRUE(Control<QProgressBar>("por_1")->styleSheet().isEmpty());
+    // Screen readers read the lines.
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(summary);
+    ASSERT_NE(a11y, nullptr);
+    EXPECT_EQ(a11y->text(QAccessible::Name), summary->text());
+}
+
+TEST_F(DiskPanelFormTest, PanelHeightCountsEveryDriveAndWidthFollowsTheScrollBox) {
+    EXPECT_EQ(group->Panel8->size(), QSize(492, 135));
+    EXPECT_EQ(group->Panel8->parentWidget(), group->ScrollBox1->viewport());
+    EXPECT_EQ(group->Panel8->pos(), QPoint(0, 0));
+    group->SpeedButton20Click();  // while another group is active
+    EXPECT_EQ(group->Panel8->height(), 30 * 4 + 65);
+    EXPECT_EQ(group->Panel8->width(), group->ScrollBox1->width() - 32);
+    EXPECT_GT(group->ScrollBox1->width(), 400);
+
+    Form().SetActiveGroup(kDynamicGroup);
+    Form().resize(Form().width() + 120, Form().height());
+    QApplication::processEvents();
+    EXPECT_EQ(group->Panel8->width(), group->ScrollBox1->width() - 32);
+    EXPECT_EQ(group->Panel8->height(), 185);
+}
+
+TEST_F(DiskPanelFormTest, BuiltOnceLaterClicksShowTheFirstFigures) {
+    group->SpeedButton20->Click();
+    const std::string first = Text("lab_1");
+    fake.drives.drives[1].info.freeSize = 0;  // C: filled up meanwhile
+    fake.drives.drives.push_back({"F:\\", {os::kDriveFixed, 1 << 30, 1 << 29, 8, 512}, {}, {}, {}});
+
+    group->SpeedButton17->Click();  // back to the monitor
+    EXPECT_TRUE(Form().Timer3->Enabled());
+    Form().N30->trigger();
+    EXPECT_FALSE(Form().Timer3->Enabled());
+    EXPECT_TRUE(group->ScrollBox1->isVisibleTo(group->OutlookGroup2));
+    EXPECT_EQ(fake.drives.listings, 1);
+    EXPECT_EQ(Text("lab_1"), first);
+    EXPECT_EQ(Any("por_5"), nullptr);
+    EXPECT_EQ(group->Panel8->findChildren<QLabel*>().size(), 3);
+}
+
+TEST_F(DiskPanelFormTest, AListErrorShowsTheNoteAndTheListedDrivesStillShow) {
+    fake.drives.listError = "device not ready";
+    fake.drives.listErrorAfter = 2;  // A: and C:
+    group->SpeedButton20->Click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Plain);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("TovikriziV2.0"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Tovik小提示：\n\n您的光驱或软驱没有放盘！"));
+    EXPECT_NE(Any("por_1"), nullptr);
+    EXPECT_NE(Any("pord_1"), nullptr);
+    EXPECT_NE(Any("ladd_2"), nullptr);
+    EXPECT_EQ(group->Panel8->height(), 30 * 2 + 65);
+}
+
+TEST_F(DiskPanelFormTest, ADriveErrorShowsTheErrorBoxAndTheNextClickTriesAgain) {
+    fake.drives.drives[2].infoError = "D: not ready";
+    group->SpeedButton20->Click();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("D: not ready"));
+    EXPECT_TRUE(group->ScrollBox1->isVisibleTo(group->OutlookGroup2));  // shown before the build
+    EXPECT_EQ(Any("por_1"), nullptr);
+
+    fake.drives.drives[2].infoError.clear();
+    group->SpeedButton20->Click();
+    EXPECT_NE(Any("ladd_4"), nullptr);
+    EXPECT_EQ(fake.drives.listings, 2);
+}
+
+TEST_F(DiskPanelFormTest, ClosingTheWindowFreesTheSummaryBarAndLine) {
+    Form().close();  // nothing built yet: nothing to free
+    Form().show();
+    group->SpeedButton20->Click();
+    ASSERT_NE(Any("ladd_4"), nullptr);
+    Form().close();
+    EXPECT_EQ(Any("ladd_4"), nullptr);
+    EXPECT_EQ(Any("pord_3"), nullptr);
+    EXPECT_NE(Any("lab_2"), nullptr);  // the others stay with their panel
+    EXPECT_NE(Any("por_2"), nullptr);
+    Form().close();  // a second close finds nothing more to free
+    EXPECT_NE(Any("lab_2"), nullptr);
+    EXPECT_TRUE(boxes.empty());
+}
+
+}  // namespace

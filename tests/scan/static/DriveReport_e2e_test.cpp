@@ -1,0 +1,484 @@
+// The drive report of this machine against df and blkid, a loop-mounted volume with a known
+// label and UUID, a FUSE file system that never answers, and the report of the real program
+// copied from its pane.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "platform/os/linux/LinuxDrives.h"
+#include "platform/text/DriveKinds.h"
+#include "platform/text/DriveLetters.h"
+#include "scan/static/DriveReport.h"
+#include "tests/support/E2e.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr char kMainCaption[] = "TovikriziV2.00";
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> Report(os::Drives& drives) {
+    std::vector<std::string> lines;
+    WriteDriveReport(drives, [&lines](const std::string& l) { lines.push_back(l); });
+    return lines;
+}
+
+// The mount behind each letter, by the same table the program reads.
+std::map<char, os::MountEntry> Letters() {
+    std::map<char, os::MountEntry> letters;
+    for (os::LetteredMount& m :
+         os::LetterDrives(os::ParseMountInfo(ReadFile("/proc/self/mountinfo"))))
+        letters.emplace(m.letter, std::move(m.mount));
+    return letters;
+}
+
+// The value lines of one drive's block ("总容量：" -> "41943040 KB"); empty when the report
+// has no block for the letter.
+std::map<std::string, std::string> Block(const std::vector<std::string>& lines, char letter) {
+    std::map<std::string, std::string> values;
+    const std::string head = std::string(1, letter) + ":\\盘";
+    auto it = std::find(lines.begin(), lines.end(), head);
+    if (it == lines.end()) return values;
+    for (++it; it != lines.end() && !it->ends_with(":\\盘"); ++it) {
+        const auto colon = it->find("：");
+        if (colon != std::string::npos) values[it->substr(0, colon + 3)] = it->substr(colon + 3);
+    }
+    return values;
+}
+
+std::int64_t Kb(const std::string& value) {
+    return std::stoll(value.substr(0, value.find(' ')));
+}
+
+struct DfFigures {
+    std::int64_t size = -1, avail = -1;
+    std::string fsType;
+};
+
+// df's view of the file system mounted at `target`, in bytes.
+DfFigures Df(const std::string& target) {
+    DfFigures f;
+    std::istringstream out(
+        e2e::Run("df -B1 --output=size,avail,fstype -- '" + target + "' 2>/dev/null | tail -n 1"));
+    out >> f.size >> f.avail >> f.fsType;
+    return f;
+}
+
+// A target df can be asked about safely from a shell command.
+bool Quotable(const std::string& path) {
+    return path.find('\'') == std::string::npos && path.find('\n') == std::string::npos;
+}
+
+// Runs `body` in a child process with mounts of its own: what it mounts nobody else sees, and
+// it all goes with the child. Root gets a mount namespace; anyone else a user namespace with a
+// mount namespace inside, where the kernel allows that. The child's result comes back as text;
+// a result starting with "SKIP:" means the machine cannot give the child its own mounts.
+std::string InPrivateMounts(const std::function<std::string()>& body, bool needRealRoot) {
+    int channel[2];
+    if (pipe2(channel, O_CLOEXEC) != 0) return "SKIP: no pipe";
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    const pid_t child = fork();
+    if (child < 0) return "SKIP: no fork";
+    if (child == 0) {
+        close(channel[0]);
+        std::string result;
+        bool own = unshare(CLONE_NEWNS) == 0;
+        if (!own && !needRealRoot && unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0) {
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+            std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+            own = true;
+        }
+        if (!own)
+            result = "SKIP: cannot make a mount namespace here (needs root or user namespaces)";
+        else if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            result = "SKIP: cannot make the mounts private";
+        else
+            result = body();
+        for (std::size_t done = 0; done < result.size();) {
+            const ssize_t n = write(channel[1], result.data() + done, result.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string result;
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    char buffer[4096];
+    for (;;) {
+        pollfd p{channel[0], POLLIN, 0};
+        if (poll(&p, 1, 1000) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                result += "\nTIMEOUT";
+                break;
+            }
+            continue;
+        }
+        const ssize_t n = read(channel[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        result.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    return result;
+}
+
+// The lines of `text` from "key=value" form into a map.
+std::map<std::string, std::string> Pairs(const std::string& text) {
+    std::map<std::string, std::string> pairs;
+    for (const std::string& line : SplitLines(text))
+        if (const auto eq = line.find('='); eq != std::string::npos)
+            pairs[line.substr(0, eq)] = line.substr(eq + 1);
+    return pairs;
+}
+
+// Processes whose parent is this one.
+int ChildCount() {
+    const std::string self = std::to_string(getpid());
+    int n = 0;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        // "pid (comm) state ppid ...": the command may hold spaces, so start after its ')'.
+        const std::string stat = ReadFile(entry.path() / "stat");
+        std::istringstream rest(stat.substr(stat.rfind(')') + 1));
+        std::string state, ppid;
+        rest >> state >> ppid;
+        if (ppid == self) ++n;
+    }
+    return n;
+}
+
+TEST(DriveReportE2e, FixedDrivesAgreeWithDf) {
+    os::linux_::LinuxDrives drives;
+    const std::map<char, os::MountEntry> letters = Letters();
+    ASSERT_FALSE(letters.empty());
+    EXPECT_EQ(letters.begin()->first, 'C');
+    EXPECT_EQ(letters.begin()->second.mountPoint, "/");
+
+    std::map<char, DfFigures> before;
+    for (const auto& [letter, mount] : letters)
+        if (Quotable(mount.mountPoint)) before[letter] = Df(mount.mountPoint);
+    const std::vector<std::string> lines = Report(drives);
+    int fixed = 0;
+    for (const auto& [letter, mount] : letters) {
+        const auto block = Block(lines, letter);
+        ASSERT_FALSE(block.empty()) << letter << ": " << mount.mountPoint;
+        if (block.at("驱动器类型：") != "固定磁盘驱动器" || !before.count(letter)) continue;
+        ++fixed;
+        const DfFigures after = Df(mount.mountPoint);
+        const DfFigures& first = before[letter];
+        ASSERT_GT(after.size, 0) << "df does not know " << mount.mountPoint;
+        SCOPED_TRACE(std::string(1, letter) + ": " + mount.mountPoint);
+        EXPECT_EQ(Kb(block.at("总容量：")), after.size / 1024);
+        // Free space moves while others write; ours was read between df's two reads.
+        const std::int64_t slack = 64 << 10;  // KB
+        const std::int64_t free = Kb(block.at("空余容量："));
+        EXPECT_GE(free, std::min(first.avail, after.avail) / 1024 - slack);
+        EXPECT_LE(free, std::max(first.avail, after.avail) / 1024 + slack);
+        EXPECT_EQ(block.at("磁盘格式："), after.fsType);
+        EXPECT_EQ(block.at("驱动器类别号："), "3");
+        // The allocation unit, as sectors times sector size, is the file system's fragment.
+        const std::int64_t fragment =
+            std::stoll(e2e::Run("stat -f -c %S -- '" + mount.mountPoint + "'"));
+        EXPECT_EQ(std::stoll(block.at("磁道：")) * Kb(block.at("每扇区字节：")), fragment);
+    }
+    EXPECT_GE(fixed, 1);
+}
+
+TEST(DriveReportE2e, ALoopMountedVolumeShowsTheLabelAndSerialBlkidReads) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a loop device needs root";
+    for (const char* tool : {"mkfs.ext4", "blkid", "mount", "umount"})
+        if (e2e::Run(std::string("command -v ") + tool).empty())
+            GTEST_SKIP() << tool << " not installed";
+    e2e::TempDir dir;
+    const std::string image = dir.Path() + "/volume.img";
+    const std::string target = dir.Path() + "/mnt";
+    fs::create_directory(target);
+    ASSERT_EQ(
+        e2e::Run("truncate -s 16M " + image + " && mkfs.ext4 -q -L 'VANTREL E2E' -U " +
+                 "0000abcd-5c1e-4a7b-8000-00000000e2e0 " + image + " >/dev/null 2>&1 && echo ok"),
+        "ok\n");
+
+    const std::string out = InPrivateMounts(
+        [&] {
+            if (!e2e::Run("mount -o loop " + image + " " + target + " 2>&1").empty())
+                return std::string("SKIP: loop devices cannot be mounted here");
+            std::string result;
+            for (const auto& [letter, mount] : Letters()) {
+                if (mount.mountPoint != target) continue;
+                os::linux_::LinuxDrives drives;
+                for (const auto& [label, value] : Block(Report(drives), letter))
+                    result += label + "=" + value + "\n";
+                for (const char* tag : {"LABEL", "UUID", "TYPE"})
+                    result +=
+                        std::string(tag) + "=" +
+                        e2e::Run(std::string("blkid -o value -s ") + tag + " " + mount.source);
+                const DfFigures df = Df(target);
+                result += "dfsize=" + std::to_string(df.size) + "\n";
+            }
+            e2e::Run("umount " + target);
+            return result;
+        },
+        true);
+    if (out.starts_with("SKIP:")) GTEST_SKIP() << out.substr(5);
+    const auto values = Pairs(out);
+    ASSERT_TRUE(values.count("磁盘盘标：")) << out;
+    EXPECT_EQ(values.at("LABEL"), "VANTREL E2E");
+    EXPECT_EQ(values.at("磁盘盘标："), values.at("LABEL"));
+    // The serial is the UUID's first 32 bits in capitals, without leading zeros.
+    EXPECT_EQ(values.at("UUID"), "0000abcd-5c1e-4a7b-8000-00000000e2e0");
+    EXPECT_EQ(values.at("磁盘序列号："), "ABCD");
+    EXPECT_EQ(values.at("磁盘格式："), values.at("TYPE"));
+    EXPECT_EQ(values.at("驱动器类型："), "固定磁盘驱动器");
+    EXPECT_EQ(Kb(values.at("总容量：")), std::stoll(values.at("dfsize")) / 1024);
+}
+
+TEST(DriveReportE2e, AFuseMountThatNeverAnswersShowsTimeOutValuesAndLeavesOneWorker) {
+    const std::string helper = e2e::BinDir() + "/hung_fuse";
+    if (!fs::exists(helper)) GTEST_SKIP() << "hung_fuse was not built (no libfuse3)";
+    if (!fs::exists("/dev/fuse")) GTEST_SKIP() << "no /dev/fuse";
+    e2e::TempDir dir;
+    const std::string target = dir.Path() + "/hung";
+    fs::create_directory(target);
+
+    const auto started = std::chrono::steady_clock::now();
+    const std::string out = InPrivateMounts(
+        [&] {
+            pid_t fuse = -1;
+            char* argv[] = {const_cast<char*>(helper.c_str()), const_cast<char*>(target.c_str()),
+                            nullptr};
+            if (posix_spawn(&fuse, helper.c_str(), nullptr, nullptr, argv, environ) != 0)
+                return std::string("SKIP: cannot start hung_fuse");
+            const bool mounted = e2e::WaitFor(
+                [&] {
+                    return ReadFile("/proc/self/mountinfo").find(" " + target + " ") !=
+                           std::string::npos;
+                },
+                10s);
+            if (!mounted) {
+                kill(fuse, SIGKILL);
+                waitpid(fuse, nullptr, 0);
+                return std::string("SKIP: FUSE file systems cannot be mounted here");
+            }
+            std::string result;
+            char letter = 0;
+            int otherSlow = 0;  // other network or FUSE drives start workers of their own
+            for (const auto& [l, mount] : Letters()) {
+                if (mount.mountPoint == target)
+                    letter = l;
+                else if (os::IsRemoteFileSystem(mount.fsType) ||
+                         os::IsUserSpaceFileSystem(mount.fsType))
+                    ++otherSlow;
+            }
+            if (!letter) return std::string("letter=none\n");
+            os::linux_::LinuxDrives drives;
+            const int children = ChildCount();
+            const std::vector<std::string> first = Report(drives);
+            const int afterFirst = ChildCount();
+            const std::vector<std::string> second = Report(drives);
+            const int afterSecond = ChildCount();
+            result += "letter=" + std::string(1, letter) + "\n";
+            result += "otherSlow=" + std::to_string(otherSlow) + "\n";
+            result += "workers=" + std::to_string(afterFirst - children) + "\n";
+            result += "newWorkers=" + std::to_string(afterSecond - afterFirst) + "\n";
+            for (const auto& [label, value] : Block(first, letter))
+                result += "first." + label + "=" + value + "\n";
+            for (const auto& [label, value] : Block(second, letter))
+                result += "second." + label + "=" + value + "\n";
+            result += "C.total=" + Block(first, 'C')["总容量："] + "\n";
+            // The stuck worker returns once the file system's program is gone.
+            kill(fuse, SIGKILL);
+            waitpid(fuse, nullptr, 0);
+            umount2(target.c_str(), MNT_DETACH);
+            return result;
+        },
+        false);
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    RecordProperty(
+        "elapsed_ms",
+        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+    if (out.starts_with("SKIP:")) GTEST_SKIP() << out.substr(5);
+    ASSERT_EQ(out.find("TIMEOUT"), std::string::npos) << "the report blocked on the mount";
+    const auto values = Pairs(out);
+    ASSERT_NE(values.at("letter"), "none") << "the FUSE mount got no letter";
+    for (const char* run : {"first.", "second."}) {
+        SCOPED_TRACE(run);
+        const auto at = [&](const char* label) { return values.at(std::string(run) + label); };
+        EXPECT_EQ(at("驱动器类型："), "固定磁盘驱动器");
+        EXPECT_EQ(at("磁盘格式："), "fuse.hung");
+        EXPECT_EQ(at("总容量："), "0 KB");
+        EXPECT_EQ(at("空余容量："), "0 KB");
+        EXPECT_EQ(at("磁道："), "0");
+        EXPECT_EQ(at("每扇区字节："), "0 Byt");
+        EXPECT_EQ(at("磁盘序列号："), "0");
+    }
+    // One worker stays blocked in the first report; the second report starts none for it.
+    if (values.at("otherSlow") == "0") {
+        EXPECT_EQ(values.at("workers"), "1");
+        EXPECT_EQ(values.at("newWorkers"), "0");
+    }
+    // The other drives are read as usual.
+    EXPECT_GT(Kb(values.at("C.total")), 0);
+}
+
+// Clicks into the main window's middle (the static pane while the static group is active),
+// selects all and copies, until the copy holds the drive report; returns the copy.
+std::string CopyTheReport() {
+    std::string copied;
+    e2e::WaitFor(
+        [&] {
+            std::istringstream info(
+                e2e::Run("xwininfo -name '" + std::string(kMainCaption) + "' 2>/dev/null"));
+            int x = 0, y = 0, w = 0, h = 0;
+            for (std::string line; std::getline(info, line);) {
+                auto value = [&line] { return std::stoi(line.substr(line.find(':') + 1)); };
+                if (line.find("Absolute upper-left X:") != std::string::npos) x = value();
+                if (line.find("Absolute upper-left Y:") != std::string::npos) y = value();
+                if (line.find("  Width:") != std::string::npos) w = value();
+                if (line.find("  Height:") != std::string::npos) h = value();
+            }
+            e2e::Run("xdotool mousemove " + std::to_string(x + w / 2) + " " +
+                     std::to_string(y + h / 2) + " click 1 key --clearmodifiers ctrl+a ctrl+c");
+            copied = e2e::Run("xclip -o -selection clipboard 2>/dev/null");
+            return copied.find("本机驱动器列表：") != std::string::npos;
+        },
+        30s);
+    return copied;
+}
+
+// Starts a copy of the program in `dir` (so the companion beside the built one does not
+// start) and opens 固态 > 驱动器信息列表 as a user picks it.
+std::unique_ptr<e2e::Process> StartOnTheDriveReport(const std::string& dir) {
+    const std::string program = dir + "/Vantrel";
+    if (!fs::exists(program)) fs::copy_file(e2e::BinDir() + "/Vantrel", program);
+    auto vantrel = std::make_unique<e2e::Process>(program);
+    if (!e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); })) return vantrel;
+    e2e::Run("xdotool search --name '^" + std::string(kMainCaption) +
+             "$' windowfocus --sync key --clearmodifiers alt+j");
+    std::this_thread::sleep_for(500ms);
+    e2e::Run("xdotool key Down Down Return");
+    return vantrel;
+}
+
+const char* MissingGuiTool() {
+    if (!std::getenv("DISPLAY")) return "an X display";
+    for (const char* tool : {"xdotool", "xclip", "xwininfo"})
+        if (e2e::Run(std::string("command -v ") + tool).empty()) return tool;
+    return nullptr;
+}
+
+TEST(DriveReportE2e, TheProgramCopiesTheReportFromItsPane) {
+    if (const char* missing = MissingGuiTool()) GTEST_SKIP() << "needs " << missing;
+    e2e::TempDir dir;
+    auto vantrel = StartOnTheDriveReport(dir.Path());
+    ASSERT_TRUE(e2e::WindowMapped(kMainCaption));
+    const std::string copied = CopyTheReport();
+    ASSERT_NE(copied.find("本机驱动器列表："), std::string::npos) << copied;
+    const std::vector<std::string> lines = SplitLines(copied);
+    ASSERT_GE(lines.size(), 2u + 24);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], "本机驱动器列表：");
+    EXPECT_EQ(lines[3], "C:\\盘");
+    const auto c = Block(lines, 'C');
+    EXPECT_EQ(Kb(c.at("总容量：")), Df("/").size / 1024);
+    EXPECT_EQ(c.at("驱动器类别号："), "3");
+    EXPECT_TRUE(vantrel->Running());
+}
+
+TEST(DriveReportE2e, TheProgramReportsAHungMountAndStillQuits) {
+    if (const char* missing = MissingGuiTool()) GTEST_SKIP() << "needs " << missing;
+    const std::string helper = e2e::BinDir() + "/hung_fuse";
+    if (!fs::exists(helper)) GTEST_SKIP() << "hung_fuse was not built (no libfuse3)";
+    if (!fs::exists("/dev/fuse")) GTEST_SKIP() << "no /dev/fuse";
+    e2e::TempDir dir;
+    const std::string target = dir.Path() + "/hung";
+    fs::create_directory(target);
+
+    const std::string out = InPrivateMounts(
+        [&] {
+            pid_t fuse = -1;
+            char* argv[] = {const_cast<char*>(helper.c_str()), const_cast<char*>(target.c_str()),
+                            nullptr};
+            if (posix_spawn(&fuse, helper.c_str(), nullptr, nullptr, argv, environ) != 0)
+                return std::string("SKIP: cannot start hung_fuse");
+            if (!e2e::WaitFor(
+                    [&] {
+                        return ReadFile("/proc/self/mountinfo").find(" " + target + " ") !=
+                               std::string::npos;
+                    },
+                    10s))
+                return std::string("SKIP: FUSE file systems cannot be mounted here");
+            char letter = 0;
+            for (const auto& [l, mount] : Letters())
+                if (mount.mountPoint == target) letter = l;
+            std::string result = "letter=" + std::string(1, letter ? letter : '-') + "\n";
+            auto vantrel = StartOnTheDriveReport(dir.Path());
+            for (const auto& [label, value] : Block(SplitLines(CopyTheReport()), letter))
+                result += label + "=" + value + "\n";
+            // 文件 > 退出程序, the menu's last item, while the mount still hangs.
+            e2e::Run("xdotool search --name '^" + std::string(kMainCaption) +
+                     "$' windowfocus --sync key --clearmodifiers alt+f");
+            std::this_thread::sleep_for(500ms);
+            e2e::Run("xdotool key Up Return");
+            result += "exit=" + std::to_string(vantrel->Wait(20s)) + "\n";
+            result +=
+                "windowGone=" +
+                std::to_string(e2e::WaitFor([] { return !e2e::WindowMapped(kMainCaption); }, 5s)) +
+                "\n";
+            kill(fuse, SIGKILL);
+            waitpid(fuse, nullptr, 0);
+            umount2(target.c_str(), MNT_DETACH);
+            return result;
+        },
+        false);
+    if (out.starts_with("SKIP:")) GTEST_SKIP() << out.substr(5);
+    const auto values = Pairs(out);
+    ASSERT_NE(values.at("letter"), "-") << "the FUSE mount got no letter";
+    ASSERT_TRUE(values.count("总容量：")) << out;
+    EXPECT_EQ(values.at("磁盘格式："), "fuse.hung");
+    EXPECT_EQ(values.at("总容量："), "0 KB");
+    EXPECT_EQ(values.at("空余容量："), "0 KB");
+    // Quitting does not wait for the worker that is still blocked in the mount.
+    EXPECT_EQ(values.at("exit"), "0");
+    EXPECT_EQ(values.at("windowGone"), "1");
+}
+
+}  // namespace
