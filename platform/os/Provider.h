@@ -14,6 +14,7 @@ class Mutexes;
 class Pointer;
 class Processes;
 class Processors;
+class Random;
 class Shell;
 class TopLevelWindows;
 class SystemInfo;
@@ -32,6 +33,7 @@ struct Provider {
     Files* files = nullptr;
     Cpu* cpu = nullptr;
     Pointer* pointer = nullptr;
+    Random* random = nullptr;
 };
 
 }  // namespace os

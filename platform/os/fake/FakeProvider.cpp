@@ -133,6 +133,7 @@ FakeProvider::FakeProvider() {
     provider_.files = &files;
     provider_.cpu = &cpu;
     provider_.pointer = &pointer;
+    provider_.random = &random;
 }
 
 }  // namespace os::fake

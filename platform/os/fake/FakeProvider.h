@@ -21,6 +21,7 @@
 #include "platform/os/fake/FakeFiles.h"
 #include "platform/os/fake/FakePointer.h"
 #include "platform/os/fake/FakeProcesses.h"
+#include "platform/os/fake/FakeRandom.h"
 #include "platform/os/fake/FakeTopLevelWindows.h"
 
 namespace os::fake {
@@ -176,6 +177,7 @@ class FakeProvider final {
     FakeFiles files;
     FakeCpu cpu;
     FakePointer pointer;
+    FakeRandom random;
 
   private:
     Provider provider_;

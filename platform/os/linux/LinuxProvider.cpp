@@ -1,6 +1,7 @@
 #include "platform/os/linux/LinuxProvider.h"
 
 #include "platform/os/linux/FlockMutexes.h"
+#include "platform/os/linux/LibcRandom.h"
 #include "platform/os/linux/LinuxCpu.h"
 #include "platform/os/linux/LinuxFiles.h"
 #include "platform/os/linux/LinuxSystemInfo.h"
@@ -29,7 +30,8 @@ LinuxProvider::LinuxProvider()
       clock_(std::make_unique<SystemClock>()),
       files_(std::make_unique<LinuxFiles>()),
       cpu_(std::make_unique<LinuxCpu>()),
-      pointer_(std::make_unique<XcbPointer>(*x_)) {
+      pointer_(std::make_unique<XcbPointer>(*x_)),
+      random_(std::make_unique<LibcRandom>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -43,6 +45,7 @@ LinuxProvider::LinuxProvider()
     provider_.files = files_.get();
     provider_.cpu = cpu_.get();
     provider_.pointer = pointer_.get();
+    provider_.random = random_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

@@ -33,6 +33,7 @@ class LinuxProvider final {
     std::unique_ptr<Files> files_;
     std::unique_ptr<Cpu> cpu_;
     std::unique_ptr<Pointer> pointer_;
+    std::unique_ptr<Random> random_;
     Provider provider_;
 };
 
