@@ -39,7 +39,7 @@ timeout 30 xdotool search --sync --name '^TovikriziV2.00$' >/dev/null
 xdotool search --name '^TovikriziV2.00$' windowfocus --sync key alt+m
 sleep 0.5
 xdotool key Return
-timeout 30 xdotool search --sync --name '^显示器检测精灵$' >/dev/null
+timeout 30 xdotool search --sync --name '^显示器检测小精灵$' >/dev/null
 sleep 1
 xdotool mousemove $((212 + 16)) $((768 - 139 + 78 + 16)) click 1  # SpeedButton16
 # Running once the line moves.

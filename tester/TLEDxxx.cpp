@@ -105,7 +105,7 @@ TLEDxxx::TLEDxxx(QWidget* owner, const os::Provider& provider, QSize screen)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       provider_(provider) {
     setObjectName(QStringLiteral("LEDxxx"));
-    setWindowTitle(QStringLiteral("显示器检测精灵"));
+    setWindowTitle(QStringLiteral("显示器检测小精灵"));
     Colour(this, Qt::white);
     // The canvas paints every pixel of the window, in white where nothing is drawn.
     setAutoFillBackground(false);

@@ -87,7 +87,7 @@ class TesterE2e : public ::testing::Test {
         e2e::Run("xdotool search --name '^TovikriziV2.00$' windowfocus --sync key alt+m");
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         e2e::Run("xdotool key Return");
-        ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("显示器检测精灵"); }));
+        ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("显示器检测小精灵"); }));
         ASSERT_TRUE(e2e::WaitFor([&] {
             g = GrabScreen(file);
             return g.width > 0 && g.Pixel(0, 300) == 0x00FF00;  // the creation look's outer frame
@@ -142,7 +142,7 @@ TEST_F(TesterE2e, StillPictureFromTheMenuAndBackToThePanel) {
 
     // The exit button closes the tester; the program carries on.
     Click(w - 2 - 124 + 45 + 16, panelTop + 2 + 68 + 3 + 16);
-    EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("显示器检测精灵"); }));
+    EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("显示器检测小精灵"); }));
     EXPECT_TRUE(vantrel->Running());
 }
 

@@ -49,7 +49,7 @@ TEST_F(TesterTest, CreatedCoveringTheScreenWithThePanelBelowTheSurface) {
     EXPECT_EQ(t.geometry(), QRect(0, 0, 1024, 768));
     EXPECT_TRUE(t.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(t.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(t.windowTitle(), QStringLiteral("显示器检测精灵"));
+    EXPECT_EQ(t.windowTitle(), QStringLiteral("显示器检测小精灵"));
     EXPECT_EQ(t.FScreenWidth, 1024);
     EXPECT_EQ(t.FScreenHeight, 768);
     EXPECT_FALSE(t.FDynamicTest);
