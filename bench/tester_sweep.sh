@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 seconds=5
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xwininfo; do
     command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 1; }
 done
 [ -x "$build/bin/Vantrel" ] && [ -x "$build/bin/sweep_probe" ] ||
@@ -34,12 +34,25 @@ cp "$build/bin/Vantrel" "$work/"  # its report lands beside it, not in the build
 
 "$work/Vantrel" >/dev/null 2>&1 &
 vantrel=$!
-timeout 30 xdotool search --sync --name '^TovikriziV2.00$' >/dev/null
-# 检测[&M] -> 启动『显示器检测』
-xdotool search --name '^TovikriziV2.00$' windowfocus --sync key alt+m
+fail() { echo "$1" >&2; exit 1; }
+# Waits up to 30 s for a viewable window with exactly this title.
+mapped() {
+    for _ in $(seq 150); do
+        xwininfo -name "$1" 2>/dev/null | grep -q IsViewable && return 0
+        sleep 0.2
+    done
+    return 1
+}
+mapped "TovikriziV2.00" || fail "the main window did not come"
+# 检测[&M] -> 启动『显示器检测』 (the start-up picture may still be going: try again)
+for _ in $(seq 10); do
+    xdotool search --onlyvisible --name '^TovikriziV2.00$' windowfocus --sync key alt+m \
+        2>/dev/null && break
+    sleep 0.5
+done
 sleep 0.5
 xdotool key Return
-timeout 30 xdotool search --sync --name '^显示器检测小精灵$' >/dev/null
+mapped "显示器检测小精灵" || fail "the tester did not open"
 sleep 1
 xdotool mousemove $((212 + 16)) $((768 - 139 + 78 + 16)) click 1  # SpeedButton16
 # Running once the line moves.
@@ -47,7 +60,7 @@ for _ in $(seq 50); do
     read -r _ moved _ _ < <("$build/bin/sweep_probe" 0.2)
     [ "$moved" -gt 0 ] && break
 done
-[ "$moved" -gt 0 ] || { echo "the sweep did not start" >&2; exit 1; }
+[ "$moved" -gt 0 ] || fail "the sweep did not start"
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$vantrel/stat"; }  # user + system
 before=$(cpu_ticks)
