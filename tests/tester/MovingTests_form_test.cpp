@@ -2,6 +2,7 @@
 // window's lines not kept across repaints, and a moving test resumed from the panel.
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QRect>
 
 #include "platform/packs/LiveCanvas.h"
@@ -180,6 +181,41 @@ TEST_F(MovingTest, ClosingBalloonOverAWindowTestLeavesWhite) {
     EXPECT_TRUE(AllWhite(t, covered));
     EXPECT_EQ(Count(t, colour), total - underneath);
     EXPECT_FALSE(t.Timer1->Enabled());
+}
+
+// Records the regions the window repaints.
+class PaintLog : public QObject {
+  public:
+    explicit PaintLog(QWidget* w) { w->installEventFilter(this); }
+    QRegion painted;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A sweep tick repaints its two one-pixel lines and nothing else.
+TEST_F(MovingTest, SweepTickRepaintsOnlyItsTwoLines) {
+    TLEDxxx& t = Tester();
+    Press(t.SpeedButton16, Qt::LeftButton);
+    t.Timer1->SetEnabled(false);  // ticks by hand only
+    QApplication::processEvents();
+    t.FLinePos = 300;
+    PaintLog log(&t);
+    t.Timer1->Tick();
+    QApplication::processEvents();
+    EXPECT_EQ(log.painted, QRegion(300, 0, 2, 768));
+
+    Press(&t, Qt::LeftButton, QPoint(5, 5));  // back to the panel
+    Press(t.SpeedButton12, Qt::LeftButton);
+    t.Timer1->SetEnabled(false);
+    QApplication::processEvents();
+    log.painted = QRegion();
+    t.Timer1->Tick();
+    QApplication::processEvents();
+    EXPECT_EQ(log.painted, QRegion(0, 0, 1024, 2));
 }
 
 // The window's lines are gone once it repaints for another reason: a new line test starts
