@@ -16,25 +16,27 @@ done
 [ -x "$build/bin/Vantrel" ] && [ -x "$build/bin/sweep_probe" ] ||
     { echo "build first: cmake --build $build --target Vantrel sweep_probe" >&2; exit 1; }
 
+source scripts/xvfb.sh
 cleanup() {
     [ -n "${vantrel:-}" ] && kill "$vantrel" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
     [ -n "${work:-}" ] && rm -rf "$work"
 }
 trap cleanup EXIT
 
 # Always a display of our own: the tester covers the screen and the script clicks on it.
-exec 3< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-xvfb=$!
-read -r number <&3
-export DISPLAY=":$number"
+start_xvfb 1024x768x24 || start_xvfb 1024x768x24
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR="$work"
 cp "$build/bin/Vantrel" "$work/"  # its report lands beside it, not in the build
 
-"$work/Vantrel" >/dev/null 2>&1 &
+"$work/Vantrel" >"$work/vantrel.log" 2>&1 &
 vantrel=$!
-fail() { echo "$1" >&2; exit 1; }
+fail() {
+    echo "$1" >&2
+    cat "$work/vantrel.log" >&2
+    exit 1
+}
 # Waits up to 30 s for a viewable window with exactly this title.
 mapped() {
     for _ in $(seq 150); do
