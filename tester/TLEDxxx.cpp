@@ -4,10 +4,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include "platform/os/Shell.h"
+#include "platform/packs/LiveCanvas.h"
 #include "platform/packs/TLMDFill.h"
 #include "platform/packs/TLMDMessageHint.h"
 #include "platform/packs/TLMDScrollText.h"
@@ -103,8 +105,12 @@ TLEDxxx::TLEDxxx(QWidget* owner, const os::Provider& provider, QSize screen)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       provider_(provider) {
     setObjectName(QStringLiteral("LEDxxx"));
-    setWindowTitle(QStringLiteral("显示器检测精灵"));
+    setWindowTitle(QStringLiteral("显示器检测小精灵"));
     Colour(this, Qt::white);
+    // The canvas paints every pixel of the window, in white where nothing is drawn.
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Canvas = new packs::LiveCanvas(this, packs::clWhite);
     QFont f = font();
     f.setPixelSize(11);
     setFont(f);
@@ -254,25 +260,86 @@ void TLEDxxx::SpeedButton25MouseDown(Qt::MouseButton b) {
     StartStill(SpeedButton25, b);
 }
 
-// The moving tests start with their timer-driven pictures; until those exist a press
-// explains the button and nothing else.
+void TLEDxxx::StartMoving(TTesterButton* button, Qt::MouseButton pressed,
+                          tester::MovingPicture picture, void (TLEDxxx::*tick)()) {
+    if (Explained(button, pressed)) return;
+    const tester::MovingStart start = tester::StartOf(picture);
+    if (start.onWindow) {
+        Fiw1->hide();
+    } else {
+        packs::FillSettings s = Fiw1->Settings();
+        s.Caption.clear();
+        Fiw1->SetSettings(s);
+    }
+    Panel2->hide();
+    FDynamicTest = true;
+    if (start.resetsLinePos) FLinePos = 0;
+    if (start.intervalMs > 0) Timer1->SetInterval(start.intervalMs);
+    Timer1->SetEnabled(true);
+    Timer1->OnTimer = [this, tick] { (this->*tick)(); };
+    Realign();
+}
+
 void TLEDxxx::SpeedButton26MouseDown(Qt::MouseButton b) {
-    Explained(SpeedButton26, b);
+    StartMoving(SpeedButton26, b, tester::MovingPicture::ColorFlash, &TLEDxxx::ColorFlashTimer);
 }
 void TLEDxxx::SpeedButton27MouseDown(Qt::MouseButton b) {
-    Explained(SpeedButton27, b);
+    StartMoving(SpeedButton27, b, tester::MovingPicture::ColorCross, &TLEDxxx::ColorCrossTimer);
 }
 void TLEDxxx::SpeedButton14MouseDown(Qt::MouseButton b) {
-    Explained(SpeedButton14, b);
+    StartMoving(SpeedButton14, b, tester::MovingPicture::CrossLines, &TLEDxxx::CrossLinesTimer);
 }
 void TLEDxxx::SpeedButton22MouseDown(Qt::MouseButton b) {
-    Explained(SpeedButton22, b);
+    StartMoving(SpeedButton22, b, tester::MovingPicture::ContrastSwap, &TLEDxxx::ContrastSwapTimer);
 }
 void TLEDxxx::SpeedButton16MouseDown(Qt::MouseButton b) {
-    Explained(SpeedButton16, b);
+    StartMoving(SpeedButton16, b, tester::MovingPicture::VerticalSweep,
+                &TLEDxxx::VerticalSweepTimer);
 }
 void TLEDxxx::SpeedButton12MouseDown(Qt::MouseButton b) {
-    Explained(SpeedButton12, b);
+    StartMoving(SpeedButton12, b, tester::MovingPicture::HorizontalSweep,
+                &TLEDxxx::HorizontalSweepTimer);
+}
+
+// The surface tests change Fiw1's settings, starting from what it shows now.
+void TLEDxxx::ContrastSwapTimer() {
+    packs::FillSettings s = Fiw1->Settings();
+    tester::ContrastSwapTick(s);
+    Fiw1->SetSettings(s);
+}
+
+void TLEDxxx::ColorFlashTimer() {
+    packs::FillSettings s = Fiw1->Settings();
+    tester::ColorFlashTick(s, *provider_.clock, *provider_.random);
+    Fiw1->SetSettings(s);
+}
+
+void TLEDxxx::ColorCrossTimer() {
+    packs::FillSettings s = Fiw1->Settings();
+    tester::ColorCrossTick(s, *provider_.clock, *provider_.random);
+    Fiw1->SetSettings(s);
+}
+
+// The line tests draw on the window with the size read at creation.
+void TLEDxxx::CrossLinesTimer() {
+    Draw(tester::CrossLinesTick(*provider_.random, FScreenWidth, FScreenHeight));
+}
+
+void TLEDxxx::VerticalSweepTimer() {
+    Draw(tester::VerticalSweepTick(FLinePos, FScreenWidth, FScreenHeight));
+}
+
+void TLEDxxx::HorizontalSweepTimer() {
+    Draw(tester::HorizontalSweepTick(FLinePos, FScreenWidth, FScreenHeight));
+}
+
+void TLEDxxx::Draw(const std::array<tester::CanvasLine, 2>& lines) {
+    for (const tester::CanvasLine& line : lines) {
+        Canvas->Pen.Color = line.colour;
+        Canvas->Pen.Style = packs::TPenStyle::psSolid;
+        Canvas->MoveTo(line.from.x, line.from.y);
+        Canvas->LineTo(line.to.x, line.to.y);
+    }
 }
 
 void TLEDxxx::SpeedButton17MouseDown(Qt::MouseButton b) {
@@ -326,6 +393,11 @@ void TLEDxxx::PressOnTestScreen(Qt::MouseButton button, QPoint global, bool onBa
     tester::ApplyReturnLook(s);
     Fiw1->SetSettings(s);
     Realign();
+}
+
+void TLEDxxx::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    Canvas->Paint(painter, event->region());
 }
 
 void TLEDxxx::mousePressEvent(QMouseEvent* event) {

@@ -2,7 +2,8 @@
 // The display tester: a borderless window over the whole screen with the test surface Fiw1
 // and, along the bottom, the control panel Panel2 with the still-test row, the moving-test
 // row, the control buttons and the marquee. A right press on a button explains it in a
-// balloon; a left or middle press acts. A press on a test picture returns to the panel.
+// balloon; a left or middle press acts. A press on a test picture returns to the panel; during
+// a moving test the right button pauses and resumes it instead.
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -10,9 +11,11 @@
 #include <functional>
 
 #include "platform/os/Provider.h"
+#include "tester/MovingPictures.h"
 
 class QLabel;
 namespace packs {
+class LiveCanvas;
 class TLMDFill;
 class TLMDMessageHint;
 class TLMDScrollText;
@@ -54,6 +57,8 @@ class TLEDxxx : public QDialog {
     packs::TLMDScrollText* LMDScrollText1;
     packs::TLMDMessageHint* Mess;
     vcl::TTimer* Timer1;
+    // The window's own canvas, on which the line tests draw while Fiw1 is hidden.
+    packs::LiveCanvas* Canvas;
 
     // Still-test row.
     TTesterButton *SpeedButton24, *SpeedButton23, *SpeedButton1, *SpeedButton10, *SpeedButton7,
@@ -98,10 +103,19 @@ class TLEDxxx : public QDialog {
     void SpeedButton4MouseDown(Qt::MouseButton button);
     void SpeedButton13MouseDown(Qt::MouseButton button);
 
+    // Tick handlers of the moving tests; a start handler makes one of them Timer1's.
+    void ContrastSwapTimer();
+    void ColorFlashTimer();
+    void ColorCrossTimer();
+    void CrossLinesTimer();
+    void VerticalSweepTimer();
+    void HorizontalSweepTimer();
+
     // Panel2 shown: Fiw1 above it; hidden: Fiw1 over the whole window.
     void Realign();
 
   protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -113,6 +127,9 @@ class TLEDxxx : public QDialog {
     // Right press: the button's balloon, true; otherwise false and the caller acts.
     bool Explained(TTesterButton* button, Qt::MouseButton pressed);
     void StartStill(TTesterButton* button, Qt::MouseButton pressed);
+    void StartMoving(TTesterButton* button, Qt::MouseButton pressed, tester::MovingPicture picture,
+                     void (TLEDxxx::*tick)());
+    void Draw(const std::array<tester::CanvasLine, 2>& lines);
     void PressOnTestScreen(Qt::MouseButton button, QPoint global, bool onBareWindow);
 
     os::Provider provider_;

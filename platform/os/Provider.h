@@ -15,6 +15,7 @@ class Mutexes;
 class Pointer;
 class Processes;
 class Processors;
+class Random;
 class Shell;
 class TopLevelWindows;
 class SystemInfo;
@@ -34,6 +35,7 @@ struct Provider {
     Cpu* cpu = nullptr;
     Pointer* pointer = nullptr;
     Drives* drives = nullptr;
+    Random* random = nullptr;
 };
 
 }  // namespace os

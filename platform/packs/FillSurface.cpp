@@ -7,11 +7,6 @@
 namespace packs {
 namespace {
 
-std::uint32_t ToPixel(TColor c) {
-    const std::uint32_t r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
-    return 0xFF000000u | (r << 16) | (g << 8) | b;
-}
-
 int Channel(TColor c, int shift) {
     return static_cast<int>((c >> shift) & 0xFF);
 }
@@ -46,7 +41,7 @@ class Canvas {
         r.right = std::min(r.right, p_.width);
         r.bottom = std::min(r.bottom, p_.height);
         if (Empty(r)) return;
-        const std::uint32_t px = ToPixel(c);
+        const std::uint32_t px = PixelOf(c);
         for (int y = r.top; y < r.bottom; ++y) {
             std::uint32_t* row = &p_.pixels[static_cast<size_t>(y) * p_.width];
             std::fill(row + r.left, row + r.right, px);
@@ -105,7 +100,7 @@ class Canvas {
 
     void Hatch(const Rect& r, TBrushStyle style, TColor ground, TColor line, int ox, int oy) {
         FillRect(r, ground);
-        const std::uint32_t px = ToPixel(line);
+        const std::uint32_t px = PixelOf(line);
         const auto mod8 = [](int v) { return ((v % 8) + 8) % 8; };
         const bool horizontal = style == TBrushStyle::bsHorizontal || style == TBrushStyle::bsCross;
         const bool vertical = style == TBrushStyle::bsVertical || style == TBrushStyle::bsCross;
@@ -154,9 +149,9 @@ class Canvas {
             const long long mx = MulDiv(i + 1, w, n), my = MulDiv(i + 1, h, n);
             rx[i] = mx <= 0 ? 0 : (10 * mx + 7) / 14;
             ry[i] = my <= 0 ? 0 : (10 * my + 7) / 14;
-            colour[i] = ToPixel(GradientStep(s, e, i, n));
+            colour[i] = PixelOf(GradientStep(s, e, i, n));
         }
-        const std::uint32_t groundPx = ToPixel(ground);
+        const std::uint32_t groundPx = PixelOf(ground);
         std::vector<int> half(n);
         for (int y = std::max(r.top, 0); y < std::min(r.bottom, p_.height); ++y) {
             const long long dy = 2LL * y + 1 - 2LL * cy;  // doubled distance from the centre
@@ -241,7 +236,7 @@ void RenderFill(const FillSettings& s, int width, int height, int originX, int o
                 Picture& out) {
     out.width = std::max(width, 0);
     out.height = std::max(height, 0);
-    out.pixels.assign(static_cast<size_t>(out.width) * out.height, ToPixel(s.Color));
+    out.pixels.assign(static_cast<size_t>(out.width) * out.height, PixelOf(s.Color));
     Canvas canvas(out);
     Rect area{0, 0, out.width, out.height};
     const auto& bevel = s.Bevel;

@@ -26,6 +26,11 @@ constexpr TColor clSkyBlue = 0x00F0CAA6;
 constexpr TColor kShadow3D = 0x00A0A0A0;
 constexpr TColor kHighlight3D = clWhite;
 
+// The picture word of a colour: 0xFFRRGGBB.
+constexpr std::uint32_t PixelOf(TColor c) {
+    return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+}
+
 // a * b / c to the nearest integer, halves away from zero; -1 when c is 0.
 int MulDiv(int a, int b, int c);
 

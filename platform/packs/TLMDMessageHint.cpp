@@ -104,8 +104,14 @@ void TLMDMessageHint::ShowMessage(const QString& text, int x, int y) {
 
 void TLMDMessageHint::HideMessage() {
     if (!balloon_->isVisible()) return;
+    const QRect covered = balloon_->geometry();
     balloon_->releaseMouse();
     balloon_->hide();
+    // The window below repaints what the balloon uncovers, as under any closing window.
+    if (QWidget* owner = balloon_->parentWidget()) {
+        QWidget* below = owner->window();
+        below->update(QRect(below->mapFromGlobal(covered.topLeft()), covered.size()));
+    }
 }
 
 bool TLMDMessageHint::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,9 @@
 namespace vcl {
 
 TTimer::TTimer(QObject* parent, int intervalMs, bool enabled) : QObject(parent) {
+    // Ticks at the interval itself, down to 1 ms; the default type may move a tick by 5 % to
+    // share wake-ups with other timers.
+    timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(intervalMs);
     connect(&timer_, &QTimer::timeout, this, &TTimer::Tick);
     SetEnabled(enabled);

@@ -1,12 +1,17 @@
-// The display tester on the X display: opened from the menu with the keyboard, a still picture
-// started with the mouse and checked on a screen grab, then the panel back after a press.
+// The display tester on the X display: opened from the menu with the keyboard, still and moving
+// pictures started with the mouse and checked on screen grabs, a moving one paused with the
+// right button, then the panel back after a press.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/E2e.h"
 
@@ -43,6 +48,25 @@ void Click(int x, int y, int button = 1) {
              std::to_string(button));
 }
 
+// The columns holding a red pixel anywhere.
+std::set<int> RedColumns(const Grab& g) {
+    std::set<int> columns;
+    for (int y = 0; y < g.height; ++y)
+        for (int x = 0; x < g.width; ++x)
+            if (g.Pixel(x, y) == 0xFF0000) columns.insert(x);
+    return columns;
+}
+
+// True when some pixel of the box [x0, x1) x [y0, y1) has `colour`.
+bool Shows(const Grab& g, unsigned colour, int x0, int y0, int x1, int y1) {
+    for (int y = std::max(y0, 0); y < std::min(y1, g.height); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, g.width); ++x)
+            if (g.Pixel(x, y) == colour) return true;
+    return false;
+}
+
+constexpr unsigned kWhite = 0xFFFFFF, kBlack = 0x000000, kSkyBlue = 0xA6CAF0, kLime = 0x00FF00;
+
 class TesterE2e : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -51,30 +75,45 @@ class TesterE2e : public ::testing::Test {
             GTEST_SKIP() << "xdotool or ImageMagick's import missing";
         program = dir.Path() + "/Vantrel";
         fs::copy_file(e2e::BinDir() + "/Vantrel", program);
+        file = dir.Path() + "/grab.ppm";
     }
+
+    // Starts Vantrel and opens the tester from the menu by the keyboard, as a user would; waits
+    // for its panel on the screen.
+    void OpenTester() {
+        vantrel = std::make_unique<e2e::Process>(program);
+        ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("TovikriziV2.00"); }));
+        // 检测[&M] -> 启动『显示器检测』
+        e2e::Run("xdotool search --name '^TovikriziV2.00$' windowfocus --sync key alt+m");
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        e2e::Run("xdotool key Return");
+        ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("显示器检测小精灵"); }));
+        ASSERT_TRUE(e2e::WaitFor([&] {
+            g = GrabScreen(file);
+            return g.width > 0 && g.Pixel(0, 300) == 0x00FF00;  // the creation look's outer frame
+        })) << "no panel look on the screen";
+        w = g.width;
+        h = g.height;
+        panelTop = h - 139;
+    }
+
+    // Presses the button at (left, top) of the panel's rows.
+    void PressPanelButton(int left, int top, int button = 1) {
+        Click(left + 16, panelTop + top + 16, button);
+    }
+
     e2e::TempDir dir;
-    std::string program;
+    std::string program, file;
+    std::unique_ptr<e2e::Process> vantrel;
+    Grab g;
+    int w = 0, h = 0, panelTop = 0;
 };
 
 TEST_F(TesterE2e, StillPictureFromTheMenuAndBackToThePanel) {
-    e2e::Process vantrel(program);
-    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("TovikriziV2.00"); }));
-    // 检测[&M] -> 启动『显示器检测』, by the keyboard as a user would.
-    e2e::Run("xdotool search --name '^TovikriziV2.00$' windowfocus --sync key alt+m");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    e2e::Run("xdotool key Return");
-    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("显示器检测精灵"); }));
-
-    const std::string file = dir.Path() + "/grab.ppm";
-    Grab g;
-    ASSERT_TRUE(e2e::WaitFor([&] {
-        g = GrabScreen(file);
-        return g.width > 0 && g.Pixel(0, 300) == 0x00FF00;  // the creation look's outer frame
-    })) << "no panel look on the screen";
-    const int w = g.width, h = g.height, panelTop = h - 139;
+    ASSERT_NO_FATAL_FAILURE(OpenTester());
 
     // Edge focus: SpeedButton1 at 90 in the still row (top 23 in the panel).
-    Click(90 + 16, panelTop + 23 + 16);
+    PressPanelButton(90, 23);
     ASSERT_TRUE(e2e::WaitFor([&] {
         g = GrabScreen(file);
         return g.width == w && g.Pixel(w / 2, h / 2) == 0x808080;
@@ -94,7 +133,7 @@ TEST_F(TesterE2e, StillPictureFromTheMenuAndBackToThePanel) {
     Click(w / 2, h / 2);
     ASSERT_TRUE(e2e::WaitFor([&] {
         g = GrabScreen(file);
-        return g.Pixel(600, panelTop + 100) == 0xA6CAF0;
+        return g.Pixel(600, panelTop + 100) == kSkyBlue;
     })) << "the panel did not come back";
     EXPECT_EQ(g.Pixel(0, 300), 0x00FF00u);
     EXPECT_EQ(g.Pixel(10, 300), 0x0000FFu);
@@ -103,8 +142,65 @@ TEST_F(TesterE2e, StillPictureFromTheMenuAndBackToThePanel) {
 
     // The exit button closes the tester; the program carries on.
     Click(w - 2 - 124 + 45 + 16, panelTop + 2 + 68 + 3 + 16);
-    EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("显示器检测精灵"); }));
-    EXPECT_TRUE(vantrel.Running());
+    EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("显示器检测小精灵"); }));
+    EXPECT_TRUE(vantrel->Running());
+}
+
+// SpeedButton22: the halves swap every tick, white on the left first.
+TEST_F(TesterE2e, ContrastSwapSwapsTheHalves) {
+    ASSERT_NO_FATAL_FAILURE(OpenTester());
+    PressPanelButton(174, 77);
+    const auto halves = [&](unsigned left, unsigned right) {
+        return [this, left, right] {
+            g = GrabScreen(file);
+            return g.width == w && g.Pixel(0, 0) == left && g.Pixel(w / 2 - 1, h - 1) == left &&
+                   g.Pixel(w / 2, 0) == right && g.Pixel(w - 1, h - 1) == right;
+        };
+    };
+    ASSERT_TRUE(e2e::WaitFor(halves(kWhite, kBlack))) << "no white left half";
+    EXPECT_FALSE(Shows(g, kSkyBlue, 0, panelTop, w, h)) << "the panel still shows";
+    ASSERT_TRUE(e2e::WaitFor(halves(kBlack, kWhite))) << "the halves did not swap";
+    ASSERT_TRUE(e2e::WaitFor(halves(kWhite, kBlack))) << "the halves did not swap back";
+    EXPECT_TRUE(vantrel->Running());
+}
+
+// SpeedButton16: one red column over the full height, moving; a right press stops it where it
+// stands, with the pause balloon at the press.
+TEST_F(TesterE2e, VerticalSweepMovesAndStandsStillWhenPaused) {
+    ASSERT_NO_FATAL_FAILURE(OpenTester());
+    PressPanelButton(212, 78);
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        g = GrabScreen(file);
+        return g.width == w && RedColumns(g).size() == 1 && !Shows(g, kSkyBlue, 0, 0, w, h);
+    })) << "no red line on a white screen";
+    const std::set<int> first = RedColumns(g);
+    EXPECT_EQ(g.Pixel(*first.begin(), 0), 0xFF0000u);
+    EXPECT_EQ(g.Pixel(*first.begin(), h - 1), 0xFF0000u);
+    EXPECT_EQ(g.Pixel(0, h / 2), kWhite);
+    g = GrabScreen(file);
+    const std::set<int> second = RedColumns(g);
+    EXPECT_LE(second.size(), 1u);
+    EXPECT_NE(first, second) << "the line did not move";
+
+    // Right press: paused; the balloon shows by the press point.
+    Click(600, 600, 3);
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        g = GrabScreen(file);
+        return Shows(g, kLime, 600, 560, 800, 640);
+    })) << "no pause balloon";
+    const std::set<int> paused = RedColumns(g);
+    EXPECT_LE(paused.size(), 1u);
+    g = GrabScreen(file);
+    EXPECT_EQ(RedColumns(g), paused) << "the line moved while paused";
+
+    // The first left press closes the balloon, the next returns to the panel.
+    Click(100, 100);
+    Click(100, 100);
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        g = GrabScreen(file);
+        return g.Pixel(600, panelTop + 100) == kSkyBlue;
+    })) << "the panel did not come back";
+    EXPECT_TRUE(vantrel->Running());
 }
 
 }  // namespace

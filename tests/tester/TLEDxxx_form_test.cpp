@@ -22,18 +22,12 @@
 #include "tester/TesterGroup.h"
 #include "tester/TesterPictures.h"
 #include "tests/support/FormFixture.h"
+#include "tests/tester/TesterFixture.h"
 
 namespace {
 
 using namespace packs;
-
-// Mouse and key events delivered through the application, as the toolkit delivers them to a
-// widget (application event filters see them first).
-void Send(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
-    QMouseEvent event(type, at, w->mapToGlobal(at), button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
-    QApplication::sendEvent(w, &event);
-}
+using namespace tester_forms;
 
 void DoubleClick(QWidget* w) {
     const QPoint at = w->rect().center();
@@ -50,61 +44,12 @@ void KeyClick(QWidget* w, int key) {
     QApplication::sendEvent(w, &release);
 }
 
-void Show(QWidget* w) {
-    w->show();
-    QApplication::processEvents();
-}
-
-FillSettings CreationLook() {
-    FillSettings s;
-    tester::ApplyCreationLook(s);
-    return s;
-}
-
-FillSettings ReturnLook() {
-    FillSettings s = CreationLook();
-    tester::ApplyReturnLook(s);
-    return s;
-}
-
-// The surface shows what `look` shows: same caption, same pixels. Settings that no picture
-// uses may differ.
-bool Shows(TLEDxxx& t, const FillSettings& look) {
-    const Picture& shown = t.Fiw1->CurrentPicture();
-    return t.Fiw1->Settings().Caption == look.Caption &&
-           shown.pixels == RenderFill(look, shown.width, shown.height).pixels;
-}
-
-class TesterTest : public FormFixture {
-  protected:
-    TLEDxxx& Tester() {
-        if (!tester) {
-            tester = std::make_unique<TLEDxxx>(&Form(), fake.Get(), QSize(1024, 768));
-            Show(tester.get());
-        }
-        return *tester;
-    }
-    void TearDown() override {
-        tester.reset();
-        FormFixture::TearDown();
-    }
-    // A real press (and release) through the toolkit, as the user makes it.
-    static void Press(QWidget* w, Qt::MouseButton button, QPoint at = {}) {
-        if (at.isNull()) at = w->rect().center();
-        Send(w, QEvent::MouseButtonPress, button, at);
-        Send(w, QEvent::MouseButtonRelease, button, at);
-    }
-    bool InPanel() { return !Tester().Panel2->isHidden(); }
-
-    std::unique_ptr<TLEDxxx> tester;
-};
-
 TEST_F(TesterTest, CreatedCoveringTheScreenWithThePanelBelowTheSurface) {
     TLEDxxx& t = Tester();
     EXPECT_EQ(t.geometry(), QRect(0, 0, 1024, 768));
     EXPECT_TRUE(t.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(t.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(t.windowTitle(), QStringLiteral("显示器检测精灵"));
+    EXPECT_EQ(t.windowTitle(), QStringLiteral("显示器检测小精灵"));
     EXPECT_EQ(t.FScreenWidth, 1024);
     EXPECT_EQ(t.FScreenHeight, 768);
     EXPECT_FALSE(t.FDynamicTest);

@@ -134,6 +134,7 @@ FakeProvider::FakeProvider() {
     provider_.cpu = &cpu;
     provider_.pointer = &pointer;
     provider_.drives = &drives;
+    provider_.random = &random;
 }
 
 }  // namespace os::fake

@@ -22,6 +22,7 @@
 #include "platform/os/fake/FakeFiles.h"
 #include "platform/os/fake/FakePointer.h"
 #include "platform/os/fake/FakeProcesses.h"
+#include "platform/os/fake/FakeRandom.h"
 #include "platform/os/fake/FakeTopLevelWindows.h"
 
 namespace os::fake {
@@ -178,6 +179,7 @@ class FakeProvider final {
     FakeCpu cpu;
     FakePointer pointer;
     FakeDrives drives;
+    FakeRandom random;
 
   private:
     Provider provider_;

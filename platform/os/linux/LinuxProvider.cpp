@@ -1,6 +1,7 @@
 #include "platform/os/linux/LinuxProvider.h"
 
 #include "platform/os/linux/FlockMutexes.h"
+#include "platform/os/linux/LibcRandom.h"
 #include "platform/os/linux/LinuxCpu.h"
 #include "platform/os/linux/LinuxDrives.h"
 #include "platform/os/linux/LinuxFiles.h"
@@ -31,7 +32,8 @@ LinuxProvider::LinuxProvider()
       files_(std::make_unique<LinuxFiles>()),
       cpu_(std::make_unique<LinuxCpu>()),
       pointer_(std::make_unique<XcbPointer>(*x_)),
-      drives_(std::make_unique<LinuxDrives>()) {
+      drives_(std::make_unique<LinuxDrives>()),
+      random_(std::make_unique<LibcRandom>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -46,6 +48,7 @@ LinuxProvider::LinuxProvider()
     provider_.cpu = cpu_.get();
     provider_.pointer = pointer_.get();
     provider_.drives = drives_.get();
+    provider_.random = random_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

@@ -34,6 +34,7 @@ class LinuxProvider final {
     std::unique_ptr<Cpu> cpu_;
     std::unique_ptr<Pointer> pointer_;
     std::unique_ptr<Drives> drives_;
+    std::unique_ptr<Random> random_;
     Provider provider_;
 };
 

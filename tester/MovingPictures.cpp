@@ -1,0 +1,123 @@
+#include "tester/MovingPictures.h"
+
+namespace tester {
+
+using namespace packs;
+
+const std::array<TColor, 14> FlashColors = {
+    0x00FFFFFF,  // clWhite
+    0x00000000,  // clBlack
+    0x00FF0000,  // clBlue
+    0x00FFFF00,  // clAqua
+    0x00008000,  // clGreen
+    0x00800000,  // clNavy
+    0x000000FF,  // clRed
+    0x00F0CAA6,  // clSkyBlue
+    0x0000FFFF,  // clYellow
+    0x00FF00FF,  // clFuchsia
+    0x00C0C0C0,  // clSilver
+    0x00A4A0A0,  // clMedGray
+    0x00800080,  // clPurple
+    0x00008080,  // clOlive
+};
+
+const std::array<TColor, 14> CrossColors = {
+    0x00FFFFFF,  // clWhite
+    0x00808080,  // clGray
+    0x00FF0000,  // clBlue
+    0x00FFFF00,  // clAqua
+    0x00008000,  // clGreen
+    0x00F0FBFF,  // clCream
+    0x000000FF,  // clRed
+    0x00F0CAA6,  // clSkyBlue
+    0x0000FFFF,  // clYellow
+    0x00FF00FF,  // clFuchsia
+    0x00C0C0C0,  // clSilver
+    0x00A4A0A0,  // clMedGray
+    0x00800080,  // clPurple
+    0x00008080,  // clOlive
+};
+
+MovingStart StartOf(MovingPicture picture) {
+    switch (picture) {
+        case MovingPicture::ContrastSwap:
+            return {false, 500, false};
+        case MovingPicture::ColorFlash:
+        case MovingPicture::ColorCross:
+            return {false, 1000, false};
+        case MovingPicture::CrossLines:
+            return {true, 0, false};
+        case MovingPicture::VerticalSweep:
+        case MovingPicture::HorizontalSweep:
+            return {true, 1, true};
+    }
+    return {false, 0, false};
+}
+
+namespace {
+
+void NoFrame(FillSettings& s) {
+    s.Bevel.Mode = TBevelMode::bmStandard;
+    s.Bevel.StandardStyle = TStandardStyle::lsNone;
+    s.Bevel.BorderInnerWidth = 0;
+}
+
+// The pick of a colour test: seeded by the calendar second, as srand(time(NULL)) seeds.
+TColor PickOf(const std::array<TColor, 14>& colours, const os::Clock& clock, os::Random& random) {
+    random.Seed(static_cast<std::uint32_t>(clock.NowSeconds()));
+    return colours[static_cast<size_t>(random.Pick(static_cast<int>(colours.size())))];
+}
+
+}  // namespace
+
+void ContrastSwapTick(FillSettings& s) {
+    auto& g = s.FillObject.Gradient;
+    s.FillObject.Style = TFillStyle::sfGradient;
+    g.Style = TGradientStyle::gstHorizontal;
+    g.ColorCount = 2;
+    const bool whiteFirst = g.Color == clWhite;
+    g.Color = whiteFirst ? clBlack : clWhite;
+    g.EndColor = whiteFirst ? clWhite : clBlack;
+    NoFrame(s);
+}
+
+void ColorFlashTick(FillSettings& s, const os::Clock& clock, os::Random& random) {
+    NoFrame(s);
+    s.FillObject.Style = TFillStyle::sfBrush;
+    s.FillObject.Brush.Style = TBrushStyle::bsSolid;
+    s.FillObject.Brush.Color = PickOf(FlashColors, clock, random);
+}
+
+void ColorCrossTick(FillSettings& s, const os::Clock& clock, os::Random& random) {
+    NoFrame(s);
+    s.Color = clBlack;
+    s.FillObject.Style = TFillStyle::sfBrush;
+    s.FillObject.Brush.Style = TBrushStyle::bsCross;
+    s.FillObject.Brush.Color = PickOf(CrossColors, clock, random);
+}
+
+std::array<CanvasLine, 2> CrossLinesTick(os::Random& random, int screenWidth, int screenHeight) {
+    // Each channel 0 to 254: a channel never reaches 255. No reseeding here.
+    const TColor r = static_cast<TColor>(random.Pick(255));
+    const TColor g = static_cast<TColor>(random.Pick(255));
+    const TColor b = static_cast<TColor>(random.Pick(255));
+    const TColor colour = r + 256 * g + 65536 * b;
+    return {{{colour, {0, 0}, {screenWidth, screenHeight}},
+             {colour, {screenWidth, 0}, {0, screenHeight}}}};
+}
+
+std::array<CanvasLine, 2> VerticalSweepTick(int& linePos, int screenWidth, int screenHeight) {
+    if (linePos == screenWidth) linePos = 0;
+    ++linePos;
+    return {{{clRed, {linePos, 0}, {linePos, screenHeight}},
+             {clWhite, {linePos - 1, 0}, {linePos - 1, screenHeight}}}};
+}
+
+std::array<CanvasLine, 2> HorizontalSweepTick(int& linePos, int screenWidth, int screenHeight) {
+    if (linePos == screenHeight) linePos = 0;
+    ++linePos;
+    return {{{clRed, {0, linePos}, {screenWidth, linePos}},
+             {clWhite, {0, linePos - 1}, {screenWidth, linePos - 1}}}};
+}
+
+}  // namespace tester

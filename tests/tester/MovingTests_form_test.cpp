@@ -1,0 +1,276 @@
+// The six moving tests in the tester window: start, pause, resume and return for each, the
+// window's lines not kept across repaints, and a moving test resumed from the panel.
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QRect>
+
+#include "platform/packs/LiveCanvas.h"
+#include "platform/packs/TLMDMessageHint.h"
+#include "platform/vcl/TTimer.h"
+#include "tests/tester/TesterFixture.h"
+
+namespace {
+
+using namespace packs;
+using namespace tester_forms;
+
+// What a moving test may change: the surface's settings, the window's canvas, FLinePos.
+struct Snapshot {
+    FillSettings settings;
+    std::vector<std::uint32_t> canvas;
+    int linePos;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot Take(TLEDxxx& t) {
+    return {t.Fiw1->Settings(), t.Canvas->Pixels().pixels, t.FLinePos};
+}
+
+// Pixels of `colour` on the window's canvas within `area` (all of it when empty).
+int Count(TLEDxxx& t, TColor colour, QRect area = {}) {
+    const Picture& p = t.Canvas->Pixels();
+    if (area.isNull()) area = QRect(0, 0, p.width, p.height);
+    area &= QRect(0, 0, p.width, p.height);
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) n += p.ColorAt(x, y) == colour;
+    return n;
+}
+
+bool AllWhite(TLEDxxx& t, QRect area = {}) {
+    const QRect all(0, 0, t.Canvas->Pixels().width, t.Canvas->Pixels().height);
+    const QRect r = area.isNull() ? all : area & all;
+    return Count(t, clWhite, r) == r.width() * r.height();
+}
+
+class MovingTest : public TesterTest {
+  protected:
+    void SetUp() override {
+        TesterTest::SetUp();
+        const auto second = static_cast<std::uint32_t>(fake.clock.now / 1000);
+        fake.random.sequences = {{1, {10, 20, 200, 30, 40, 50}}, {second, {3}}};
+    }
+    QString BalloonText() { return Tester().Mess->Balloon()->Text(); }
+};
+
+struct Case {
+    const char* name;
+    TTesterButton* TLEDxxx::*button;
+    bool onWindow;
+    int interval;
+    bool resetsLinePos;
+    Qt::MouseButton start, back;
+};
+
+// Each test: started with the left or middle button it hides the panel (and, for the line
+// tests, the surface), sets its interval and runs; a right press pauses it where it stands and
+// the next right press resumes it with its interval and state; a left or middle press returns.
+TEST_F(MovingTest, StartPauseResumeAndReturn) {
+    const Case cases[] = {
+        {"contrast swap", &TLEDxxx::SpeedButton22, false, 500, false, Qt::LeftButton,
+         Qt::LeftButton},
+        {"colour flash", &TLEDxxx::SpeedButton26, false, 1000, false, Qt::MiddleButton,
+         Qt::LeftButton},
+        {"colour grid", &TLEDxxx::SpeedButton27, false, 1000, false, Qt::LeftButton,
+         Qt::MiddleButton},
+        {"crossing lines", &TLEDxxx::SpeedButton14, true, 1000, false, Qt::LeftButton,
+         Qt::LeftButton},
+        {"vertical sweep", &TLEDxxx::SpeedButton16, true, 1, true, Qt::LeftButton,
+         Qt::MiddleButton},
+        {"horizontal sweep", &TLEDxxx::SpeedButton12, true, 1, true, Qt::MiddleButton,
+         Qt::LeftButton},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tester.reset();
+        TLEDxxx& t = Tester();
+        t.FLinePos = 77;
+        Press(t.*c.button, c.start);
+        ASSERT_FALSE(InPanel());
+        EXPECT_EQ(t.Fiw1->isHidden(), c.onWindow);
+        EXPECT_TRUE(t.FDynamicTest);
+        EXPECT_TRUE(t.Timer1->Enabled());
+        EXPECT_EQ(t.Timer1->Interval(), c.interval);
+        EXPECT_EQ(t.FLinePos, c.resetsLinePos ? 0 : 77);
+        if (c.onWindow) {
+            EXPECT_TRUE(AllWhite(t));  // the bare white window until the first tick
+        } else {
+            // Until the first tick: the panel look over the whole screen, without caption.
+            EXPECT_EQ(t.Fiw1->geometry(), QRect(0, 0, 1024, 768));
+            FillSettings stretched = CreationLook();
+            stretched.Caption.clear();
+            EXPECT_TRUE(Shows(t, stretched));
+        }
+
+        const Snapshot before = Take(t);
+        for (int i = 0; i < 3; ++i) t.Timer1->Tick();
+        const Snapshot running = Take(t);
+        EXPECT_FALSE(running == before) << "the ticks changed nothing";
+
+        QWidget* screen = c.onWindow ? static_cast<QWidget*>(&t) : t.Fiw1;
+        const QPoint at(700, 100);
+        Press(screen, Qt::RightButton, at);
+        EXPECT_FALSE(t.Timer1->Enabled());
+        EXPECT_EQ(BalloonText(), QStringLiteral(">>暂停检测！<<"));
+        EXPECT_EQ(t.Mess->Balloon()->Point(), at);
+        Press(screen, Qt::LeftButton, at);  // only closes the balloon
+        EXPECT_FALSE(t.Mess->Visible());
+        EXPECT_FALSE(InPanel());
+        EXPECT_FALSE(t.Timer1->Enabled());
+
+        Press(screen, Qt::RightButton, at);
+        EXPECT_TRUE(t.Timer1->Enabled());
+        EXPECT_EQ(BalloonText(), QStringLiteral(">>继续检测！<<"));
+        EXPECT_EQ(t.Timer1->Interval(), c.interval);
+        EXPECT_TRUE(Take(t) == running);
+        Press(screen, Qt::RightButton, at);  // closes the balloon, the test runs on
+        EXPECT_TRUE(t.Timer1->Enabled());
+        t.Timer1->Tick();
+        if (c.resetsLinePos) {
+            EXPECT_EQ(t.FLinePos, 4);
+        }
+
+        Press(screen, c.back, at);
+        EXPECT_TRUE(InPanel());
+        EXPECT_TRUE(t.Fiw1->isVisible());
+        EXPECT_EQ(t.Fiw1->geometry(), QRect(0, 0, 1024, 629));
+        EXPECT_FALSE(t.Timer1->Enabled());
+        EXPECT_EQ(t.Timer1->Interval(), 1000);
+        EXPECT_TRUE(Shows(t, ReturnLook()));
+        EXPECT_TRUE(t.FDynamicTest);
+    }
+}
+
+// The surface tests' first ticks on the tester: white on the left, then black; the colour
+// picked for the second from the generator.
+TEST_F(MovingTest, SurfaceTicksChangeTheWholeScreen) {
+    TLEDxxx& t = Tester();
+    Press(t.SpeedButton22, Qt::LeftButton);
+    t.Timer1->Tick();
+    EXPECT_EQ(t.Fiw1->CurrentPicture().ColorAt(511, 700), clWhite);
+    EXPECT_EQ(t.Fiw1->CurrentPicture().ColorAt(512, 700), clBlack);
+    t.Timer1->Tick();
+    EXPECT_EQ(t.Fiw1->CurrentPicture().ColorAt(511, 700), clBlack);
+    EXPECT_EQ(t.Fiw1->CurrentPicture().ColorAt(512, 700), clWhite);
+
+    Press(t.Fiw1, Qt::LeftButton);
+    Press(t.SpeedButton26, Qt::LeftButton);
+    t.Timer1->Tick();
+    EXPECT_EQ(t.Fiw1->CurrentPicture().ColorAt(1023, 767), 0x00FFFF00u);  // FlashColors[3]
+}
+
+// A closing balloon uncovers the bare window: white where it was, the lines elsewhere kept.
+TEST_F(MovingTest, ClosingBalloonOverAWindowTestLeavesWhite) {
+    TLEDxxx& t = Tester();
+    Press(t.SpeedButton14, Qt::LeftButton);
+    t.Timer1->Tick();
+    const TColor colour = 10 + 256 * 20 + 65536 * 200;
+    ASSERT_EQ(t.Canvas->Pixels().ColorAt(400, 300), colour);
+
+    Press(&t, Qt::RightButton, QPoint(400, 300));  // pauses; the balloon covers the line
+    ASSERT_TRUE(t.Mess->Visible());
+    const QRect covered = t.Mess->Balloon()->geometry();
+    const int total = Count(t, colour), underneath = Count(t, colour, covered);
+    ASSERT_GT(underneath, 10);
+    QApplication::processEvents();
+
+    Press(&t, Qt::LeftButton, QPoint(400, 300));  // closes it
+    QApplication::processEvents();
+    EXPECT_FALSE(t.Mess->Visible());
+    EXPECT_TRUE(AllWhite(t, covered));
+    EXPECT_EQ(Count(t, colour), total - underneath);
+    EXPECT_FALSE(t.Timer1->Enabled());
+}
+
+// Records the regions the window repaints.
+class PaintLog : public QObject {
+  public:
+    explicit PaintLog(QWidget* w) { w->installEventFilter(this); }
+    QRegion painted;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A sweep tick repaints its two one-pixel lines and nothing else.
+TEST_F(MovingTest, SweepTickRepaintsOnlyItsTwoLines) {
+    TLEDxxx& t = Tester();
+    Press(t.SpeedButton16, Qt::LeftButton);
+    t.Timer1->SetEnabled(false);  // ticks by hand only
+    QApplication::processEvents();
+    t.FLinePos = 300;
+    PaintLog log(&t);
+    t.Timer1->Tick();
+    QApplication::processEvents();
+    EXPECT_EQ(log.painted, QRegion(300, 0, 2, 768));
+
+    Press(&t, Qt::LeftButton, QPoint(5, 5));  // back to the panel
+    Press(t.SpeedButton12, Qt::LeftButton);
+    t.Timer1->SetEnabled(false);
+    QApplication::processEvents();
+    log.painted = QRegion();
+    t.Timer1->Tick();
+    QApplication::processEvents();
+    EXPECT_EQ(log.painted, QRegion(0, 0, 1024, 2));
+}
+
+// The window's lines are gone once it repaints for another reason: a new line test starts
+// on a white window, whatever the last one drew.
+TEST_F(MovingTest, WindowLinesAreNotKeptAcrossRepaints) {
+    TLEDxxx& t = Tester();
+    Press(t.SpeedButton14, Qt::LeftButton);
+    t.Timer1->Tick();
+    QApplication::processEvents();
+    ASSERT_FALSE(AllWhite(t));
+    Press(&t, Qt::LeftButton, QPoint(5, 5));  // back to the panel
+    QApplication::processEvents();
+
+    Press(t.SpeedButton16, Qt::LeftButton);
+    Press(&t, Qt::RightButton, QPoint(5, 5));  // paused before its first tick
+    QApplication::processEvents();
+    EXPECT_TRUE(AllWhite(t));
+    EXPECT_EQ(t.FLinePos, 0);
+}
+
+// After a return, a right press on the background resumes the last tick handler, now once a
+// second, above the panel; a still test started meanwhile does not stop it, the next return
+// does.
+TEST_F(MovingTest, RightPressAfterAReturnResumesTheLastTestAtOneSecond) {
+    TLEDxxx& t = Tester();
+    Press(t.SpeedButton22, Qt::LeftButton);
+    t.Timer1->Tick();
+    Press(t.Fiw1, Qt::LeftButton, QPoint(500, 300));
+    ASSERT_TRUE(InPanel());
+    ASSERT_EQ(t.Timer1->Interval(), 1000);
+
+    Press(t.Fiw1, Qt::RightButton, QPoint(300, 200));
+    EXPECT_TRUE(t.Timer1->Enabled());
+    EXPECT_EQ(t.Timer1->Interval(), 1000);
+    EXPECT_EQ(BalloonText(), QStringLiteral(">>继续检测！<<"));
+    Press(t.Fiw1, Qt::RightButton, QPoint(300, 200));  // closes the balloon
+    t.Timer1->Tick();
+    EXPECT_TRUE(InPanel());
+    const Picture& above = t.Fiw1->CurrentPicture();
+    EXPECT_EQ(above.height, 629);
+    EXPECT_EQ(above.ColorAt(10, 10), clWhite);  // the return look gave way to the contrast
+    EXPECT_EQ(above.ColorAt(1000, 10), clBlack);
+
+    Press(t.SpeedButton24, Qt::LeftButton);  // the white screen
+    EXPECT_FALSE(t.FDynamicTest);
+    EXPECT_TRUE(t.Timer1->Enabled());
+    EXPECT_EQ(t.Fiw1->CurrentPicture().ColorAt(1000, 10), clWhite);
+    t.Timer1->Tick();  // the contrast swap runs on over the still picture
+    EXPECT_EQ(t.Fiw1->CurrentPicture().ColorAt(10, 10), clBlack);
+    EXPECT_EQ(t.Fiw1->CurrentPicture().ColorAt(1000, 10), clWhite);
+
+    Press(t.Fiw1, Qt::RightButton, QPoint(300, 200));  // a still test: any press returns
+    EXPECT_TRUE(InPanel());
+    EXPECT_FALSE(t.Timer1->Enabled());
+    EXPECT_FALSE(t.Mess->Visible());
+}
+
+}  // namespace

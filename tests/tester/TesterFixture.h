@@ -1,0 +1,74 @@
+#pragma once
+// A display tester over the fake provider on a fixed 1024 x 768 screen, and the presses and
+// looks its form tests share.
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <memory>
+
+#include "platform/packs/TLMDFill.h"
+#include "platform/vcl/TPanel.h"
+#include "tester/TLEDxxx.h"
+#include "tester/TesterPictures.h"
+#include "tests/support/FormFixture.h"
+
+namespace tester_forms {
+
+// Mouse and key events delivered through the application, as the toolkit delivers them to a
+// widget (application event filters see them first).
+inline void Send(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at) {
+    QMouseEvent event(type, at, w->mapToGlobal(at), button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : button, Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+}
+
+inline void Show(QWidget* w) {
+    w->show();
+    QApplication::processEvents();
+}
+
+inline packs::FillSettings CreationLook() {
+    packs::FillSettings s;
+    tester::ApplyCreationLook(s);
+    return s;
+}
+
+inline packs::FillSettings ReturnLook() {
+    packs::FillSettings s = CreationLook();
+    tester::ApplyReturnLook(s);
+    return s;
+}
+
+// The surface shows what `look` shows: same caption, same pixels. Settings that no picture
+// uses may differ.
+inline bool Shows(TLEDxxx& t, const packs::FillSettings& look) {
+    const packs::Picture& shown = t.Fiw1->CurrentPicture();
+    return t.Fiw1->Settings().Caption == look.Caption &&
+           shown.pixels == packs::RenderFill(look, shown.width, shown.height).pixels;
+}
+
+class TesterTest : public FormFixture {
+  protected:
+    TLEDxxx& Tester() {
+        if (!tester) {
+            tester = std::make_unique<TLEDxxx>(&Form(), fake.Get(), QSize(1024, 768));
+            Show(tester.get());
+        }
+        return *tester;
+    }
+    void TearDown() override {
+        tester.reset();
+        FormFixture::TearDown();
+    }
+    // A real press (and release) through the toolkit, as the user makes it.
+    static void Press(QWidget* w, Qt::MouseButton button, QPoint at = {}) {
+        if (at.isNull()) at = w->rect().center();
+        Send(w, QEvent::MouseButtonPress, button, at);
+        Send(w, QEvent::MouseButtonRelease, button, at);
+    }
+    bool InPanel() { return !Tester().Panel2->isHidden(); }
+
+    std::unique_ptr<TLEDxxx> tester;
+};
+
+}  // namespace tester_forms
