@@ -17,6 +17,7 @@ tests=(
   openbox
   dbus libglib2.0-bin at-spi2-core
   fuse3 libfuse3-dev
+  locales
 )
 packages=("${run[@]}")
 [ "${1:-}" = "--run" ] || packages+=("${tests[@]}")
@@ -24,8 +25,15 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
 if ((${#missing[@]})); then
-  SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# The tests try the regional settings under Chinese, American and German locales; the C
+# library needs them generated for `locale -k` and `date` to speak them.
+if [ "${1:-}" != "--run" ]; then
+  for name in zh_CN en_US de_DE; do
+    locale -a | grep -qx "$name.utf8" || $SUDO localedef -i "$name" -c -f UTF-8 "$name.UTF-8"
+  done
 fi

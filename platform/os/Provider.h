@@ -10,6 +10,7 @@ class Cpu;
 class Drives;
 class Environment;
 class Files;
+class Locale;
 class Memory;
 class Mutexes;
 class Pointer;
@@ -17,6 +18,7 @@ class Processes;
 class Processors;
 class Random;
 class Shell;
+class TimeZone;
 class TopLevelWindows;
 class SystemInfo;
 
@@ -36,6 +38,8 @@ struct Provider {
     Pointer* pointer = nullptr;
     Drives* drives = nullptr;
     Random* random = nullptr;
+    TimeZone* timeZone = nullptr;
+    Locale* locale = nullptr;
 };
 
 }  // namespace os

@@ -16,7 +16,8 @@ std::vector<std::string> WrapLine(std::string_view line, int cells) {
         size_t afterSpace = 0;
         while (end < line.size()) {
             const std::string_view rest = line.substr(end);
-            const size_t w = gbk::CharWidth(rest);
+            // A line feed inside a line is drawn as nothing and takes no cell.
+            const size_t w = rest.front() == '\n' ? 0 : gbk::CharWidth(rest);
             if (used + w > width && end > 0) break;
             used += w;
             end += gbk::CharLength(rest);

@@ -2,7 +2,8 @@
 // The one wrap rule of every text pane: a line is cut into pieces of at most `cells` cells,
 // where an ASCII byte takes one cell and any other GBK character two (the pane font draws
 // Chinese glyphs exactly twice as wide as Latin ones). A piece ends after the last space that
-// fits; a word longer than the width is cut at the width. A character is never split.
+// fits; a word longer than the width is cut at the width. A character is never split. A line
+// feed inside a line takes no cell: the pane draws it as nothing.
 
 #include <string>
 #include <string_view>

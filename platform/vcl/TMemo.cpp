@@ -11,6 +11,17 @@
 #include "platform/text/WrapText.h"
 
 namespace vcl {
+namespace {
+
+// What the view shows of a displayed line: a line feed inside it is drawn as nothing (it does
+// not start a row); the line itself keeps it for its readers.
+QString Drawn(const std::string& piece) {
+    QString text = QString::fromStdString(piece);
+    text.remove(QLatin1Char('\n'));
+    return text;
+}
+
+}  // namespace
 
 QFont PaneFont() {
     static const QString family = [] {
@@ -68,7 +79,7 @@ void TMemo::Add(const std::string& line) {
     cursor.movePosition(QTextCursor::End);
     for (auto& piece : Wrap(line)) {
         if (!displayed_.empty()) cursor.insertBlock();
-        cursor.insertText(QString::fromStdString(piece));
+        cursor.insertText(Drawn(piece));
         displayed_.push_back(std::move(piece));
     }
 }
@@ -99,7 +110,7 @@ void TMemo::Redisplay() {
     QString text;
     for (size_t i = 0; i < displayed_.size(); ++i) {
         if (i) text += QLatin1Char('\n');
-        text += QString::fromStdString(displayed_[i]);
+        text += Drawn(displayed_[i]);
     }
     const int scroll = verticalScrollBar()->value();
     setPlainText(text);

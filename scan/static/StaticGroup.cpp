@@ -15,6 +15,7 @@
 #include "platform/vcl/TTabSet.h"
 #include "scan/static/CpuReport.h"
 #include "scan/static/DriveReport.h"
+#include "scan/static/TimeReport.h"
 #include "scan/static/UserReport.h"
 
 StaticGroup::StaticGroup(vcl::GroupHost& host) : ProcessorInfo(*host.Provider().cpu), host_(host) {
@@ -151,10 +152,17 @@ void StaticGroup::SpeedButton9Click() {
     });
 }
 
+void StaticGroup::SpeedButton13Click() {
+    RunStaticScan(5, PaneEnd::ScrollAndClick, [this] {
+        const os::Provider& os = host_.Provider();
+        WriteTimeReport(*os.clock, *os.timeZone, *os.locale,
+                        [this](const std::string& line) { Memo4->Add(line); });
+    });
+}
+
 // The other reports of the group.
 void StaticGroup::SpeedButton15Click() {}
 void StaticGroup::SpeedButton14Click() {}
-void StaticGroup::SpeedButton13Click() {}
 void StaticGroup::SpeedButton26Click() {}
 
 void StaticGroup::SpeedButton34Click() {
@@ -182,4 +190,5 @@ void StaticGroup::N34Click() {
 }
 void StaticGroup::N35Click() {
     host_.SetActiveGroup(kStaticGroup);
+    SpeedButton13Click();
 }

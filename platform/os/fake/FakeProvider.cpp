@@ -1,6 +1,7 @@
 #include "platform/os/fake/FakeProvider.h"
 
 #include <algorithm>
+#include <ctime>
 #include <stdexcept>
 #include <utility>
 
@@ -119,6 +120,43 @@ void FakeSystemInfo::Make9x() {
     }
 }
 
+BrokenDownTime FakeTimeZone::LocalTime(std::int64_t seconds) {
+    if (!error.empty()) throw std::runtime_error(error);
+    const std::time_t t = static_cast<std::time_t>(seconds - std::int64_t{zone.biasMinutes} * 60);
+    std::tm tm{};
+    if (!gmtime_r(&t, &tm)) throw std::runtime_error("out of range");
+    BrokenDownTime local;
+    local.year = tm.tm_year + 1900;
+    local.month = tm.tm_mon + 1;
+    local.day = tm.tm_mday;
+    local.hour = tm.tm_hour;
+    local.minute = tm.tm_min;
+    local.second = tm.tm_sec;
+    local.weekday = tm.tm_wday;
+    local.yearDay = tm.tm_yday;
+    return local;
+}
+
+FakeLocale::FakeLocale() {
+    settings.longTimeFormat = "t HH:mm:ss";
+    settings.shortDateFormat = "yyyy/M/d";
+    settings.longDateFormat = "yyyy年M月d日dddd";
+    settings.amDesignator = "上午";
+    settings.pmDesignator = "下午";
+    settings.currencySymbol = "¥";
+    settings.groupSeparator = ",";
+    settings.monetaryGroupSeparator = ",";
+    settings.decimalSeparator = ".";
+    settings.negativeSign = "-";
+    settings.positiveSign = "+";
+    settings.monthNames = {"一月", "二月", "三月", "四月", "五月",   "六月",
+                           "七月", "八月", "九月", "十月", "十一月", "十二月"};
+    settings.abbreviatedMonthNames = {"1月", "2月", "3月", "4月",  "5月",  "6月",
+                                      "7月", "8月", "9月", "10月", "11月", "12月"};
+    settings.dayNames = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
+    settings.abbreviatedDayNames = {"周日", "周一", "周二", "周三", "周四", "周五", "周六"};
+}
+
 FakeProvider::FakeProvider() {
     provider_.mutexes = &mutexes;
     provider_.appWindows = &appWindows;
@@ -135,6 +173,8 @@ FakeProvider::FakeProvider() {
     provider_.pointer = &pointer;
     provider_.drives = &drives;
     provider_.random = &random;
+    provider_.timeZone = &timeZone;
+    provider_.locale = &locale;
 }
 
 }  // namespace os::fake

@@ -11,12 +11,14 @@
 #include "platform/os/AppWindows.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Environment.h"
+#include "platform/os/Locale.h"
 #include "platform/os/Memory.h"
 #include "platform/os/Mutexes.h"
 #include "platform/os/Processors.h"
 #include "platform/os/Provider.h"
 #include "platform/os/Shell.h"
 #include "platform/os/SystemInfo.h"
+#include "platform/os/TimeZone.h"
 #include "platform/os/fake/FakeCpu.h"
 #include "platform/os/fake/FakeDrives.h"
 #include "platform/os/fake/FakeFiles.h"
@@ -157,6 +159,24 @@ class FakeClock final : public Clock {
     mutable int reads = 0;                 // how often the clock was read
 };
 
+// A zone at a fixed bias, China Standard Time by default: local time is UTC moved by the bias.
+class FakeTimeZone final : public TimeZone {
+  public:
+    ZoneInfo Zone(std::int64_t) override { return zone; }
+    BrokenDownTime LocalTime(std::int64_t seconds) override;
+    ZoneInfo zone{"中国标准时间", -480};
+    std::string error;  // when set, LocalTime() throws std::runtime_error with this text
+};
+
+// A Simplified Chinese user's settings, as Qt gives them for zh_CN; an absent item is one
+// that failed to read.
+class FakeLocale final : public Locale {
+  public:
+    FakeLocale();
+    RegionalSettings Read() override { return settings; }
+    RegionalSettings settings;
+};
+
 class FakeProvider final {
   public:
     FakeProvider();
@@ -180,6 +200,8 @@ class FakeProvider final {
     FakePointer pointer;
     FakeDrives drives;
     FakeRandom random;
+    FakeTimeZone timeZone;
+    FakeLocale locale;
 
   private:
     Provider provider_;

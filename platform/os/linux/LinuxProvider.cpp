@@ -10,6 +10,8 @@
 #include "platform/os/linux/PosixShell.h"
 #include "platform/os/linux/ProcSystem.h"
 #include "platform/os/linux/SystemClock.h"
+#include "platform/os/linux/SystemLocale.h"
+#include "platform/os/linux/SystemTimeZone.h"
 #include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbAppWindows.h"
 #include "platform/os/linux/XcbPointer.h"
@@ -33,7 +35,9 @@ LinuxProvider::LinuxProvider()
       cpu_(std::make_unique<LinuxCpu>()),
       pointer_(std::make_unique<XcbPointer>(*x_)),
       drives_(std::make_unique<LinuxDrives>()),
-      random_(std::make_unique<LibcRandom>()) {
+      random_(std::make_unique<LibcRandom>()),
+      timeZone_(std::make_unique<SystemTimeZone>()),
+      locale_(std::make_unique<SystemLocale>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -49,6 +53,8 @@ LinuxProvider::LinuxProvider()
     provider_.pointer = pointer_.get();
     provider_.drives = drives_.get();
     provider_.random = random_.get();
+    provider_.timeZone = timeZone_.get();
+    provider_.locale = locale_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

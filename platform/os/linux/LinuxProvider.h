@@ -35,6 +35,8 @@ class LinuxProvider final {
     std::unique_ptr<Pointer> pointer_;
     std::unique_ptr<Drives> drives_;
     std::unique_ptr<Random> random_;
+    std::unique_ptr<TimeZone> timeZone_;
+    std::unique_ptr<Locale> locale_;
     Provider provider_;
 };
 

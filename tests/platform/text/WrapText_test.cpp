@@ -40,7 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"SpaceRightAfterTheWidth", "abcde fgh", 5, {"abcde", " fgh"}},
         // a pane narrower than one wide character still makes progress
         WrapCase{"NarrowerThanACharacter", "当前", 1, {"当", "前"}},
-        WrapCase{"ZeroWidthCountsAsOne", "ab", 0, {"a", "b"}}),
+        WrapCase{"ZeroWidthCountsAsOne", "ab", 0, {"a", "b"}},
+        // a line feed is drawn as nothing: it never starts a piece of its own
+        WrapCase{"LineFeedAtTheWidthStaysOnItsLine", "abcde\n", 5, {"abcde\n"}},
+        WrapCase{"LineFeedInsideTakesNoCell", "ab\ncd", 4, {"ab\ncd"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,0 +1,165 @@
+// The time and locale report in the static group over the scripted provider: its entry points,
+// the nested run through the tab row, the pointer after it, the error path, and its rows.
+
+#include <QAction>
+#include <QApplication>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "platform/vcl/Mouse.h"
+#include "platform/vcl/TMemo.h"
+#include "platform/vcl/TSpeedButton.h"
+#include "platform/vcl/TTabSet.h"
+#include "scan/static/StaticGroup.h"
+#include "tests/support/FormFixture.h"
+
+namespace {
+
+// Counts left-button presses that reach the pane or a widget inside it.
+class PressCounter : public QObject {
+  public:
+    explicit PressCounter(QWidget* pane) : pane_(pane) { qApp->installEventFilter(this); }
+    ~PressCounter() override { qApp->removeEventFilter(this); }
+    int presses = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress && widget &&
+            (widget == pane_ || pane_->isAncestorOf(widget)))
+            ++presses;
+        return false;
+    }
+
+  private:
+    QWidget* pane_;
+};
+
+class TimeReportFormTest : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
+        fake.clock.now = 1102044645'000;  // 2004-12-03 03:30:45 UTC
+        Form().show();
+        QApplication::processEvents();
+        group = Form().Static.get();
+    }
+    void TearDown() override {
+        vcl::Mouse().SetMover(nullptr);
+        FormFixture::TearDown();
+    }
+    // Runs of the time report: it reads the clock once per run.
+    int Runs() const { return fake.clock.reads; }
+    // Runs of the user report: it opens the shell-folder key once per run.
+    int UserRuns() const {
+        return static_cast<int>(std::count(fake.systemInfo.openedKeys.begin(),
+                                           fake.systemInfo.openedKeys.end(),
+                                           std::string(os::kShellFoldersKey)));
+    }
+    int Count(const std::string& text) const {
+        const auto lines = group->Memo4->Lines();
+        return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+    }
+    // The rows the pane draws, top to bottom.
+    QStringList Rows() const {
+        QStringList rows;
+        for (QTextBlock b = group->Memo4->document()->begin(); b.isValid(); b = b.next())
+            rows << b.text();
+        return rows;
+    }
+
+    StaticGroup* group = nullptr;
+    std::vector<QPoint> moves;
+};
+
+TEST_F(TimeReportFormTest, ButtonFromAnotherTabRunsNestedOnceAndLeavesOneCopy) {
+    Form().SetActiveGroup(kStaticGroup);  // tab 0: the user report
+    QApplication::processEvents();
+    moves.clear();
+    PressCounter presses(group->Memo4);
+    group->SpeedButton13->Click();
+    EXPECT_EQ(Runs(), 2);
+    EXPECT_EQ(group->TabIndex(), 5);
+    EXPECT_EQ(Count("时差：-480"), 1);
+    EXPECT_EQ(Count("当前用户名：zhangsan"), 0);
+    // One move and two clicks per run, on the pane's own scroll bar, and the text at its top.
+    EXPECT_EQ(moves.size(), 2u);
+    EXPECT_EQ(presses.presses, 4);
+    EXPECT_EQ(group->Memo4->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(boxes.empty());
+
+    group->SpeedButton13->Click();  // tab 5 already selected: no nesting
+    EXPECT_EQ(Runs(), 3);
+    EXPECT_EQ(moves.size(), 3u);
+    EXPECT_EQ(Count("时差：-480"), 1);
+}
+
+TEST_F(TimeReportFormTest, TheUtcLineFeedIsKeptButDrawsNoRow) {
+    group->SpeedButton13Click();
+    const QStringList rows = Rows();
+    ASSERT_EQ(rows.size(), 43);  // one row per line of the report
+    EXPECT_EQ(rows[6], QStringLiteral("格林尼治时间现在为：Fri Dec 03 03:30:45 2004"));
+    EXPECT_EQ(rows[7], QString());
+    EXPECT_EQ(rows[8], QStringLiteral("现在是：中国标准时间 十二小时制 AM 11点30分45秒"));
+    EXPECT_EQ(rows[41], QStringLiteral("本地通用正数表示符号：'+'"));
+    // Readers of the pane's lines get the line feed as the last character of line 7.
+    const auto lines = group->Memo4->Lines();
+    ASSERT_GE(lines.size(), 42u);
+    EXPECT_EQ(lines[6], "格林尼治时间现在为：Fri Dec 03 03:30:45 2004\n");
+    EXPECT_EQ(lines[41], "本地通用正数表示符号：'+'");
+
+    // The same after the pane re-wraps at another width.
+    group->Memo4->resize(group->Memo4->width() - 60, group->Memo4->height());
+    QApplication::processEvents();
+    EXPECT_EQ(Rows().size(), 43);
+    EXPECT_EQ(group->Memo4->Lines()[6], lines[6]);
+}
+
+TEST_F(TimeReportFormTest, MenuItemFromAnotherGroupMakesTheGroupActiveFirst) {
+    Form().SetActiveGroup(kProcessGroup);
+    Form().N35->trigger();
+    EXPECT_EQ(Form().ActiveGroup(), kStaticGroup);
+    EXPECT_EQ(UserRuns(), 1);  // the group switch on tab 0
+    EXPECT_EQ(Runs(), 2);      // the menu item, nested once through the tab row
+    EXPECT_EQ(group->TabIndex(), 5);
+    EXPECT_EQ(Count("时区：中国标准时间"), 1);
+
+    Form().N35->trigger();  // already active and on its tab
+    EXPECT_EQ(UserRuns(), 1);
+    EXPECT_EQ(Runs(), 3);
+}
+
+TEST_F(TimeReportFormTest, TheTabRunsTheReportOnce) {
+    group->TabSet1->setCurrentIndex(5);
+    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(Count("时差：-480"), 1);
+    group->TabSet1->setCurrentIndex(5);  // no change, no click
+    EXPECT_EQ(Runs(), 1);
+}
+
+TEST_F(TimeReportFormTest, NoPointerMoveOrClickBeforeTheStartupReportHasFinished) {
+    Form().ReportFinished = false;
+    PressCounter presses(group->Memo4);
+    group->SpeedButton13Click();
+    EXPECT_EQ(Runs(), 2);
+    EXPECT_TRUE(moves.empty());
+    EXPECT_EQ(presses.presses, 0);
+    EXPECT_EQ(Count("时差：-480"), 1);
+}
+
+TEST_F(TimeReportFormTest, AZoneThatCannotConvertShowsItsErrorAndLeavesThePaneEmpty) {
+    fake.timeZone.error = "Cannot convert 1102044645 to local time";
+    group->TabSet1->setCurrentIndex(5);  // the tab's run fails on its own
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Cannot convert 1102044645 to local time"));
+    EXPECT_TRUE(group->Memo4->Lines().empty());
+    EXPECT_TRUE(moves.empty());
+
+    fake.timeZone.error.clear();
+    group->SpeedButton13Click();  // and the next run works
+    EXPECT_EQ(Count("时差：-480"), 1);
+}
+
+}  // namespace
