@@ -1,5 +1,6 @@
 // The wrap rule and the code page: pieces put back together give the line, no piece is wider
-// than the pane unless it is one character, and no character is ever split.
+// than the pane unless it is one character (line feeds take no cell), and no character is ever
+// split.
 
 #include <string>
 #include <string_view>
@@ -19,8 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const std::string& piece : vcl::WrapLine(line, cells)) {
         joined += piece;
         FUZZ_CHECK(!piece.empty() || line.empty());
-        FUZZ_CHECK(gbk::ByteLength(piece) <= static_cast<size_t>(std::max(cells, 1)) ||
-                   gbk::CharLength(piece) == piece.size());
+        std::string drawn = piece;  // a line feed is drawn as nothing and takes no cell
+        std::erase(drawn, '\n');
+        FUZZ_CHECK(gbk::ByteLength(drawn) <= static_cast<size_t>(std::max(cells, 1)) ||
+                   gbk::CharLength(drawn) == drawn.size());
         if (valid) FUZZ_CHECK(os::IsValidUtf8(piece));
     }
     FUZZ_CHECK(joined == line);

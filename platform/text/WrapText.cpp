@@ -18,7 +18,7 @@ std::vector<std::string> WrapLine(std::string_view line, int cells) {
             const std::string_view rest = line.substr(end);
             // A line feed inside a line is drawn as nothing and takes no cell.
             const size_t w = rest.front() == '\n' ? 0 : gbk::CharWidth(rest);
-            if (used + w > width && end > 0) break;
+            if (w > 0 && used + w > width && end > 0) break;
             used += w;
             end += gbk::CharLength(rest);
             if (line[end - 1] == ' ') afterSpace = end;

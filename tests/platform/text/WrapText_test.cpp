@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"ZeroWidthCountsAsOne", "ab", 0, {"a", "b"}},
         // a line feed is drawn as nothing: it never starts a piece of its own
         WrapCase{"LineFeedAtTheWidthStaysOnItsLine", "abcde\n", 5, {"abcde\n"}},
-        WrapCase{"LineFeedInsideTakesNoCell", "ab\ncd", 4, {"ab\ncd"}}),
+        WrapCase{"LineFeedInsideTakesNoCell", "ab\ncd", 4, {"ab\ncd"}},
+        WrapCase{"LineFeedAfterAnOverWideCharacter", "当\n", 1, {"当\n"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
