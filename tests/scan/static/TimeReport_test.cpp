@@ -8,7 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/ReportLayout.h"
 #include "platform/os/fake/FakeProvider.h"
+#include "platform/text/Gbk.h"
 
 namespace {
 
@@ -164,6 +166,14 @@ TEST_F(TimeReportTest, EmptyAndFailedItems) {
     EXPECT_EQ(Line(lines, 28), "本地通用货币符号：'Hallo'");
     EXPECT_EQ(Line(lines, 34), "本地通用十.单位分离符号：','");
     EXPECT_EQ(Line(lines, 38), "本地清单分离符号：';'");
+}
+
+TEST_F(TimeReportTest, TheStartupReportWritesTheUtcLineFeedBeforeItsLineEnd) {
+    At(1102044645);
+    const std::string bytes = ReportFileBytes(Report());
+    const std::string line7 = gbk::FromUtf8("格林尼治时间现在为：Fri Dec 03 03:30:45 2004");
+    // Line 6 (empty), line 7 with its line feed, line 8 (empty): LF CR LF ends line 7.
+    EXPECT_NE(bytes.find("\r\n" + line7 + "\n\r\n\r\n"), std::string::npos);
 }
 
 TEST_F(TimeReportTest, AnInstantTheZoneCannotConvertWritesNothing) {
