@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <algorithm>
 
 #include "platform/vcl/Mouse.h"
 #include "platform/vcl/TMemo.h"
@@ -12,28 +13,9 @@
 #include "platform/vcl/TTabSet.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/support/FormFixture.h"
+#include "tests/support/PressCounter.h"
 
 namespace {
-
-// Counts left-button presses that reach the pane or a widget inside it.
-class PressCounter : public QObject {
-  public:
-    explicit PressCounter(QWidget* pane) : pane_(pane) { qApp->installEventFilter(this); }
-    ~PressCounter() override { qApp->removeEventFilter(this); }
-    int presses = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::MouseButtonPress && widget &&
-            (widget == pane_ || pane_->isAncestorOf(widget)))
-            ++presses;
-        return false;
-    }
-
-  private:
-    QWidget* pane_;
-};
 
 class TimeReportFormTest : public FormFixture {
   protected:
