@@ -10,9 +10,11 @@ class Cpu;
 class Drives;
 class Environment;
 class Files;
+class Fonts;
 class Memory;
 class Mutexes;
 class Pointer;
+class Printers;
 class Processes;
 class Processors;
 class Random;
@@ -36,6 +38,8 @@ struct Provider {
     Pointer* pointer = nullptr;
     Drives* drives = nullptr;
     Random* random = nullptr;
+    Printers* printers = nullptr;
+    Fonts* fonts = nullptr;
 };
 
 }  // namespace os

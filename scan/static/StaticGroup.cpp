@@ -1,7 +1,6 @@
 #include "scan/static/StaticGroup.h"
 
 #include <QGridLayout>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -9,6 +8,7 @@
 #include "platform/packs/TLMDSysInfo.h"
 #include "platform/vcl/GroupHost.h"
 #include "platform/vcl/Mouse.h"
+#include "platform/vcl/TListBox.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
@@ -64,8 +64,13 @@ StaticGroup::StaticGroup(vcl::GroupHost& host) : ProcessorInfo(*host.Provider().
     Memo4->PopupMenu = host.ContextMenu();
     Memo4->SetLines({""});
     overlap->addWidget(Memo4, 0, 0);
-    ListBox2 = new QListWidget(place);
+    ListBox2 = new vcl::TListBox(place);
     ListBox2->hide();
+    ListBox2->OnMeasureItem = [this](int index) { return ListBox2MeasureItem(index); };
+    ListBox2->OnDrawItem = [this](QPainter& canvas, int index, const QRect& rect) {
+        DrawItem(canvas, index, rect);
+    };
+    ListBox2->OnClick = [this] { ListBox2Click(); };
     overlap->addWidget(ListBox2, 0, 0);
     layout->addWidget(place, 1);
 }
@@ -152,10 +157,7 @@ void StaticGroup::SpeedButton9Click() {
 }
 
 // The other reports of the group.
-void StaticGroup::SpeedButton15Click() {}
-void StaticGroup::SpeedButton14Click() {}
 void StaticGroup::SpeedButton13Click() {}
-void StaticGroup::SpeedButton26Click() {}
 
 void StaticGroup::SpeedButton34Click() {
     host_.SetActiveGroup(kStaticGroup);
@@ -170,15 +172,6 @@ void StaticGroup::N31Click() {
 void StaticGroup::CPU1Click() {
     host_.SetActiveGroup(kStaticGroup);
     SpeedButton10Click();
-}
-void StaticGroup::N33Click() {
-    host_.SetActiveGroup(kStaticGroup);
-}
-void StaticGroup::N54Click() {
-    host_.SetActiveGroup(kStaticGroup);
-}
-void StaticGroup::N34Click() {
-    host_.SetActiveGroup(kStaticGroup);
 }
 void StaticGroup::N35Click() {
     host_.SetActiveGroup(kStaticGroup);

@@ -135,6 +135,8 @@ FakeProvider::FakeProvider() {
     provider_.pointer = &pointer;
     provider_.drives = &drives;
     provider_.random = &random;
+    provider_.printers = &printers;
+    provider_.fonts = &fonts;
 }
 
 }  // namespace os::fake

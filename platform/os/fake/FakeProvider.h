@@ -21,6 +21,7 @@
 #include "platform/os/fake/FakeDrives.h"
 #include "platform/os/fake/FakeFiles.h"
 #include "platform/os/fake/FakePointer.h"
+#include "platform/os/fake/FakePrintersFonts.h"
 #include "platform/os/fake/FakeProcesses.h"
 #include "platform/os/fake/FakeRandom.h"
 #include "platform/os/fake/FakeTopLevelWindows.h"
@@ -180,6 +181,8 @@ class FakeProvider final {
     FakePointer pointer;
     FakeDrives drives;
     FakeRandom random;
+    FakePrinters printers;
+    FakeFonts fonts;
 
   private:
     Provider provider_;

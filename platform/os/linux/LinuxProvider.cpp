@@ -1,7 +1,9 @@
 #include "platform/os/linux/LinuxProvider.h"
 
+#include "platform/os/linux/CupsPrinters.h"
 #include "platform/os/linux/FlockMutexes.h"
 #include "platform/os/linux/LibcRandom.h"
+#include "platform/os/linux/FontconfigFonts.h"
 #include "platform/os/linux/LinuxCpu.h"
 #include "platform/os/linux/LinuxDrives.h"
 #include "platform/os/linux/LinuxFiles.h"
@@ -33,7 +35,9 @@ LinuxProvider::LinuxProvider()
       cpu_(std::make_unique<LinuxCpu>()),
       pointer_(std::make_unique<XcbPointer>(*x_)),
       drives_(std::make_unique<LinuxDrives>()),
-      random_(std::make_unique<LibcRandom>()) {
+      random_(std::make_unique<LibcRandom>()),
+      printers_(std::make_unique<CupsPrinters>()),
+      fonts_(std::make_unique<FontconfigFonts>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -49,6 +53,8 @@ LinuxProvider::LinuxProvider()
     provider_.pointer = pointer_.get();
     provider_.drives = drives_.get();
     provider_.random = random_.get();
+    provider_.printers = printers_.get();
+    provider_.fonts = fonts_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

@@ -35,6 +35,8 @@ class LinuxProvider final {
     std::unique_ptr<Pointer> pointer_;
     std::unique_ptr<Drives> drives_;
     std::unique_ptr<Random> random_;
+    std::unique_ptr<Printers> printers_;
+    std::unique_ptr<Fonts> fonts_;
     Provider provider_;
 };
 
