@@ -8,8 +8,9 @@
 namespace vcl {
 
 // Sorts UTF-8 `texts` ignoring case in the collation order of `locale` (by default the
-// user's, from LC_COLLATE); texts that compare equal keep their order.
+// default locale's, which is the user's LC_COLLATE unless the program set another); texts
+// that compare equal keep their order.
 void SortIgnoringCase(std::vector<std::string>& texts,
-                      const QLocale& locale = QLocale::system().collation());
+                      const QLocale& locale = QLocale().collation());
 
 }  // namespace vcl

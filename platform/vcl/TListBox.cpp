@@ -193,7 +193,7 @@ QRect TListBox::ItemRect(int index) {
 }
 
 int TListBox::ItemAt(int y) {
-    if (y < 0) return -1;
+    if (y < 0 || y >= viewport()->height()) return -1;
     for (int i = top_, bottom = 0; i < Count(); ++i)
         if (y < (bottom += ItemHeight(i))) return i;
     return -1;
@@ -242,10 +242,12 @@ void TListBox::ScrollIntoView(int index) {
         SetTopIndex(index);
         return;
     }
-    // The lowest top row that still shows all of `index`.
+    // The lowest top row that still shows all of `index`; the rows measured on the way may
+    // move the end of the range.
     int room = viewport()->height() - ItemHeight(index);
     int top = index;
     while (top > top_ && room - ItemHeight(top - 1) >= 0) room -= ItemHeight(--top);
+    UpdateScrollRange();
     if (top > top_) SetTopIndex(top);
 }
 

@@ -37,7 +37,7 @@ class TListBox : public QAbstractScrollArea {
     bool Measured(int index) const;
     // The row's rectangle in the viewport; empty when the row is not in view.
     QRect ItemRect(int index);
-    // The row at viewport point `y`, -1 below the last row.
+    // The row at viewport height `y`, -1 outside the view or below the last row.
     int ItemAt(int y);
 
     // Returns the height of row `index`.
