@@ -7,24 +7,38 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 
 #include "platform/os/linux/FontconfigFonts.h"
 #include "platform/vcl/Collation.h"
 #include "platform/vcl/TListBox.h"
+#include "platform/vcl/TMemo.h"
 #include "scan/static/FontList.h"
 #include "scan/static/FontSampleFaces.h"
 
 namespace {
 
+// The application, with what the program has loaded by the time a user opens a list: Qt's
+// font database, the panes' font and its own.
 QApplication& App() {
     static int argc = 1;
     static char name[] = "benchmarks";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
+    static QApplication& app = *new QApplication(argc, argv);  // lives until the process ends
+    static const bool warm = [] {
+        QFontDatabase::families();
+        QFontMetrics(vcl::PaneFont()).height();
+        QFontInfo(QApplication::font()).family();
+        return true;
+    }();
+    (void)warm;
     return app;
 }
 
@@ -53,7 +67,11 @@ struct SampleList {
             faces.DrawRow(canvas, list.Item(i), rect);
         };
         list.show();
-        QApplication::processEvents();
+        QElapsedTimer waited;
+        waited.start();
+        while (!(list.windowHandle() && list.windowHandle()->isExposed()) &&
+               waited.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     vcl::TListBox list;
     FontSampleFaces faces;
