@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontDatabase>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWindow>
+
 #include <algorithm>
 #include <memory>
 
@@ -81,6 +83,14 @@ double Milliseconds(const QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+// Processor time of this thread: on a shared machine the wall clock also counts the waits for
+// other programs.
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Opening: the list gathered, given to the list box and painted once.
 void BM_SampleListOpen(benchmark::State& state) {
     App();
@@ -109,21 +119,26 @@ void BM_SampleListScroll(benchmark::State& state) {
         samples.list.viewport()->repaint();
         state.ResumeTiming();
         QScrollBar* bar = samples.list.verticalScrollBar();
-        double total = 0, slowest = 0;
+        double total = 0, slowest = 0, cpuTotal = 0, cpuSlowest = 0;
         int steps = 0;
         while (bar->value() < bar->maximum()) {
             QElapsedTimer timer;
             timer.start();
+            const double cpuStart = CpuMilliseconds();
             bar->setValue(bar->value() + 3);
             samples.list.viewport()->repaint();
-            const double ms = Milliseconds(timer);
+            const double ms = Milliseconds(timer), cpu = CpuMilliseconds() - cpuStart;
             total += ms;
             slowest = std::max(slowest, ms);
+            cpuTotal += cpu;
+            cpuSlowest = std::max(cpuSlowest, cpu);
             ++steps;
         }
         state.counters["steps"] = steps;
         state.counters["step_mean_ms"] = steps ? total / steps : 0;
         state.counters["step_max_ms"] = slowest;
+        state.counters["step_cpu_mean_ms"] = steps ? cpuTotal / steps : 0;
+        state.counters["step_cpu_max_ms"] = cpuSlowest;
         state.counters["faces"] = samples.faces.Count();
     }
 }

@@ -53,8 +53,8 @@ field() { python3 -c "import json,sys; print(json.loads(sys.argv[1])[sys.argv[2]
 
 list=$(run BM_FontList)
 list_ms=$(field "$list" real_time)
-printf '%-34s %9.3f ms  (%s entries; goal < 50 ms)\n' "font list (fontconfig + sort)" "$list_ms" \
-    "$(field "$list" entries)"
+printf '%-34s %9.3f ms  (processor %.3f ms; %s entries; goal < 50 ms)\n' \
+    "font list (fontconfig + sort)" "$list_ms" "$(field "$list" cpu_time)" "$(field "$list" entries)"
 
 per_run_ms() {
     local start end
@@ -68,10 +68,13 @@ printf '%-34s %9.3f ms  ratio ours/peer %.3f\n' "fc-list : family familylang" "$
     "$(echo "scale=6; $list_ms / $peer" | bc)"
 
 open=$(run BM_SampleListOpen)
-printf '%-34s %9.3f ms  (%s rows, %s faces loaded; goal < 200 ms)\n' "sample list opens" \
-    "$(field "$open" real_time)" "$(field "$open" rows)" "$(field "$open" faces)"
+printf '%-34s %9.3f ms  (processor %.3f ms; %s rows, %s faces loaded; goal < 200 ms)\n' \
+    "sample list opens" "$(field "$open" real_time)" "$(field "$open" cpu_time)" \
+    "$(field "$open" rows)" "$(field "$open" faces)"
 
 scroll=$(run BM_SampleListScroll)
-printf '%-34s %9.3f ms mean, %.3f ms slowest  (%s steps, %s faces; goal < 16 ms a step)\n' \
+printf '%-34s %9.3f ms mean, %.3f ms slowest  (processor %.3f mean, %.3f slowest; %s steps, %s faces; goal < 16 ms a step)\n' \
     "scroll step (3 rows) + repaint" "$(field "$scroll" step_mean_ms)" \
-    "$(field "$scroll" step_max_ms)" "$(field "$scroll" steps)" "$(field "$scroll" faces)"
+    "$(field "$scroll" step_max_ms)" "$(field "$scroll" step_cpu_mean_ms)" \
+    "$(field "$scroll" step_cpu_max_ms)" "$(field "$scroll" steps)" "$(field "$scroll" faces)"
+printf 'load average while measuring: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"
