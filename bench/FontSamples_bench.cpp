@@ -64,6 +64,7 @@ BENCHMARK(BM_FontList)->Unit(benchmark::kMillisecond);
 struct SampleList {
     SampleList() {
         list.resize(560, 480);  // about ListBox2's size in the main window
+        faces.DrawOn(list.viewport());
         list.OnMeasureItem = [this](int i) { return faces.RowHeight(list.Item(i)); };
         list.OnDrawItem = [this](QPainter& canvas, int i, const QRect& rect) {
             faces.DrawRow(canvas, list.Item(i), rect);
@@ -107,8 +108,8 @@ void BM_SampleListOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_SampleListOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Scrolling from top to bottom by wheel steps (three rows), each step repainted at once;
-// reports the mean and the slowest step.
+// Scrolling from top to bottom by steps of state.range(0) rows (one: an arrow; three: a wheel
+// notch), each step repainted at once; reports the mean and the slowest step.
 void BM_SampleListScroll(benchmark::State& state) {
     App();
     os::linux_::FontconfigFonts fonts;
@@ -125,7 +126,7 @@ void BM_SampleListScroll(benchmark::State& state) {
             QElapsedTimer timer;
             timer.start();
             const double cpuStart = CpuMilliseconds();
-            bar->setValue(bar->value() + 3);
+            bar->setValue(bar->value() + static_cast<int>(state.range(0)));
             samples.list.viewport()->repaint();
             const double ms = Milliseconds(timer), cpu = CpuMilliseconds() - cpuStart;
             total += ms;
@@ -142,6 +143,6 @@ void BM_SampleListScroll(benchmark::State& state) {
         state.counters["faces"] = samples.faces.Count();
     }
 }
-BENCHMARK(BM_SampleListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SampleListScroll)->Unit(benchmark::kMillisecond)->Iterations(1)->Arg(1)->Arg(3);
 
 }  // namespace

@@ -72,9 +72,11 @@ printf '%-34s %9.3f ms  (processor %.3f ms; %s rows, %s faces loaded; goal < 200
     "sample list opens" "$(field "$open" real_time)" "$(field "$open" cpu_time)" \
     "$(field "$open" rows)" "$(field "$open" faces)"
 
-scroll=$(run BM_SampleListScroll)
-printf '%-34s %9.3f ms mean, %.3f ms slowest  (processor %.3f mean, %.3f slowest; %s steps, %s faces; goal < 16 ms a step)\n' \
-    "scroll step (3 rows) + repaint" "$(field "$scroll" step_mean_ms)" \
-    "$(field "$scroll" step_max_ms)" "$(field "$scroll" step_cpu_mean_ms)" \
-    "$(field "$scroll" step_cpu_max_ms)" "$(field "$scroll" steps)" "$(field "$scroll" faces)"
+for rows in 1 3; do
+    scroll=$(run "BM_SampleListScroll/$rows")
+    printf '%-34s %9.3f ms mean, %.3f ms slowest  (processor %.3f mean, %.3f slowest; %s steps; goal < 16 ms a step)\n' \
+        "scroll step ($rows rows) + repaint" "$(field "$scroll" step_mean_ms)" \
+        "$(field "$scroll" step_max_ms)" "$(field "$scroll" step_cpu_mean_ms)" \
+        "$(field "$scroll" step_cpu_max_ms)" "$(field "$scroll" steps)"
+done
 printf 'load average while measuring: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"

@@ -18,26 +18,46 @@ FontSampleFaces::FontSampleFaces() : link_(vcl::PaneFont()) {
     linkGlyphs_ = QRawFont::fromFont(link_);
 }
 
+void FontSampleFaces::DrawOn(const QPaintDevice* device) {
+    device_ = device;
+    link_ = QFont(link_, device);
+    faces_.clear();
+    recent_.clear();
+}
+
 const FontSampleFaces::Loaded& FontSampleFaces::Load(const QString& name) {
-    auto found = faces_.find(name);
-    if (found == faces_.end()) {
-        // Without merging Qt does not search every installed font for the characters a face
-        // lacks, which takes most of a second on a machine with thousands of fonts.
-        // "Default" is no family: it stands for the face the program's own font resolved to
-        // (already loaded). Looking the name up would make Qt search every installed font.
-        QFont font(name == QLatin1String("Default") ? QFontInfo(QGuiApplication::font()).family()
-                                                    : name);
-        font.setPixelSize(kPixelSize);
-        font.setStyleStrategy(QFont::NoFontMerging);
-        const QFontMetrics metrics(font);
-        // Which characters the face has, asked of its own character map: asking its metrics
-        // would load a face for every script of the sample, each looked up among all fonts.
-        Loaded face{font, QRawFont::fromFont(font), metrics.ascent(),
-                    metrics.size(Qt::TextSingleLine, QStringLiteral("Wg")).height() + 2,
-                    QFontDatabase::writingSystems(name).contains(QFontDatabase::Symbol)};
-        found = faces_.insert(name, face);
+    if (auto found = faces_.find(name); found != faces_.end()) {
+        recent_.splice(recent_.begin(), recent_, found->second.use);
+        return found->second;
     }
-    return *found;
+    // "Default" is no family: it stands for the face the program's own font resolved to
+    // (already loaded). Looking the name up would make Qt search every installed font.
+    QFont named(name == QLatin1String("Default") ? QFontInfo(QGuiApplication::font()).family()
+                                                 : name);
+    named.setPixelSize(kPixelSize);
+    // Without merging Qt does not search every installed font for the characters a face
+    // lacks, which takes most of a second on a machine with thousands of fonts.
+    named.setStyleStrategy(QFont::NoFontMerging);
+    // A painter that gets a font made for another resolution copies it and loads the face
+    // anew, and loading a face costs a search among all fonts.
+    const QFont font = device_ ? QFont(named, device_) : named;
+    const QFontMetrics metrics(font, device_);
+    recent_.push_front(name);
+    // Which characters the face has is asked of its own character map: asking its metrics
+    // would load a face for every script of the sample, each looked up among all fonts.
+    const Loaded& loaded =
+        faces_
+            .emplace(name,
+                     Loaded{font, QRawFont::fromFont(font), metrics.ascent(),
+                            metrics.size(Qt::TextSingleLine, QStringLiteral("Wg")).height() + 2,
+                            QFontDatabase::writingSystems(name).contains(QFontDatabase::Symbol),
+                            recent_.begin()})
+            .first->second;
+    if (faces_.size() > kKeptFaces) {
+        faces_.erase(recent_.back());
+        recent_.pop_back();
+    }
+    return loaded;
 }
 
 const QFont& FontSampleFaces::Face(const QString& name) {

@@ -71,6 +71,7 @@ StaticGroup::StaticGroup(vcl::GroupHost& host) : ProcessorInfo(*host.Provider().
         DrawItem(canvas, index, rect);
     };
     ListBox2->OnClick = [this] { ListBox2Click(); };
+    faces_.DrawOn(ListBox2->viewport());
     overlap->addWidget(ListBox2, 0, 0);
     layout->addWidget(place, 1);
 }
