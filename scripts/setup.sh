@@ -7,11 +7,12 @@ run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libxcb1-dev libxcb-res0-dev libxcb-xkb-dev libx11-dev libx11-xcb-dev libfontconfig-dev
-  libblkid-dev
+  libblkid-dev libcups2-dev
   fonts-wqy-zenhei xdg-utils
   xvfb x11-utils imagemagick
 )
 tests=(
+  cups-daemon cups-client
   libgtest-dev libbenchmark-dev
   xauth x11-xserver-utils wmctrl xdotool xclip xdg-user-dirs
   openbox

@@ -11,9 +11,11 @@ class Drives;
 class Environment;
 class Files;
 class Locale;
+class Fonts;
 class Memory;
 class Mutexes;
 class Pointer;
+class Printers;
 class Processes;
 class Processors;
 class Random;
@@ -40,6 +42,8 @@ struct Provider {
     Random* random = nullptr;
     TimeZone* timeZone = nullptr;
     Locale* locale = nullptr;
+    Printers* printers = nullptr;
+    Fonts* fonts = nullptr;
 };
 
 }  // namespace os

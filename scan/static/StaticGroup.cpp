@@ -1,7 +1,6 @@
 #include "scan/static/StaticGroup.h"
 
 #include <QGridLayout>
-#include <QListWidget>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -9,6 +8,7 @@
 #include "platform/packs/TLMDSysInfo.h"
 #include "platform/vcl/GroupHost.h"
 #include "platform/vcl/Mouse.h"
+#include "platform/vcl/TListBox.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
@@ -65,8 +65,14 @@ StaticGroup::StaticGroup(vcl::GroupHost& host) : ProcessorInfo(*host.Provider().
     Memo4->PopupMenu = host.ContextMenu();
     Memo4->SetLines({""});
     overlap->addWidget(Memo4, 0, 0);
-    ListBox2 = new QListWidget(place);
+    ListBox2 = new vcl::TListBox(place);
     ListBox2->hide();
+    ListBox2->OnMeasureItem = [this](int index) { return ListBox2MeasureItem(index); };
+    ListBox2->OnDrawItem = [this](QPainter& canvas, int index, const QRect& rect) {
+        DrawItem(canvas, index, rect);
+    };
+    ListBox2->OnClick = [this] { ListBox2Click(); };
+    faces_.DrawOn(ListBox2->viewport());
     overlap->addWidget(ListBox2, 0, 0);
     layout->addWidget(place, 1);
 }
@@ -160,11 +166,6 @@ void StaticGroup::SpeedButton13Click() {
     });
 }
 
-// The other reports of the group.
-void StaticGroup::SpeedButton15Click() {}
-void StaticGroup::SpeedButton14Click() {}
-void StaticGroup::SpeedButton26Click() {}
-
 void StaticGroup::SpeedButton34Click() {
     host_.SetActiveGroup(kStaticGroup);
     SpeedButton9Click();
@@ -178,15 +179,6 @@ void StaticGroup::N31Click() {
 void StaticGroup::CPU1Click() {
     host_.SetActiveGroup(kStaticGroup);
     SpeedButton10Click();
-}
-void StaticGroup::N33Click() {
-    host_.SetActiveGroup(kStaticGroup);
-}
-void StaticGroup::N54Click() {
-    host_.SetActiveGroup(kStaticGroup);
-}
-void StaticGroup::N34Click() {
-    host_.SetActiveGroup(kStaticGroup);
 }
 void StaticGroup::N35Click() {
     host_.SetActiveGroup(kStaticGroup);

@@ -3,13 +3,19 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/packs/TLMDCPUInfoObject.h"
+#include "scan/static/FontSampleFaces.h"
 
-class QListWidget;
+class QPainter;
+class QRect;
 class QWidget;
 namespace vcl {
 class GroupHost;
+class TListBox;
 class TMemo;
 class TPanel;
 class TSpeedButton;
@@ -27,7 +33,7 @@ class StaticGroup : public QObject {
         *SpeedButton14, *SpeedButton13, *SpeedButton8, *SpeedButton12;
     vcl::TTabSet* TabSet1;
     vcl::TMemo* Memo4;
-    QListWidget* ListBox2;
+    vcl::TListBox* ListBox2;
     // The processor record; each processor report refreshes it.
     packs::TLMDCPUInfoObject ProcessorInfo;
 
@@ -63,7 +69,17 @@ class StaticGroup : public QObject {
     void N54Click();
     void N34Click();
     void N35Click();
+    int ListBox2MeasureItem(int index);
+    void DrawItem(QPainter& canvas, int index, const QRect& rect);
+    void ListBox2Click();
 
   private:
+    // The font list and the printer list, sorted as the group shows them; the printers are
+    // asked for once and kept for the run.
+    std::vector<std::string> FontList();
+    const std::vector<std::string>& PrinterList();
+
     vcl::GroupHost& host_;
+    FontSampleFaces faces_;
+    std::optional<std::vector<std::string>> printers_;
 };

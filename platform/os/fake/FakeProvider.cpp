@@ -175,6 +175,8 @@ FakeProvider::FakeProvider() {
     provider_.random = &random;
     provider_.timeZone = &timeZone;
     provider_.locale = &locale;
+    provider_.printers = &printers;
+    provider_.fonts = &fonts;
 }
 
 }  // namespace os::fake

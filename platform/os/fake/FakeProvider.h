@@ -23,6 +23,7 @@
 #include "platform/os/fake/FakeDrives.h"
 #include "platform/os/fake/FakeFiles.h"
 #include "platform/os/fake/FakePointer.h"
+#include "platform/os/fake/FakePrintersFonts.h"
 #include "platform/os/fake/FakeProcesses.h"
 #include "platform/os/fake/FakeRandom.h"
 #include "platform/os/fake/FakeTopLevelWindows.h"
@@ -202,6 +203,8 @@ class FakeProvider final {
     FakeRandom random;
     FakeTimeZone timeZone;
     FakeLocale locale;
+    FakePrinters printers;
+    FakeFonts fonts;
 
   private:
     Provider provider_;

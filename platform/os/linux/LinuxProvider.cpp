@@ -1,7 +1,9 @@
 #include "platform/os/linux/LinuxProvider.h"
 
+#include "platform/os/linux/CupsPrinters.h"
 #include "platform/os/linux/FlockMutexes.h"
 #include "platform/os/linux/LibcRandom.h"
+#include "platform/os/linux/FontconfigFonts.h"
 #include "platform/os/linux/LinuxCpu.h"
 #include "platform/os/linux/LinuxDrives.h"
 #include "platform/os/linux/LinuxFiles.h"
@@ -37,7 +39,9 @@ LinuxProvider::LinuxProvider()
       drives_(std::make_unique<LinuxDrives>()),
       random_(std::make_unique<LibcRandom>()),
       timeZone_(std::make_unique<SystemTimeZone>()),
-      locale_(std::make_unique<SystemLocale>()) {
+      locale_(std::make_unique<SystemLocale>()),
+      printers_(std::make_unique<CupsPrinters>()),
+      fonts_(std::make_unique<FontconfigFonts>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -55,6 +59,8 @@ LinuxProvider::LinuxProvider()
     provider_.random = random_.get();
     provider_.timeZone = timeZone_.get();
     provider_.locale = locale_.get();
+    provider_.printers = printers_.get();
+    provider_.fonts = fonts_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

@@ -37,6 +37,8 @@ class LinuxProvider final {
     std::unique_ptr<Random> random_;
     std::unique_ptr<TimeZone> timeZone_;
     std::unique_ptr<Locale> locale_;
+    std::unique_ptr<Printers> printers_;
+    std::unique_ptr<Fonts> fonts_;
     Provider provider_;
 };
 

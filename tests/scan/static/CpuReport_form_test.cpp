@@ -3,12 +3,12 @@
 // name string of the wrong type.
 
 #include <QApplication>
-#include <QListWidget>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "platform/packs/TdxfOutlookBar.h"
 #include "platform/vcl/Mouse.h"
+#include "platform/vcl/TListBox.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"

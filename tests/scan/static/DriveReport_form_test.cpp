@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "platform/vcl/Mouse.h"
+#include "platform/vcl/TListBox.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"

@@ -3,8 +3,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QListWidget>
 #include <QScrollBar>
+#include "platform/vcl/TListBox.h"
 
 #include "platform/packs/TdxfOutlookBar.h"
 #include "platform/text/WrapText.h"

@@ -1,0 +1,78 @@
+// The static group's font list, printer list and font sample list.
+
+#include <QPainter>
+
+#include "platform/os/Fonts.h"
+#include "platform/os/Printers.h"
+#include "platform/os/Provider.h"
+#include "platform/packs/TLMDSysInfo.h"
+#include "platform/vcl/Collation.h"
+#include "platform/vcl/GroupHost.h"
+#include "platform/vcl/TListBox.h"
+#include "platform/vcl/TMemo.h"
+#include "platform/vcl/TTabSet.h"
+#include "scan/static/FontList.h"
+#include "scan/static/PlatformLabel.h"
+#include "scan/static/PrinterList.h"
+#include "scan/static/StaticGroup.h"
+
+std::vector<std::string> StaticGroup::FontList() {
+    os::Fonts& fonts = *host_.Provider().fonts;
+    std::vector<std::string> list = FontListEntries(fonts.Families(), fonts.Language());
+    vcl::SortIgnoringCase(list);
+    return list;
+}
+
+const std::vector<std::string>& StaticGroup::PrinterList() {
+    if (!printers_) {
+        const bool windows9x = PlatformLabel(host_.SysInfo().Platform()).is9x;
+        printers_ = PrinterListEntries(host_.Provider().printers->List(), windows9x);
+        vcl::SortIgnoringCase(*printers_);
+    }
+    return *printers_;
+}
+
+void StaticGroup::SpeedButton15Click() {
+    RunStaticScan(3, PaneEnd::PointOnly, [this] { Memo4->SetLines(FontList()); });
+}
+
+void StaticGroup::SpeedButton14Click() {
+    RunStaticScan(4, PaneEnd::PointOnly, [this] { Memo4->SetLines(PrinterList()); });
+}
+
+// The sample list covers the pane, which keeps what it holds.
+void StaticGroup::SpeedButton26Click() {
+    ListBox2->show();
+    TabSet1->SetTabIndex(6);
+    ListBox2->SetItems(FontList());
+    PointAtPane(ListBox2, 0);
+}
+
+void StaticGroup::N33Click() {
+    host_.SetActiveGroup(kStaticGroup);
+    SpeedButton15Click();
+}
+
+void StaticGroup::N34Click() {
+    host_.SetActiveGroup(kStaticGroup);
+    SpeedButton14Click();
+}
+
+void StaticGroup::N54Click() {
+    host_.SetActiveGroup(kStaticGroup);
+    SpeedButton26Click();
+}
+
+int StaticGroup::ListBox2MeasureItem(int index) {
+    return faces_.RowHeight(ListBox2->Item(index));
+}
+
+void StaticGroup::DrawItem(QPainter& canvas, int index, const QRect& rect) {
+    faces_.DrawRow(canvas, ListBox2->Item(index), rect);
+}
+
+void StaticGroup::ListBox2Click() {
+    if (ListBox2->ItemIndex() < 0) return;
+    host_.SetStatusText(QStringLiteral("您选择的是：") + ListBox2->Item(ListBox2->ItemIndex()) +
+                        QStringLiteral(" 字体映射样本。"));
+}

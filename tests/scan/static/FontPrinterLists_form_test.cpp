@@ -1,0 +1,212 @@
+// The font list, the printer list and the font sample list of the static group over the
+// scripted provider: entry points, menus, the pointer step, the status text and the rows.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "platform/vcl/Mouse.h"
+#include "platform/vcl/TListBox.h"
+#include "platform/vcl/TMemo.h"
+#include "platform/vcl/TSpeedButton.h"
+#include "platform/vcl/TTabSet.h"
+#include "scan/static/FontSampleFaces.h"
+#include "scan/static/StaticGroup.h"
+#include "tests/support/FormFixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The fake's fonts sorted for a Chinese reader: Chinese names by their reading, then Latin.
+const Lines kFonts = {"黑体", "宋体", "Arial", "Courier New", "Default"};
+
+class FontPrinterListsTest : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        QLocale::setDefault(QLocale(QStringLiteral("zh_CN")));
+        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
+        Form().show();
+        QApplication::processEvents();
+        group = Form().Static.get();
+    }
+    void TearDown() override {
+        vcl::Mouse().SetMover(nullptr);
+        QLocale::setDefault(QLocale::system());
+        FormFixture::TearDown();
+    }
+    Lines Pane() const { return group->Memo4->Lines(); }
+    Lines Samples() const {
+        Lines items;
+        for (int i = 0; i < group->ListBox2->Count(); ++i)
+            items.push_back(group->ListBox2->Item(i).toStdString());
+        return items;
+    }
+    // The pointer step's point for `pane`: right of it by 55, 25 below its top, in the group.
+    QPoint Expected(QWidget* pane) const {
+        const QPoint inGroup = pane->mapTo(group->OutlookGroup3, QPoint(0, 0));
+        const QWidget* menu = form->menuWidget();
+        return form->mapToGlobal(QPoint(inGroup.x() + pane->width() + 55,
+                                        inGroup.y() + 25 + menu->geometry().bottom() + 1));
+    }
+    void ClickRow(int index) {
+        vcl::TListBox* list = group->ListBox2;
+        list->SetTopIndex(index);
+        list->viewport()->repaint();
+        const QPoint at = list->ItemRect(index).center();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at),
+                          list->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &press);
+    }
+
+    StaticGroup* group = nullptr;
+    std::vector<QPoint> moves;
+};
+
+TEST_F(FontPrinterListsTest, FontButtonListsTheFamiliesSortedOnTabThree) {
+    Form().SetActiveGroup(kStaticGroup);
+    moves.clear();
+    fake.fonts.lists = 0;
+    group->SpeedButton15->Click();
+    EXPECT_EQ(group->TabIndex(), 3);
+    EXPECT_EQ(Pane(), kFonts);
+    EXPECT_EQ(fake.fonts.lists, 2);  // once nested through the tab row, once itself
+    ASSERT_EQ(moves.size(), 2u);     // the pointer step of each run, without clicks
+    EXPECT_EQ(moves.back(), Expected(group->Memo4));
+    EXPECT_FALSE(group->ListBox2->isVisible());
+
+    group->SpeedButton15->Click();  // on its own tab: no nesting
+    EXPECT_EQ(fake.fonts.lists, 3);
+    EXPECT_EQ(Pane(), kFonts);
+}
+
+TEST_F(FontPrinterListsTest, AnEnglishReaderSeesTheEnglishNames) {
+    fake.fonts.language = "en";
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    group->SpeedButton15Click();
+    EXPECT_EQ(Pane(), (Lines{"Arial", "Courier New", "Default", "SimHei", "SimSun"}));
+}
+
+TEST_F(FontPrinterListsTest, PrinterButtonListsTheQueuesOnTabFourAndAsksOnce) {
+    group->SpeedButton14->Click();
+    EXPECT_EQ(group->TabIndex(), 4);
+    EXPECT_EQ(Pane(), (Lines{"Epson LQ-1600K", "HP LaserJet 1020"}));
+    fake.printers.printers.push_back({"Added later", false, {"LPT2:"}});
+    group->SpeedButton15Click();
+    group->SpeedButton14Click();
+    EXPECT_EQ(Pane(), (Lines{"Epson LQ-1600K", "HP LaserJet 1020"}));  // kept for the run
+    EXPECT_EQ(fake.printers.lists, 1);
+}
+
+TEST_F(FontPrinterListsTest, OnWindows9xEachPortIsAnEntry) {
+    fake.systemInfo.Make9x();
+    fake.printers.printers = {{"HP LaserJet 1020", false, {"USB001", "FILE:"}},
+                              {"\\\\SERVER\\Canon", true, {}}};
+    group->SpeedButton14Click();
+    EXPECT_EQ(Pane(), (Lines{"HP LaserJet 1020 on FILE:", "HP LaserJet 1020 on USB001"}));
+}
+
+TEST_F(FontPrinterListsTest, WithoutPrintersThePaneIsEmpty) {
+    fake.printers.printers.clear();
+    group->SpeedButton11Click();
+    ASSERT_FALSE(Pane().empty());
+    group->SpeedButton14Click();
+    EXPECT_TRUE(Pane().empty());
+}
+
+TEST_F(FontPrinterListsTest, MenuItemsMakeTheGroupActiveAndRunTheirLists) {
+    struct Case {
+        QAction* item;
+        int tab;
+        bool samples;  // the list shows in ListBox2 rather than in the pane
+        Lines shown;
+    };
+    const Case cases[] = {{Form().N33, 3, false, kFonts},
+                          {Form().N34, 4, false, {"Epson LQ-1600K", "HP LaserJet 1020"}},
+                          {Form().N54, 6, true, kFonts}};
+    for (const auto& c : cases) {
+        Form().SetActiveGroup(kProcessGroup);
+        group->SpeedButton11Click();  // the user report in the pane
+        c.item->trigger();
+        EXPECT_EQ(Form().ActiveGroup(), kStaticGroup) << c.tab;
+        EXPECT_EQ(group->TabIndex(), c.tab);
+        EXPECT_EQ(group->ListBox2->isVisible(), c.samples) << c.tab;
+        EXPECT_EQ(c.samples ? Samples() : Pane(), c.shown) << c.tab;
+    }
+}
+
+TEST_F(FontPrinterListsTest, SampleListCoversThePaneWhichKeepsItsLines) {
+    Form().SetActiveGroup(kStaticGroup);
+    const Lines report = Pane();
+    ASSERT_FALSE(report.empty());
+    moves.clear();
+    group->SpeedButton26->Click();
+    EXPECT_TRUE(group->ListBox2->isVisible());
+    EXPECT_EQ(group->TabIndex(), 6);
+    EXPECT_EQ(Samples(), kFonts);
+    EXPECT_EQ(Pane(), report);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(moves.back(), Expected(group->ListBox2));
+    EXPECT_EQ(group->ListBox2->geometry(), group->Memo4->geometry());
+
+    // Another list hides it again.
+    group->SpeedButton14Click();
+    EXPECT_FALSE(group->ListBox2->isVisible());
+}
+
+TEST_F(FontPrinterListsTest, ClickingASampleShowsItsNameInTheStatusBar) {
+    group->SpeedButton26Click();
+    QApplication::processEvents();
+    ClickRow(1);
+    EXPECT_EQ(Form().StatusText(), QStringLiteral("您选择的是：宋体 字体映射样本。"));
+    ClickRow(2);
+    EXPECT_EQ(Form().StatusText(), QStringLiteral("您选择的是：Arial 字体映射样本。"));
+}
+
+TEST_F(FontPrinterListsTest, EachRowIsTheHeightOfWgInItsFaceAtOneSizePlusTwo) {
+    fake.fonts.families.push_back({{{"WenQuanYi Zen Hei", "en"}}});
+    fake.fonts.families.push_back({{{"No Such Face Anywhere", "en"}}});
+    group->SpeedButton26Click();
+    QApplication::processEvents();
+    vcl::TListBox* list = group->ListBox2;
+    for (int i = 0; i < list->Count(); ++i) {
+        QFont face(list->Item(i));
+        face.setPixelSize(FontSampleFaces::kPixelSize);
+        EXPECT_EQ(list->ItemHeight(i), QFontMetrics(face).size(0, "Wg").height() + 2)
+            << list->Item(i).toStdString();
+    }
+    EXPECT_EQ(SampleText(QStringLiteral("宋体")),
+              QStringLiteral("<宋体>    Orrel Software Laboratory Orrel软件"));
+}
+
+TEST_F(FontPrinterListsTest, ThousandsOfFamiliesAreMeasuredOnlyAsFarAsTheyShow) {
+    fake.fonts.families.clear();
+    for (int i = 0; i < 3000; ++i)
+        fake.fonts.families.push_back({{{"Family " + std::to_string(10000 + i), "en"}}});
+    Form().SetActiveGroup(kStaticGroup);
+    group->SpeedButton26Click();
+    QApplication::processEvents();
+    vcl::TListBox* list = group->ListBox2;
+    ASSERT_EQ(list->Count(), 3001);
+    ASSERT_GT(list->viewport()->height(), 100);
+    list->viewport()->repaint();
+    int measured = 0;
+    for (int i = 0; i < list->Count(); ++i) measured += list->Measured(i);
+    EXPECT_GT(measured, 0);
+    EXPECT_LT(measured, 100);
+}
+
+TEST_F(FontPrinterListsTest, SampleRowsReachAssistiveTechnologyByName) {
+    group->SpeedButton26Click();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(group->ListBox2);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), static_cast<int>(kFonts.size()));
+    for (int i = 0; i < list->childCount(); ++i)
+        EXPECT_EQ(list->child(i)->text(QAccessible::Name).toStdString(), kFonts[i]);
+}
+
+}  // namespace
