@@ -54,6 +54,17 @@ std::vector<std::string> ReportLines(const ReportBlocks& b) {
     return std::move(r.out);
 }
 
+std::string ReportDateText(const LocaleItems& regional, const os::BrokenDownTime& time) {
+    // Pictures that could not be read are written as the system's defaults would be.
+    const auto picture = [](const std::string& item, const char* fallback) {
+        return item == kUnreadItem ? std::string(fallback) : item;
+    };
+    std::string text = FormatPicture(picture(regional.shortDate, "yyyy-M-d"), time, regional.names);
+    if (time.hour != 0 || time.minute != 0 || time.second != 0)
+        text += " " + FormatPicture(picture(regional.timeFormat, "H:mm:ss"), time, regional.names);
+    return text;
+}
+
 std::string ReportFileBytes(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) {

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/TimeZone.h"
+#include "scan/static/LocaleItems.h"
+
 struct ReportBlocks {
     std::string startDate;  // formatted when the report starts
     // The static pane after each report, as displayed (wrapped, no final empty line).
@@ -22,6 +25,10 @@ std::vector<std::string> ReportLines(const ReportBlocks& blocks);
 // The report file's bytes: each line in GBK (a character GBK lacks becomes "?"), each
 // followed by CR LF, no byte-order mark.
 std::string ReportFileBytes(const std::vector<std::string>& lines);
+
+// A date and time as the component library writes one by default: the user's short date, one
+// blank and the user's long time; at midnight exactly, the date alone.
+std::string ReportDateText(const LocaleItems& regional, const os::BrokenDownTime& time);
 
 // Name of the report file, beside the executable.
 inline constexpr const char* kReportFileName = "检测报告.txt";

@@ -10,6 +10,7 @@
 #include <QStatusTipEvent>
 
 #include "app/HelpGroup.h"
+#include "app/StartupReport.h"
 #include "app/TStaPIC.h"
 #include "platform/os/Pointer.h"
 #include "platform/os/Shell.h"
@@ -37,11 +38,13 @@ constexpr int kClientHeight = 383;
 
 }  // namespace
 
-TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneInstance)
+TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneInstance,
+                     bool startupReport)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      provider_(provider) {
+      provider_(provider),
+      startupReport_(startupReport) {
     setWindowTitle(QStringLiteral("TovikriziV2.00"));
     setObjectName(QStringLiteral("FormMain"));
     QFont font = this->font();
@@ -133,9 +136,13 @@ void TFormMain::WireGroups() {
 }
 
 void TFormMain::FormCreate() {
-    ReportFinished = false;
     vcl::Application().OnHint = [this](const QString& hint) { SetStatusText(hint); };
-    ReportFinished = true;
+    ReportFinished = false;
+    if (startupReport_) {
+        RunStartupReport(*this);
+    } else {
+        ReportFinished = true;
+    }
 }
 
 void TFormMain::FormShow() {

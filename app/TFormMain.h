@@ -39,7 +39,11 @@ class TFormMain : public QMainWindow, public vcl::GroupHost {
   public:
     // `oneInstance` may be null (tests); when given, its check runs once the components are
     // loaded, before FormCreate.
-    TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneInstance = nullptr);
+    // `startupReport`: FormCreate runs every scanner and writes the detection report, as the
+    // program does at every start; tests of single groups leave it out and start from the
+    // components' initial state.
+    TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneInstance = nullptr,
+              bool startupReport = false);
     ~TFormMain() override;
 
     const os::Provider& Provider() const override { return provider_; }
@@ -118,4 +122,5 @@ class TFormMain : public QMainWindow, public vcl::GroupHost {
     void BuildPopupMenu();
 
     os::Provider provider_;
+    bool startupReport_;
 };

@@ -8,10 +8,10 @@
 #include "app/TFormMain.h"
 #include "app/TStaPIC.h"
 #include "platform/os/AppWindows.h"
-#include "platform/text/Paths.h"
 #include "platform/os/Shell.h"
 #include "platform/os/linux/LinuxProvider.h"
 #include "platform/packs/TLMDOneInstance.h"
+#include "platform/text/Paths.h"
 #include "platform/vcl/Application.h"
 
 int main(int argc, char** argv) {
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
         vcl::Application().Title = QStringLiteral("TovikriziV2.0");
         provider.appWindows->SetTitle(vcl::Application().Title.toStdString());
 
-        TFormMain formMain(provider, &OneIne1);
+        TFormMain formMain(provider, &OneIne1, /*startupReport=*/true);
         staPic.reset();
         formMain.show();
         formMain.activateWindow();  // without a window manager nobody else gives it the keyboard

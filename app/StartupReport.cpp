@@ -1,0 +1,78 @@
+#include "app/StartupReport.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "app/ReportLayout.h"
+#include "app/TFormMain.h"
+#include "platform/os/Clock.h"
+#include "platform/os/Files.h"
+#include "platform/os/Locale.h"
+#include "platform/os/Shell.h"
+#include "platform/os/TimeZone.h"
+#include "platform/text/Paths.h"
+#include "platform/vcl/Exception.h"
+#include "platform/vcl/TMemo.h"
+#include "platform/vcl/TTimer.h"
+#include "scan/dynamic/DynamicGroup.h"
+#include "scan/process/ClassGroup.h"
+#include "scan/process/ProcessGroup.h"
+#include "scan/static/LocaleItems.h"
+#include "scan/static/StaticGroup.h"
+
+namespace {
+
+std::vector<std::string> ItemsOf(const QListWidget& list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list.count(); ++i) items.push_back(list.item(i)->text().toStdString());
+    return items;
+}
+
+}  // namespace
+
+void RunStartupReport(TFormMain& form) {
+    const os::Provider& os = form.Provider();
+    // The regional settings as they stand when the program starts.
+    const LocaleItems regional = MakeLocaleItems(os.locale->Read());
+    const auto now = [&] {
+        return ReportDateText(regional, os.timeZone->LocalTime(os.clock->NowSeconds()));
+    };
+
+    ReportBlocks b;
+    b.startDate = now();
+    StaticGroup& s = *form.Static;
+    const auto pane = [&s] { return s.Memo4->Lines(); };
+    s.SpeedButton10Click();
+    b.processor = pane();
+    s.SpeedButton9Click();
+    b.drives = pane();
+    s.SpeedButton14Click();
+    b.printers = pane();
+    s.SpeedButton11Click();
+    b.user = pane();
+    s.SpeedButton15Click();
+    b.fonts = pane();
+    s.SpeedButton13Click();
+    b.timeAndLocale = pane();
+
+    form.Process->SpeedButton4Click();
+    b.processes = ItemsOf(*form.Process->ListBox1);
+    form.Classes->SpeedButton39Click();
+    b.classes = form.Classes->Memo5->Lines();
+
+    DynamicGroup& d = *form.Dynamic;
+    form.SetActiveGroup(kDynamicGroup);
+    b.physicalMemory = d.Label1->text().toStdString();
+    b.pageFile = d.Label5->text().toStdString();
+    b.virtualMemory = d.Label6->text().toStdString();
+    // The once-a-second refresh the activation started stops again: the window opens on
+    // another group.
+    form.Timer3->SetEnabled(false);
+    b.environment = d.Memo1->Lines();
+    b.endDate = now();
+
+    form.ReportFinished = true;
+    const std::string path = os::FolderOf(os.shell->ExecutablePath()) + kReportFileName;
+    if (!os.files->WriteWhole(path, ReportFileBytes(ReportLines(b))).ok)
+        throw vcl::Exception(vcl::Format(vcl::kCannotCreateFile, path));
+}
