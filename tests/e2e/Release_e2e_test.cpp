@@ -59,6 +59,8 @@ TEST(Release, TheArchiveUnpackedByAnOrdinaryUserRunsAndWritesItsReportBesideItse
                           "HOME=" + home, "XDG_RUNTIME_DIR=" + runtime, folder + "Vantrel"});
     EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
     EXPECT_TRUE(e2e::WaitFor([&] { return fs::exists(folder + "检测报告.txt"); }));
+    // Vantrel started the companion from the folder, detached: end it by its path.
+    e2e::Run("pkill -KILL -f '^" + folder + "Quillet'");
 }
 
 TEST(Release, TheDesktopEntryIsRegisteredWithTheFoldersPathAndRemovedAgain) {
