@@ -13,8 +13,10 @@
 #include "platform/packs/TLMDOneInstance.h"
 #include "platform/text/Paths.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/X11Display.h"
 
 int main(int argc, char** argv) {
+    if (!vcl::RequireX11Display("Vantrel", argc, argv)) return 1;
     QApplication qapp(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cpu.png")));

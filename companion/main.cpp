@@ -13,6 +13,7 @@
 #include "platform/os/linux/PosixShell.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/IniFile.h"
+#include "platform/vcl/X11Display.h"
 
 int main(int argc, char** argv) {
     // Taken before the toolkit sees them: it would remove arguments that look like its own.
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         const auto mutex = mutexes.Create(companion::kMutexName);
         if (mutex->AlreadyExisted()) return 1;
 
+        if (!vcl::RequireX11Display("Quillet", argc, argv)) return 1;
         qapp = std::make_unique<QApplication>(argc, argv);
         vcl::Application().Title = QString::fromUtf8(companion::kApplicationTitle);
         TOrrelCG orrelCG(shell, files, arguments);
