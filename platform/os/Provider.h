@@ -22,6 +22,7 @@ class Random;
 class Shell;
 class TimeZone;
 class TopLevelWindows;
+class WindowTree;
 class SystemInfo;
 
 struct Provider {
@@ -44,6 +45,7 @@ struct Provider {
     Locale* locale = nullptr;
     Printers* printers = nullptr;
     Fonts* fonts = nullptr;
+    WindowTree* windowTree = nullptr;
 };
 
 }  // namespace os

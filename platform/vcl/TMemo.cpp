@@ -85,8 +85,20 @@ void TMemo::Add(const std::string& line) {
 }
 
 void TMemo::SetLines(const std::vector<std::string>& lines) {
-    Clear();
-    for (const auto& line : lines) Add(line);
+    // The whole text in one piece: one layout of the document, not one per line, which is
+    // what a pane of ten thousand lines would cost.
+    cells_ = WidthInCells();
+    logical_ = lines;
+    displayed_.clear();
+    QString text;
+    for (const auto& line : logical_) {
+        for (auto& piece : Wrap(line)) {
+            if (!displayed_.empty()) text += QLatin1Char('\n');
+            text += QString::fromStdString(piece);
+            displayed_.push_back(std::move(piece));
+        }
+    }
+    setPlainText(text);
 }
 
 std::vector<std::string> TMemo::Lines() const {

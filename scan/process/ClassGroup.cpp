@@ -2,11 +2,16 @@
 
 #include <QVBoxLayout>
 
+#include "platform/os/Provider.h"
+#include "platform/os/WindowTree.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/GroupHost.h"
+#include "platform/vcl/HourGlass.h"
+#include "platform/vcl/Mouse.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
+#include "scan/process/ClassLines.h"
 
 ClassGroup::ClassGroup(vcl::GroupHost& host) : host_(host) {
     OutlookGroup5 = new QWidget;
@@ -30,7 +35,30 @@ ClassGroup::ClassGroup(vcl::GroupHost& host) : host_(host) {
     layout->addWidget(Memo5, 1);
 }
 
-void ClassGroup::SpeedButton38Click() {}
+void ClassGroup::SpeedButton38Click() {
+    {
+        const vcl::HourGlass hourGlass;
+        // Drawing stays off while the pane fills: one repaint at the end.
+        Memo5->setUpdatesEnabled(false);
+        const struct Unlock {
+            vcl::TMemo* memo;
+            ~Unlock() { memo->setUpdatesEnabled(true); }
+        } unlock{Memo5};
+        Memo5->SetLines(ClassScanLines(host_.Provider().windowTree->Scan()));
+    }
+    PointPastPane();
+}
+
+QPoint ClassGroup::PointerStep() const {
+    // Right of the pane, near its bottom, from its place in the group, taken as a point of the
+    // main window's client area.
+    const QPoint inGroup = Memo5->mapTo(OutlookGroup5, QPoint(0, 0));
+    return {inGroup.x() + Memo5->width() + 90, inGroup.y() + Memo5->height() - 20};
+}
+
+void ClassGroup::PointPastPane() {
+    vcl::Mouse().SetCursorPos(host_.ClientToScreen(PointerStep()));
+}
 
 void ClassGroup::SpeedButton39Click() {
     host_.SetActiveGroup(kClassGroup);

@@ -3,6 +3,7 @@
 // classes of its descendants.
 
 #include <QObject>
+#include <QPoint>
 
 class QWidget;
 namespace vcl {
@@ -26,6 +27,11 @@ class ClassGroup : public QObject {
     void SpeedButton39Click();
     void N39Click();
 
+    // Where the pointer goes after a scan, in the main window's client coordinates.
+    QPoint PointerStep() const;
+
   private:
+    void PointPastPane();
+
     vcl::GroupHost& host_;
 };

@@ -3,13 +3,18 @@
 //
 //   window_maker [--unmapped] [--pid N|none] [--count N] [--churn] [TITLE CLASS]...
 //                [--repeat TEXT N CLASS]... [--raw CLASS PROPERTY=TYPE:HEX[;...]]...
+//                [--family TITLE CLASS]... [--tree N]
 //
 // --pid sets _NET_WM_PID to N, or leaves it out ("none"); by default it is our own PID.
 // --count N adds N windows "window <i>" of class "WindowMaker". --churn keeps creating and
 // destroying windows of class "Churn" until killed. --repeat makes a window titled TEXT
 // N times. --raw makes a window of class CLASS whose only texts are the properties given, each
 // with its type and its bytes in hexadecimal (as a client writes them). Prints "ready" once
-// the windows exist.
+// the windows exist. --family makes a top-level window TITLE of class CLASS with a child
+// CLASSChild (holding CLASSGrandchild) and a child without WM_CLASS (holding CLASSDeep).
+// --tree N adds N top-level windows of class TreeTop, each with two children TreeChild
+// holding one TreeGrandchild each. A CLASS of "-" leaves WM_CLASS out. The churn windows
+// have a child and a grandchild too.
 
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -39,10 +44,11 @@ struct Maker {
     uint32_t pid = static_cast<uint32_t>(getpid());
 
     // A window with the class and, unless raw, the title as _NET_WM_NAME and WM_NAME.
-    xcb_window_t Open(const std::string& title, const std::string& cls, bool raw = false) {
+    xcb_window_t Open(const std::string& title, const std::string& cls, bool raw = false,
+                      xcb_window_t parent = XCB_WINDOW_NONE) {
         const xcb_window_t w = xcb_generate_id(c);
         const uint32_t values[] = {0xC0C0C0};
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 10, 10, 120, 40, 0,
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, parent ? parent : root, 10, 10, 120, 40, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL,
                           values);
         if (!title.empty() && !raw) {
@@ -53,13 +59,25 @@ struct Maker {
         }
         const std::string wmClass =
             "window_maker" + std::string(1, '\0') + cls + std::string(1, '\0');
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
-                            wmClass.size(), wmClass.data());
+        if (cls != "-")
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                                wmClass.size(), wmClass.data());
         if (setPid)
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netPid, XCB_ATOM_CARDINAL, 32, 1,
                                 &pid);
         if (map) xcb_map_window(c, w);
         return w;
+    }
+
+    xcb_window_t Child(xcb_window_t parent, const std::string& cls) {
+        return Open("", cls, true, parent);
+    }
+
+    xcb_window_t Family(const std::string& title, const std::string& cls) {
+        const xcb_window_t top = Open(title, cls);
+        Child(Child(top, cls + "Child"), cls + "Grandchild");
+        Child(Child(top, "-"), cls + "Deep");
+        return top;
     }
 
     // PROPERTY=TYPE:HEX;... on window `w`.
@@ -97,7 +115,9 @@ int main(int argc, char** argv) {
     bool churn = false;
     int count = 0;
     std::vector<std::string> texts;
-    std::vector<std::pair<std::string, std::string>> raws;  // class, properties
+    std::vector<std::pair<std::string, std::string>> raws;      // class, properties
+    std::vector<std::pair<std::string, std::string>> families;  // title, class
+    int tree = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--unmapped") {
@@ -120,6 +140,11 @@ int main(int argc, char** argv) {
         } else if (arg == "--raw" && i + 2 < argc) {
             raws.emplace_back(argv[i + 1], argv[i + 2]);
             i += 2;
+        } else if (arg == "--family" && i + 2 < argc) {
+            families.emplace_back(argv[i + 1], argv[i + 2]);
+            i += 2;
+        } else if (arg == "--tree" && i + 1 < argc) {
+            tree = std::atoi(argv[++i]);
         } else {
             texts.push_back(arg);
         }
@@ -136,6 +161,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    for (const auto& [title, cls] : families) maker.Family(title, cls);
+    for (int i = 0; i < tree; ++i) {
+        const xcb_window_t top = maker.Open("tree " + std::to_string(i), "TreeTop");
+        for (int k = 0; k < 2; ++k) maker.Child(maker.Child(top, "TreeChild"), "TreeGrandchild");
+    }
     // A round trip: the server has made every window before we say so.
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     std::printf("ready\n");
@@ -143,6 +173,7 @@ int main(int argc, char** argv) {
 
     while (churn && !xcb_connection_has_error(c)) {
         const xcb_window_t w = maker.Open("churn", "Churn");
+        maker.Child(maker.Child(w, "ChurnChild"), "ChurnGrandchild");
         xcb_flush(c);
         xcb_destroy_window(c, w);
         xcb_flush(c);

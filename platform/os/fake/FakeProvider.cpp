@@ -177,6 +177,7 @@ FakeProvider::FakeProvider() {
     provider_.locale = &locale;
     provider_.printers = &printers;
     provider_.fonts = &fonts;
+    provider_.windowTree = &windowTree;
 }
 
 }  // namespace os::fake

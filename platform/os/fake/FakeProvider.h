@@ -27,6 +27,7 @@
 #include "platform/os/fake/FakeProcesses.h"
 #include "platform/os/fake/FakeRandom.h"
 #include "platform/os/fake/FakeTopLevelWindows.h"
+#include "platform/os/fake/FakeWindowTree.h"
 
 namespace os::fake {
 
@@ -205,6 +206,7 @@ class FakeProvider final {
     FakeLocale locale;
     FakePrinters printers;
     FakeFonts fonts;
+    FakeWindowTree windowTree;
 
   private:
     Provider provider_;

@@ -18,6 +18,7 @@
 #include "platform/os/linux/XcbAppWindows.h"
 #include "platform/os/linux/XcbPointer.h"
 #include "platform/os/linux/XcbTopLevelWindows.h"
+#include "platform/os/linux/XcbWindowTree.h"
 
 namespace os::linux_ {
 
@@ -41,7 +42,8 @@ LinuxProvider::LinuxProvider()
       timeZone_(std::make_unique<SystemTimeZone>()),
       locale_(std::make_unique<SystemLocale>()),
       printers_(std::make_unique<CupsPrinters>()),
-      fonts_(std::make_unique<FontconfigFonts>()) {
+      fonts_(std::make_unique<FontconfigFonts>()),
+      windowTree_(std::make_unique<XcbWindowTree>(*x_)) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -61,6 +63,7 @@ LinuxProvider::LinuxProvider()
     provider_.locale = locale_.get();
     provider_.printers = printers_.get();
     provider_.fonts = fonts_.get();
+    provider_.windowTree = windowTree_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

@@ -39,6 +39,7 @@ class LinuxProvider final {
     std::unique_ptr<Locale> locale_;
     std::unique_ptr<Printers> printers_;
     std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<WindowTree> windowTree_;
     Provider provider_;
 };
 

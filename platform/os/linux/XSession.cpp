@@ -175,29 +175,38 @@ std::vector<XTree> XSession::Collect(XPendingTrees&& pending) {
     return trees;
 }
 
-XPendingNames XSession::RequestNames(const std::vector<xcb_window_t>& windows) {
+XPendingNames XSession::RequestNames(const std::vector<xcb_window_t>& windows, bool titles) {
     if (!connection_) return {};
     Intern({"_NET_WM_NAME", "UTF8_STRING", "COMPOUND_TEXT"});
     const xcb_atom_t netWmName = Atom("_NET_WM_NAME");
     std::vector<XPropertyRequest> requests;
-    requests.reserve(windows.size() * 3);
+    requests.reserve(windows.size() * (titles ? 3 : 1));
     for (xcb_window_t w : windows) {
-        requests.push_back({w, netWmName, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
-        requests.push_back({w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
+        if (titles) {
+            requests.push_back({w, netWmName, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
+            requests.push_back({w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
+        }
         requests.push_back({w, XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
     }
-    return {RequestProperties(requests)};
+    return {RequestProperties(requests), titles};
 }
 
 std::vector<XWindowNames> XSession::Collect(XPendingNames&& pending) {
     const std::vector<XProperty> properties = Collect(std::move(pending.properties));
-    std::vector<XWindowNames> names(properties.size() / 3);
+    const size_t stride = pending.titles ? 3 : 1;
+    std::vector<XWindowNames> names(properties.size() / stride);
     for (size_t i = 0; i < names.size(); ++i) {
-        const XProperty& netName = properties[3 * i];
-        const XProperty& name = properties[3 * i + 1];
-        const XProperty& cls = properties[3 * i + 2];
+        const XProperty& cls = properties[stride * i + stride - 1];
         XWindowNames& n = names[i];
-        n.gone = netName.gone || name.gone || cls.gone;
+        n.gone = cls.gone;
+        if (!pending.titles) {
+            if (!n.gone && cls.present && cls.format == 8)
+                n.windowClass = WmClassName(cls.bytes, cls.cut);
+            continue;
+        }
+        const XProperty& netName = properties[stride * i];
+        const XProperty& name = properties[stride * i + 1];
+        n.gone = n.gone || netName.gone || name.gone;
         if (n.gone) continue;
         // An empty or broken _NET_WM_NAME gives way to WM_NAME, when there is one.
         const bool net = netName.present && netName.format == 8;

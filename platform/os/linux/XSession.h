@@ -126,9 +126,10 @@ struct XPendingProperties {
     std::vector<xcb_atom_t> types;  // the type each request asked for
 };
 using XPendingTrees = XPending<xcb_query_tree_cookie_t>;
-// Three properties per window: _NET_WM_NAME, WM_NAME, WM_CLASS.
+// Per window _NET_WM_NAME, WM_NAME and WM_CLASS, or WM_CLASS alone.
 struct XPendingNames {
     XPendingProperties properties;
+    bool titles = true;
 };
 
 class XSession {
@@ -171,8 +172,8 @@ class XSession {
     std::vector<XTree> Collect(XPendingTrees&& pending);
 
     // Title (_NET_WM_NAME when it holds a valid text, else WM_NAME) and class of each window,
-    // up to 64 KB of each property read.
-    XPendingNames RequestNames(const std::vector<xcb_window_t>& windows);
+    // up to 64 KB of each property read; without `titles`, the class alone.
+    XPendingNames RequestNames(const std::vector<xcb_window_t>& windows, bool titles = true);
     std::vector<XWindowNames> Collect(XPendingNames&& pending);
 
     // A text property's first string as UTF-8, decoded as its type says.

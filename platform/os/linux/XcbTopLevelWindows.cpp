@@ -2,15 +2,11 @@
 
 #include <xcb/res.h>
 
-#include <algorithm>
-
 #include "platform/os/linux/XSession.h"
+#include "platform/os/linux/XTopLevels.h"
 
 namespace os::linux_ {
 namespace {
-
-// How deep a window manager may nest a client inside its frame.
-constexpr int kMaxFrameDepth = 4;
 
 // The PID of the client that created the window, from a QueryClientIds reply; 0 when absent.
 uint32_t LocalClientPid(const xcb_res_query_client_ids_reply_t& reply) {
@@ -39,82 +35,17 @@ bool XcbTopLevelWindows::HasClientIds(xcb_connection_t* c) {
     return hasClientIds_;
 }
 
-std::vector<xcb_window_t> XcbTopLevelWindows::ClientWindows(const std::vector<xcb_window_t>& tops,
-                                                            std::vector<bool>& gone) {
-    std::vector<xcb_window_t> clients(tops.size(), XCB_WINDOW_NONE);
-    const xcb_atom_t wmState = x_.Atom("WM_STATE");
-    const auto stateOf = [wmState](xcb_window_t w) {
-        return XPropertyRequest{w, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0};
-    };
-
-    // A top-level window that carries WM_STATE is the client itself.
-    std::vector<XPropertyRequest> asked;
-    asked.reserve(tops.size());
-    for (xcb_window_t w : tops) asked.push_back(stateOf(w));
-    const std::vector<XProperty> states = x_.Collect(x_.RequestProperties(asked));
-    struct Search {
-        size_t top;
-        xcb_window_t window;
-    };
-    std::vector<Search> frontier;
-    for (size_t i = 0; i < tops.size(); ++i) {
-        if (states[i].gone) {
-            gone[i] = true;
-        } else if (states[i].present) {
-            clients[i] = tops[i];
-        } else {
-            frontier.push_back({i, tops[i]});
-        }
-    }
-
-    // Otherwise search the frame breadth first, one level per batch, for the first
-    // descendant with WM_STATE.
-    for (int depth = 0; depth < kMaxFrameDepth && !frontier.empty(); ++depth) {
-        std::vector<xcb_window_t> windows;
-        windows.reserve(frontier.size());
-        for (const Search& s : frontier) windows.push_back(s.window);
-        const std::vector<XTree> trees = x_.Collect(x_.RequestTrees(windows));
-        std::vector<Search> children;
-        for (size_t k = 0; k < frontier.size(); ++k) {
-            // The frame itself vanishing ends that window; a nested one only that branch.
-            if (trees[k].gone && depth == 0) gone[frontier[k].top] = true;
-            if (gone[frontier[k].top] || clients[frontier[k].top]) continue;
-            for (xcb_window_t child : trees[k].children)
-                children.push_back({frontier[k].top, child});
-        }
-        asked.clear();
-        for (const Search& s : children) asked.push_back(stateOf(s.window));
-        const std::vector<XProperty> childStates = x_.Collect(x_.RequestProperties(asked));
-        std::vector<Search> next;
-        for (size_t k = 0; k < children.size(); ++k) {
-            const size_t top = children[k].top;
-            if (childStates[k].present && !clients[top]) clients[top] = children[k].window;
-            if (!childStates[k].gone) next.push_back(children[k]);
-        }
-        frontier.clear();
-        for (const Search& s : next)
-            if (!clients[s.top]) frontier.push_back(s);
-    }
-
-    // Without a client inside, the top-level window stands for itself.
-    for (size_t i = 0; i < tops.size(); ++i)
-        if (!clients[i]) clients[i] = tops[i];
-    return clients;
-}
-
 std::vector<TopLevelWindow> XcbTopLevelWindows::List() {
     xcb_connection_t* c = x_.Connection();
     if (!c) return {};
     x_.Intern({"WM_STATE", "_NET_WM_NAME", "_NET_WM_PID"});
     const bool clientIds = HasClientIds(c);
-
-    // Query tree lists the children bottom to top; the list runs front to back.
-    const std::vector<XTree> root = x_.Collect(x_.RequestTrees({x_.Root()}));
-    if (root.empty() || root.front().gone) return {};
-    std::vector<xcb_window_t> tops = root.front().children;
-    std::reverse(tops.begin(), tops.end());
-    std::vector<bool> gone(tops.size(), false);
-    const std::vector<xcb_window_t> clients = ClientWindows(tops, gone);
+    std::vector<xcb_window_t> clients;
+    std::vector<bool> gone;
+    for (const XTopLevel& top : TopLevelClients(x_)) {
+        clients.push_back(top.window);
+        gone.push_back(top.gone);
+    }
 
     // Names, PIDs and creators of all windows go out together, then the replies are read.
     const xcb_atom_t netWmPid = x_.Atom("_NET_WM_PID");

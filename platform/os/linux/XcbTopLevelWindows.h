@@ -25,8 +25,6 @@ class XcbTopLevelWindows final : public TopLevelWindows {
     // Whether the server can name a window's creator (X-Resource 1.2), asked once per
     // connection.
     bool HasClientIds(xcb_connection_t* c);
-    std::vector<xcb_window_t> ClientWindows(const std::vector<xcb_window_t>& tops,
-                                            std::vector<bool>& gone);
 
     XSession& x_;
     uint64_t clientIdsGeneration_ = 0;

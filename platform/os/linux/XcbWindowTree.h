@@ -1,0 +1,22 @@
+#pragma once
+// The window tree over XCB. The walk is pipelined: for each level of the tree, the QueryTree
+// and property requests of all its windows go out before any reply is read, so a scan costs
+// a few round trips per level, never one per window.
+
+#include "platform/os/WindowTree.h"
+
+namespace os::linux_ {
+
+class XSession;
+
+class XcbWindowTree final : public WindowTree {
+  public:
+    // Reads through `x`, which must outlive this object.
+    explicit XcbWindowTree(XSession& x) : x_(x) {}
+    std::vector<TreeWindow> Scan() override;
+
+  private:
+    XSession& x_;
+};
+
+}  // namespace os::linux_

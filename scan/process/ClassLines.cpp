@@ -1,0 +1,32 @@
+#include "scan/process/ClassLines.h"
+
+#include "platform/text/Gbk.h"
+#include "platform/text/WindowTexts.h"
+
+namespace {
+
+std::string Field(const std::string& text) {
+    return std::string(gbk::CutToBytes(os::SingleRowText(text), kClassTextLimit));
+}
+
+}  // namespace
+
+std::vector<std::string> ClassScanLines(const std::vector<os::TreeWindow>& windows) {
+    std::vector<std::string> lines;
+    lines.reserve(windows.size() * 2);
+    for (const os::TreeWindow& window : windows) {
+        const std::string cls = Field(window.windowClass);
+        if (window.depth == 0) {
+            // The top-level line is added as "\r\n" + text: the pane shows an empty line first.
+            lines.emplace_back();
+            const std::string title = Field(window.title);
+            lines.push_back(title.empty() ? cls : cls + " (" + title + ")");
+        } else if (!cls.empty()) {
+            std::string line;
+            line.reserve(kClassIndent.size() * window.depth + cls.size());
+            for (int level = 0; level < window.depth; ++level) line += kClassIndent;
+            lines.push_back(line + cls);
+        }
+    }
+    return lines;
+}

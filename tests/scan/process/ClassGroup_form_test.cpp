@@ -1,0 +1,123 @@
+// The window-class group over the scripted provider: layout and first text, the scan from its
+// three entry points with the hourglass, the suspended pane and the pointer step, and the
+// explanation box.
+
+#include <QAction>
+#include <QApplication>
+
+#include "platform/vcl/Mouse.h"
+#include "platform/vcl/TMemo.h"
+#include "platform/vcl/TPanel.h"
+#include "platform/vcl/TSpeedButton.h"
+#include "scan/process/ClassGroup.h"
+#include "scan/process/ProcessGroup.h"
+#include "tests/support/FormFixture.h"
+
+namespace {
+
+const std::string I = "﹌\t";
+
+class ClassGroupTest : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
+        fake.windowTree.windows = {{0, "Alpha", "Beta"}, {0, "Gamma", ""},   {1, "Delta", ""},
+                                   {1, "", ""},          {2, "Epsilon", ""}, {0, "", "无类窗口"}};
+        TFormMain& form = Form();
+        form.show();
+        QApplication::processEvents();
+        group = form.Classes.get();
+    }
+    void TearDown() override {
+        vcl::Mouse().SetMover(nullptr);
+        FormFixture::TearDown();
+    }
+    // Right of the pane and 20 pixels above its bottom, in the group, taken as a point of the
+    // main window's client area.
+    QPoint StepOnScreen() const {
+        const QRect pane = group->Memo5->geometry();
+        return form->ClientToScreen(QPoint(pane.x() + pane.width() + 90, pane.bottom() + 1 - 20));
+    }
+    void ExpectScanned(int scans) {
+        EXPECT_EQ(fake.windowTree.scans, scans);
+        EXPECT_EQ(group->Memo5->Lines(),
+                  (std::vector<std::string>{"", "Alpha (Beta)", "", "Gamma", I + "Delta",
+                                            I + I + "Epsilon", "", " (无类窗口)"}));
+        ASSERT_EQ(moves.size(), static_cast<size_t>(scans));
+        EXPECT_EQ(moves.back(), StepOnScreen());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass is gone
+        EXPECT_TRUE(group->Memo5->updatesEnabled());
+    }
+
+    ClassGroup* group = nullptr;
+    std::vector<QPoint> moves;
+};
+
+TEST_F(ClassGroupTest, LayoutAndFirstText) {
+    const std::vector<std::tuple<vcl::TSpeedButton*, int, QString>> buttons = {
+        {group->SpeedButton38, 4, "扫描/刷新所有窗口类信息..."},
+        {group->SpeedButton37, 397, "关于我们的信息..."},
+        {group->SpeedButton36, 425, "相关帮助信息..."}};
+    for (const auto& [button, left, hint] : buttons) {
+        EXPECT_EQ(button->x(), left) << hint.toStdString();
+        EXPECT_EQ(button->toolTip(), hint);
+    }
+    EXPECT_EQ(group->Panel9->height(), 27);
+    EXPECT_EQ(group->Memo5->Lines(),
+              (std::vector<std::string>{
+                  "", "请点击上面的『电灯』图标，进行类的扫描或刷新！", "",
+                  "注意：这个操作可能用几秒钟时间。(视您的计算机配置和系统驻留程序的多少而异！)"}));
+    EXPECT_EQ(fake.windowTree.scans, 0);
+}
+
+TEST_F(ClassGroupTest, TheBulbScansUnderTheHourglassWithThePaneStill) {
+    bool hourglass = false, suspended = false;
+    fake.windowTree.during = [&] {
+        hourglass = QApplication::overrideCursor() &&
+                    QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        suspended = !group->Memo5->updatesEnabled();
+    };
+    Form().SetActiveGroup(kClassGroup);
+    group->SpeedButton38->Click();
+    EXPECT_TRUE(hourglass);
+    EXPECT_TRUE(suspended);
+    ExpectScanned(1);
+    // A second scan replaces the text.
+    group->SpeedButton38->Click();
+    ExpectScanned(2);
+}
+
+TEST_F(ClassGroupTest, TheProcessToolbarAndTheMenuSwitchToTheGroupThenScan) {
+    Form().SetActiveGroup(kProcessGroup);
+    Form().Process->SpeedButton39->Click();
+    EXPECT_EQ(Form().ActiveGroup(), kClassGroup);
+    ExpectScanned(1);
+
+    Form().SetActiveGroup(kHelpGroup);
+    Form().N18->trigger();
+    EXPECT_EQ(Form().ActiveGroup(), kClassGroup);
+    ExpectScanned(2);
+}
+
+TEST_F(ClassGroupTest, TheExplanationSwitchesToTheGroupAndShowsItsBox) {
+    Form().SetActiveGroup(kHelpGroup);
+    Form().N39->trigger();
+    EXPECT_EQ(Form().ActiveGroup(), kClassGroup);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("TovikriziV2.0"));
+    EXPECT_EQ(
+        boxes[0].text,
+        QStringLiteral("窗口类查看简要说明：\n\n主要用于专业人士对内存中类的了解之用，便于操作！"));
+    EXPECT_EQ(fake.windowTree.scans, 0);
+    EXPECT_TRUE(moves.empty());
+}
+
+TEST_F(ClassGroupTest, AnEmptyDesktopLeavesAnEmptyPane) {
+    fake.windowTree.windows.clear();
+    group->SpeedButton38->Click();
+    EXPECT_TRUE(group->Memo5->Lines().empty());
+    EXPECT_EQ(moves.size(), 1u);  // the pointer step all the same
+}
+
+}  // namespace
