@@ -51,7 +51,8 @@ TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneIn
     font.setPixelSize(11);
     setFont(font);
 
-    LMDSysInfo1 = std::make_unique<packs::TLMDSysInfo>(*provider_.systemInfo);
+    LMDSysInfo1 =
+        std::make_unique<packs::TLMDSysInfo>(*provider_.systemInfo, *provider_.desktopSettings);
     Timer1 = new vcl::TTimer(this, 200, true);
     Timer2 = new vcl::TTimer(this, 1000, false);
     Timer3 = new vcl::TTimer(this, 1000, false);

@@ -7,6 +7,7 @@ namespace os {
 class AppWindows;
 class Clock;
 class Cpu;
+class DesktopSettings;
 class Drives;
 class Environment;
 class Files;
@@ -35,6 +36,7 @@ struct Provider {
     Environment* environment = nullptr;
     Processors* processors = nullptr;
     SystemInfo* systemInfo = nullptr;
+    DesktopSettings* desktopSettings = nullptr;
     Clock* clock = nullptr;
     Files* files = nullptr;
     Cpu* cpu = nullptr;

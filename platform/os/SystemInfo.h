@@ -1,6 +1,7 @@
 #pragma once
-// User, machine, version, screen, keyboard and shell-folder facts: what the system-information
-// facade reads. Every call asks the system afresh; nothing is cached here.
+// User, machine, version, folder and language facts: what the system-information facade reads
+// of the system itself (the display session's settings are os::DesktopSettings). Every call
+// asks the system afresh; nothing is cached here.
 
 #include <cstdint>
 #include <map>
@@ -78,29 +79,6 @@ class SystemInfo {
     // Opens a settings key by its full name for reading; nullopt when it cannot be opened.
     virtual std::optional<SettingsKey> OpenKey(std::string_view name) = 0;
 
-    // Screen of the display, in pixels; bits per pixel of the screen; dots per inch (vertical).
-    virtual int ScreenWidth() = 0;
-    virtual int ScreenHeight() = 0;
-    virtual int ColorBits() = 0;
-    virtual int ScreenDpi() = 0;
-
-    // Keyboard lamps.
-    virtual bool NumLock() = 0;
-    virtual bool CapsLock() = 0;
-    virtual bool ScrollLock() = 0;
-    // Keyboard repeat in the system's steps: delay 0 (about 250 ms) to 3 (about 1 s); speed 0
-    // (about 2.5 repeats a second) to 31 (about 30).
-    virtual int KeyboardDelay() = 0;
-    virtual int KeyboardSpeed() = 0;
-
-    // Desktop settings.
-    virtual bool WarningBeep() = 0;
-    virtual bool ScreenSaverActive() = 0;
-    virtual int ScreenSaverTimeoutSeconds() = 0;
-    virtual bool MinimizeAnimation() = 0;
-    virtual bool FontSmoothing() = 0;
-    virtual bool DragFullWindows() = 0;
-    virtual bool SnapToDefaultButton() = 0;
     // Only asked on the 9x family: whether the desktop extension is installed.
     virtual bool WindowsExtension() = 0;
 };

@@ -1,7 +1,8 @@
 #include "platform/packs/TLMDSysInfo.h"
 
-#include "platform/text/Gbk.h"
+#include "platform/os/DesktopSettings.h"
 #include "platform/os/SystemInfo.h"
+#include "platform/text/Gbk.h"
 #include "platform/vcl/TRegistry.h"
 
 namespace packs {
@@ -12,7 +13,8 @@ constexpr size_t kComputerNameBytes = 15;  // the longest computer name the syst
 
 }  // namespace
 
-TLMDSysInfo::TLMDSysInfo(os::SystemInfo& system) : system_(system) {
+TLMDSysInfo::TLMDSysInfo(os::SystemInfo& system, os::DesktopSettings& desktop)
+    : system_(system), desktop_(desktop) {
     const std::string platform = system_.Version().Platform;
     if (platform == os::kPlatform9x) {
         windowsNT_ = false;
@@ -22,7 +24,7 @@ TLMDSysInfo::TLMDSysInfo(os::SystemInfo& system) : system_(system) {
         // Any other real platform keeps its settings where the NT family does.
         windowsNT_ = platform != os::kPlatformWin32s && platform != os::kUnknown;
     }
-    screenPPi_ = system_.ScreenDpi();
+    screenPPi_ = desktop_.ScreenDpi();
 }
 
 std::string TLMDSysInfo::CurrentUser() const {
@@ -76,53 +78,53 @@ int TLMDSysInfo::BuildNumber() const {
     return static_cast<int>(system_.Version().build & 0xFFFF);
 }
 int TLMDSysInfo::ScreenSaverDelay() const {
-    return system_.ScreenSaverTimeoutSeconds() / 60;
+    return desktop_.ScreenSaverTimeoutSeconds() / 60;
 }
 uint16_t TLMDSysInfo::DefaultLanguageID() const {
     return system_.DefaultLanguageId();
 }
 int TLMDSysInfo::ScreenWidth() const {
-    return system_.ScreenWidth();
+    return desktop_.ScreenWidth();
 }
 int TLMDSysInfo::ScreenHeight() const {
-    return system_.ScreenHeight();
+    return desktop_.ScreenHeight();
 }
 uint8_t TLMDSysInfo::ColorDepth() const {
-    return static_cast<uint8_t>(system_.ColorBits() & 0xFF);
+    return static_cast<uint8_t>(desktop_.ColorBits() & 0xFF);
 }
 int TLMDSysInfo::KeyboardDelay() const {
-    return system_.KeyboardDelay();
+    return desktop_.KeyboardDelay();
 }
 int TLMDSysInfo::KeyboardSpeed() const {
-    return system_.KeyboardSpeed();
+    return desktop_.KeyboardSpeed();
 }
 
 bool TLMDSysInfo::NumLockState() const {
-    return system_.NumLock();
+    return desktop_.NumLock();
 }
 bool TLMDSysInfo::CapsLockState() const {
-    return system_.CapsLock();
+    return desktop_.CapsLock();
 }
 bool TLMDSysInfo::ScrollLockState() const {
-    return system_.ScrollLock();
+    return desktop_.ScrollLock();
 }
 bool TLMDSysInfo::WindowAnimation() const {
-    return system_.MinimizeAnimation();
+    return desktop_.MinimizeAnimation();
 }
 bool TLMDSysInfo::WarningBeep() const {
-    return system_.WarningBeep();
+    return desktop_.WarningBeep();
 }
 bool TLMDSysInfo::ScreenSaveActive() const {
-    return system_.ScreenSaverActive();
+    return desktop_.ScreenSaverActive();
 }
 bool TLMDSysInfo::FontSmoothing() const {
-    return windowsExtension_ && system_.FontSmoothing();
+    return windowsExtension_ && desktop_.FontSmoothing();
 }
 bool TLMDSysInfo::DragFullWindows() const {
-    return windowsExtension_ && system_.DragFullWindows();
+    return windowsExtension_ && desktop_.DragFullWindows();
 }
 bool TLMDSysInfo::SnapToDefaultButton() const {
-    return windowsNT_ && system_.SnapToDefaultButton();
+    return windowsNT_ && desktop_.SnapToDefaultButton();
 }
 
 }  // namespace packs

@@ -7,14 +7,15 @@
 #include <string>
 
 namespace os {
+class DesktopSettings;
 class SystemInfo;
-}
+}  // namespace os
 
 namespace packs {
 
 class TLMDSysInfo {
   public:
-    explicit TLMDSysInfo(os::SystemInfo& system);
+    TLMDSysInfo(os::SystemInfo& system, os::DesktopSettings& desktop);
 
     // Texts.
     std::string CurrentUser()
@@ -59,6 +60,7 @@ class TLMDSysInfo {
     std::string RegisteredValue(const char* name) const;
 
     os::SystemInfo& system_;
+    os::DesktopSettings& desktop_;
     bool windowsNT_ = false;
     bool windowsExtension_ = false;
     int screenPPi_ = 0;

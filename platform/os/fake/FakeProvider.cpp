@@ -167,6 +167,7 @@ FakeProvider::FakeProvider() {
     provider_.environment = &environment;
     provider_.processors = &processors;
     provider_.systemInfo = &systemInfo;
+    provider_.desktopSettings = &desktopSettings;
     provider_.clock = &clock;
     provider_.files = &files;
     provider_.cpu = &cpu;

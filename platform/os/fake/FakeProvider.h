@@ -20,6 +20,7 @@
 #include "platform/os/SystemInfo.h"
 #include "platform/os/TimeZone.h"
 #include "platform/os/fake/FakeCpu.h"
+#include "platform/os/fake/FakeDesktopSettings.h"
 #include "platform/os/fake/FakeDrives.h"
 #include "platform/os/fake/FakeFiles.h"
 #include "platform/os/fake/FakePointer.h"
@@ -111,22 +112,6 @@ class FakeSystemInfo final : public SystemInfo {
     uint16_t DefaultLanguageId() override { return languageId; }
     std::string LanguageName(uint16_t id) override;
     std::optional<SettingsKey> OpenKey(std::string_view name) override;
-    int ScreenWidth() override { return screenWidth; }
-    int ScreenHeight() override { return screenHeight; }
-    int ColorBits() override { return colorBits; }
-    int ScreenDpi() override { return ++dpiReads, dpi; }
-    bool NumLock() override { return numLock; }
-    bool CapsLock() override { return capsLock; }
-    bool ScrollLock() override { return scrollLock; }
-    int KeyboardDelay() override { return keyboardDelay; }
-    int KeyboardSpeed() override { return keyboardSpeed; }
-    bool WarningBeep() override { return warningBeep; }
-    bool ScreenSaverActive() override { return screenSaverActive; }
-    int ScreenSaverTimeoutSeconds() override { return screenSaverTimeout; }
-    bool MinimizeAnimation() override { return minimizeAnimation; }
-    bool FontSmoothing() override { return fontSmoothing; }
-    bool DragFullWindows() override { return dragFullWindows; }
-    bool SnapToDefaultButton() override { return snapToDefaultButton; }
     bool WindowsExtension() override { return windowsExtension; }
 
     // Makes the machine a Windows 98 SE one (platform 1, version 4.10.2222).
@@ -142,14 +127,7 @@ class FakeSystemInfo final : public SystemInfo {
     std::map<uint16_t, std::string> languageNames = {{0x0804, "中文(中国)"},
                                                      {0x0409, "英语(美国)"}};
     std::map<std::string, SettingsKey, std::less<>> keys;  // full key name -> values
-    int screenWidth = 1024, screenHeight = 768, colorBits = 32, dpi = 96;
-    bool numLock = true, capsLock = false, scrollLock = false;
-    int keyboardDelay = 1, keyboardSpeed = 31;
-    bool warningBeep = true, screenSaverActive = true;
-    int screenSaverTimeout = 600;
-    bool minimizeAnimation = true, fontSmoothing = true, dragFullWindows = true;
-    bool snapToDefaultButton = false, windowsExtension = false;
-    int dpiReads = 0;                     // how often the screen's DPI was asked
+    bool windowsExtension = false;
     std::vector<std::string> openedKeys;  // names OpenKey was asked for, in order
 };
 
@@ -196,6 +174,7 @@ class FakeProvider final {
     FakeEnvironment environment;
     FakeProcessors processors;
     FakeSystemInfo systemInfo;
+    FakeDesktopSettings desktopSettings;
     FakeClock clock;
     FakeFiles files;
     FakeCpu cpu;

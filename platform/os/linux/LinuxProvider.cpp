@@ -16,6 +16,7 @@
 #include "platform/os/linux/SystemTimeZone.h"
 #include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbAppWindows.h"
+#include "platform/os/linux/XcbDesktopSettings.h"
 #include "platform/os/linux/XcbPointer.h"
 #include "platform/os/linux/XcbTopLevelWindows.h"
 #include "platform/os/linux/XcbWindowTree.h"
@@ -32,7 +33,8 @@ LinuxProvider::LinuxProvider()
       memory_(std::make_unique<ProcMemory>()),
       environment_(std::make_unique<ProcEnvironment>()),
       processors_(std::make_unique<ProcProcessors>()),
-      systemInfo_(std::make_unique<LinuxSystemInfo>(*x_)),
+      systemInfo_(std::make_unique<LinuxSystemInfo>()),
+      desktopSettings_(std::make_unique<XcbDesktopSettings>(*x_)),
       clock_(std::make_unique<SystemClock>()),
       files_(std::make_unique<LinuxFiles>()),
       cpu_(std::make_unique<LinuxCpu>()),
@@ -53,6 +55,7 @@ LinuxProvider::LinuxProvider()
     provider_.environment = environment_.get();
     provider_.processors = processors_.get();
     provider_.systemInfo = systemInfo_.get();
+    provider_.desktopSettings = desktopSettings_.get();
     provider_.clock = clock_.get();
     provider_.files = files_.get();
     provider_.cpu = cpu_.get();

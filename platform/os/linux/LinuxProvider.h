@@ -29,6 +29,7 @@ class LinuxProvider final {
     std::unique_ptr<Environment> environment_;
     std::unique_ptr<Processors> processors_;
     std::unique_ptr<SystemInfo> systemInfo_;
+    std::unique_ptr<DesktopSettings> desktopSettings_;
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Files> files_;
     std::unique_ptr<Cpu> cpu_;

@@ -5,6 +5,7 @@
 
 #include <regex>
 
+#include "platform/os/DesktopSettings.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/os/linux/LinuxProvider.h"
 #include "platform/packs/TLMDSysInfo.h"
@@ -43,10 +44,11 @@ class UserReportE2e : public ::testing::Test {
     }
     os::linux_::LinuxProvider linux_;
     os::SystemInfo& sys = *linux_.Get().systemInfo;
+    os::DesktopSettings& desktop = *linux_.Get().desktopSettings;
 };
 
 TEST_F(UserReportE2e, AccountAndMachineAgreeWithIdAndHostname) {
-    packs::TLMDSysInfo info(sys);
+    packs::TLMDSysInfo info(sys, desktop);
     EXPECT_EQ(info.CurrentUser(), Trimmed(e2e::Run("id -un")));
     const std::string host = Trimmed(e2e::Run("hostname"));
     EXPECT_EQ(info.Computername(), host.substr(0, 15));
@@ -60,7 +62,7 @@ TEST_F(UserReportE2e, ScreenAgreesWithXdpyinfo) {
     const std::string x = e2e::Run("xdpyinfo");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(x, m, std::regex("dimensions:\\s+(\\d+)x(\\d+) pixels")));
-    packs::TLMDSysInfo info(sys);
+    packs::TLMDSysInfo info(sys, desktop);
     EXPECT_EQ(info.ScreenWidth(), std::stoi(m[1]));
     EXPECT_EQ(info.ScreenHeight(), std::stoi(m[2]));
     EXPECT_EQ(info.ColorDepth(), NumberAfter(x, "depth of root window:"));
@@ -76,7 +78,7 @@ TEST_F(UserReportE2e, LampsRepeatBellAndScreenSaverFollowXset) {
     // Change every setting, compare, then put things back as they were.
     e2e::Run("xdotool key Caps_Lock; xset r rate 300 25; xset b 0; xset s 300");
     const std::string now = e2e::Run("xset q");
-    packs::TLMDSysInfo info(sys);
+    packs::TLMDSysInfo info(sys, desktop);
     EXPECT_EQ(info.CapsLockState(), LampOn(now, "Caps Lock"));
     EXPECT_NE(info.CapsLockState(), LampOn(before, "Caps Lock"));  // it really changed
     EXPECT_EQ(info.NumLockState(), LampOn(now, "Num Lock"));
@@ -111,7 +113,7 @@ TEST_F(UserReportE2e, ShellFoldersAgreeWithXdgUserDir) {
 }
 
 TEST_F(UserReportE2e, ReportHasItsHundredLinesOnThisMachine) {
-    packs::TLMDSysInfo info(sys);
+    packs::TLMDSysInfo info(sys, desktop);
     std::vector<std::string> lines;
     WriteUserReport(info, sys, [&lines](const std::string& l) { lines.push_back(l); });
     ASSERT_EQ(lines.size(), 100u);

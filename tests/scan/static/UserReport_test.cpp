@@ -14,7 +14,7 @@ class UserReportTest : public ::testing::Test {
   protected:
     // The report's lines; the info component is made now, as the program makes it at start.
     std::vector<std::string> Report() {
-        packs::TLMDSysInfo info(fake.systemInfo);
+        packs::TLMDSysInfo info(fake.systemInfo, fake.desktopSettings);
         std::vector<std::string> lines;
         WriteUserReport(info, fake.systemInfo,
                         [&lines](const std::string& l) { lines.push_back(l); });
@@ -79,7 +79,7 @@ TEST_F(UserReportTest, NtFamilyGivesHundredLines) {
 
 TEST_F(UserReportTest, NineXFamilyGivesHundredAndTwoLines) {
     fake.systemInfo.Make9x();
-    fake.systemInfo.screenSaverActive = false;
+    fake.desktopSettings.screenSaverActive = false;
     const auto lines = Report();
     ASSERT_EQ(lines.size(), 102u);
     EXPECT_EQ(Line(lines, 4), "当前用户所在公司：某某科技有限公司");  // read from the 9x key
@@ -125,7 +125,7 @@ TEST_F(UserReportTest, KeyboardDelayWords) {
     const std::vector<std::pair<int, std::string>> table = {
         {0, "不延时，最短"}, {1, "中等"}, {2, "中等偏长"}, {3, "最长"}, {7, "最长"}, {-1, "最长"}};
     for (const auto& [delay, word] : table) {
-        fake.systemInfo.keyboardDelay = delay;
+        fake.desktopSettings.keyboardDelay = delay;
         EXPECT_EQ(Line(Report(), 57), "键盘重复延时：" + word) << delay;
     }
 }
@@ -169,8 +169,8 @@ TEST_F(UserReportTest, LongNamesFollowTheBufferRules) {
 }
 
 TEST_F(UserReportTest, ColourDepthKeepsItsLowByteAndDelayIsTruncatedMinutes) {
-    fake.systemInfo.colorBits = 256 + 24;
-    fake.systemInfo.screenSaverTimeout = 119;
+    fake.desktopSettings.colorBits = 256 + 24;
+    fake.desktopSettings.screenSaverTimeout = 119;
     const auto lines = Report();
     EXPECT_EQ(Line(lines, 50), "屏幕颜色数(位)：24");
     EXPECT_EQ(Line(lines, 52), "屏幕保护程序等待时间(分钟)：1");
@@ -181,7 +181,7 @@ TEST_F(UserReportTest, WrongTypeShellFolderStopsTheReportAfterTheLinesBefore) {
         os::KeyValue::Type::Binary, "\x01"};
     fake.systemInfo.keys[std::string(os::kShellFoldersKey)]["Fonts"] = {
         os::KeyValue::Type::ExpandString, "%SystemRoot%\\Fonts"};
-    packs::TLMDSysInfo info(fake.systemInfo);
+    packs::TLMDSysInfo info(fake.systemInfo, fake.desktopSettings);
     std::vector<std::string> lines;
     try {
         WriteUserReport(info, fake.systemInfo,
@@ -196,11 +196,11 @@ TEST_F(UserReportTest, WrongTypeShellFolderStopsTheReportAfterTheLinesBefore) {
 }
 
 TEST_F(UserReportTest, ScreenPPiIsTakenOnceAtCreation) {
-    packs::TLMDSysInfo info(fake.systemInfo);
-    fake.systemInfo.dpi = 120;
+    packs::TLMDSysInfo info(fake.systemInfo, fake.desktopSettings);
+    fake.desktopSettings.dpi = 120;
     EXPECT_EQ(info.ScreenPPi(), 96);
-    EXPECT_EQ(fake.systemInfo.dpiReads, 1);
-    fake.systemInfo.screenWidth = 1280;  // other properties read afresh
+    EXPECT_EQ(fake.desktopSettings.dpiReads, 1);
+    fake.desktopSettings.screenWidth = 1280;  // other properties read afresh
     EXPECT_EQ(info.ScreenWidth(), 1280);
 }
 
