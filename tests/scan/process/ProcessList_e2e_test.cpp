@@ -238,7 +238,9 @@ TEST_F(VantrelProcessE2e, TerminatingTheHelpersLineEndsTheHelper) {
 TEST_F(VantrelProcessE2e, AProcessWeMayNotSignalGetsTheWarningAndNothingDies) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to run Vantrel as another user";
     if (e2e::Run("command -v setpriv").empty()) GTEST_SKIP() << "setpriv missing";
-    // Vantrel runs as nobody; the helper, ours, is out of its reach.
+    // Vantrel runs as nobody, from a folder of its own where it writes its report; the
+    // helper, ours, is out of its reach.
+    chown(dir.Path().c_str(), 65534, 65534);
     const std::string runtime = dir.Path() + "/runtime";
     fs::create_directory(runtime);
     chown(runtime.c_str(), 65534, 65534);
