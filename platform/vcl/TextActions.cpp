@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -41,10 +43,16 @@ TextActions::TextActions(QWidget* window) : QObject(window) {
             }));
     connect(SearchFindNext1, &QAction::triggered, this, Guarded([this] { FindNext(); }));
     FindDialog->OnFind = [this] { SearchFind1FindDialogFind(); };
+    pane_ = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
     FindDialog->OnTextChanged = [this] { UpdateStates(); };
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (auto* pane = qobject_cast<QPlainTextEdit*>(now)) {
-            connect(pane, &QPlainTextEdit::selectionChanged, this, &TextActions::UpdateStates,
+        // A menu that takes the keyboard (an arrow key in it) acts for the pane it was opened
+        // on, so the pane keeps counting as focused while a menu has the focus, and while no
+        // window of ours is active (the window still has the pane as its focused control).
+        if (!now || qobject_cast<QMenu*>(now->window()) || qobject_cast<QMenuBar*>(now)) return;
+        pane_ = qobject_cast<QPlainTextEdit*>(now);
+        if (pane_) {
+            connect(pane_, &QPlainTextEdit::selectionChanged, this, &TextActions::UpdateStates,
                     Qt::UniqueConnection);
         }
         UpdateStates();
@@ -53,7 +61,7 @@ TextActions::TextActions(QWidget* window) : QObject(window) {
 }
 
 QPlainTextEdit* TextActions::FocusedPane() const {
-    return qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
+    return pane_.data();
 }
 
 QPlainTextEdit* TextActions::Target() const {

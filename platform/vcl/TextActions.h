@@ -1,6 +1,7 @@
 #pragma once
 // The four standard text actions (copy, select all, find, find next) acting on the text pane
-// that has the keyboard focus, with their modeless find dialog.
+// that has the keyboard focus, with their modeless find dialog. While a menu holds the focus
+// (the context menu or the main menu, after an arrow key), the pane that had it counts.
 
 #include <QObject>
 #include <QPointer>
@@ -37,6 +38,7 @@ class TextActions : public QObject {
     QPlainTextEdit* FocusedPane() const;
     QPlainTextEdit* Target() const;
 
+    QPointer<QPlainTextEdit> pane_;    // the focused pane; kept while a menu has the focus
     QPointer<QPlainTextEdit> target_;  // the pane the find dialog was opened for
 };
 

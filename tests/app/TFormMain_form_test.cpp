@@ -9,6 +9,8 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusTipEvent>
+#include <QTimer>
+#include <functional>
 
 #include "app/HelpGroup.h"
 #include "platform/packs/TLMDOneInstance.h"
@@ -248,6 +250,51 @@ TEST_F(FindTest, ActionsFollowFocusAndSelection) {
     actions->FindDialog->SetFindText("beta");
     EXPECT_TRUE(actions->SearchFindNext1->isEnabled());
     actions->EditCopy1->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QStringLiteral("Alpha beta\nalphabet ALPHA\ngamma alpha"));
+}
+
+// Opens the context menu on `pane` as a right click does, runs `inside` while it is open and
+// closes it with Escape, as a user would.
+void WithContextMenu(QAbstractScrollArea* pane, QMenu* menu, const std::function<void()>& inside) {
+    QTimer::singleShot(0, menu, [menu, inside] {
+        inside();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(menu, &escape);
+    });
+    const QPoint at(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, pane->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(pane->viewport(), &event);
+}
+
+TEST_F(FindTest, ContextMenuStatesFollowItsPaneAfterKeyboardUse) {
+    QMenu* menu = Form().PopupM;
+    actions->EditSelectAll1->trigger();
+    // The arrow keys give the open menu the keyboard focus.
+    bool opened = false;
+    WithContextMenu(pane, menu, [&] {
+        opened = menu->isVisible();
+        for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(menu, &press);
+        }
+    });
+    ASSERT_TRUE(opened);
+    QApplication::processEvents();
+
+    bool copy = false, selectAll = false, find = false;
+    WithContextMenu(pane, menu, [&] {
+        copy = actions->EditCopy1->isEnabled();
+        selectAll = actions->EditSelectAll1->isEnabled();
+        find = actions->SearchFind1->isEnabled();
+    });
+    EXPECT_TRUE(copy);
+    EXPECT_TRUE(selectAll);
+    EXPECT_TRUE(find);
+
+    // Picking "复制" from the menu copies the pane it was opened on.
+    QApplication::clipboard()->clear();
+    WithContextMenu(pane, menu, [&] { actions->EditCopy1->trigger(); });
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("Alpha beta\nalphabet ALPHA\ngamma alpha"));
 }
