@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QFontDatabase>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -64,7 +65,16 @@ std::vector<std::string> TMemo::Wrap(const std::string& line) const {
 void TMemo::Clear() {
     logical_.clear();
     displayed_.clear();
+    softBreakAfter_.clear();
     QPlainTextEdit::clear();
+}
+
+void TMemo::AppendPieces(const std::string& line) {
+    std::vector<std::string> pieces = Wrap(line);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        displayed_.push_back(std::move(pieces[i]));
+        softBreakAfter_.push_back(i + 1 < pieces.size());
+    }
 }
 
 void TMemo::Add(const std::string& line) {
@@ -77,10 +87,11 @@ void TMemo::Add(const std::string& line) {
     // and so lose leading blank lines; write each piece as a block of its own instead.
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    for (auto& piece : Wrap(line)) {
-        if (!displayed_.empty()) cursor.insertBlock();
-        cursor.insertText(Drawn(piece));
-        displayed_.push_back(std::move(piece));
+    const size_t first = displayed_.size();
+    AppendPieces(line);
+    for (size_t i = first; i < displayed_.size(); ++i) {
+        if (i > 0) cursor.insertBlock();
+        cursor.insertText(Drawn(displayed_[i]));
     }
 }
 
@@ -117,8 +128,8 @@ std::vector<std::string> TMemo::Lines() const {
 
 void TMemo::Redisplay() {
     displayed_.clear();
-    for (const auto& line : logical_)
-        for (auto& piece : Wrap(line)) displayed_.push_back(std::move(piece));
+    softBreakAfter_.clear();
+    for (const auto& line : logical_) AppendPieces(line);
     QString text;
     for (size_t i = 0; i < displayed_.size(); ++i) {
         if (i) text += QLatin1Char('\n');
@@ -135,6 +146,71 @@ void TMemo::resizeEvent(QResizeEvent* event) {
         cells_ = cells;
         Redisplay();
     }
+}
+
+int TMemo::LogicalOffset(int position) const {
+    // Each soft break before the position's line takes one position in the view and none in
+    // the logical text.
+    const int line = document()->findBlock(position).blockNumber();
+    int soft = 0;
+    for (int i = 0; i < line && i < static_cast<int>(softBreakAfter_.size()); ++i)
+        soft += softBreakAfter_[i];
+    return position - soft;
+}
+
+int TMemo::ViewPosition(int offset, bool late) const {
+    int soft = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const int line = block.blockNumber();
+        const int start = block.position() - soft;  // the line's start in the logical text
+        const bool continues =
+            line < static_cast<int>(softBreakAfter_.size()) && softBreakAfter_[line];
+        const int end = start + block.length() - 1;
+        if (offset < end || (offset == end && !(continues && late)))
+            return block.position() + std::max(0, offset - start);
+        soft += continues;
+    }
+    return document()->characterCount() - 1;
+}
+
+QString TMemo::LogicalText() const {
+    QString text;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        text += block.text();
+        const int line = block.blockNumber();
+        const bool continues =
+            line < static_cast<int>(softBreakAfter_.size()) && softBreakAfter_[line];
+        if (block.next().isValid() && !continues) text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString TMemo::SelectedText() const {
+    const QTextCursor cursor = textCursor();
+    const int from = LogicalOffset(cursor.selectionStart());
+    const int to = LogicalOffset(cursor.selectionEnd());
+    return LogicalText().mid(from, to - from);
+}
+
+QMimeData* TMemo::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(SelectedText());
+    return data;
+}
+
+QTextCursor TMemo::Find(const QString& text, QTextDocument::FindFlags flags) const {
+    // The same search the view's document offers, over the logical text.
+    QTextDocument logical;
+    logical.setPlainText(LogicalText());
+    const QTextCursor cursor = textCursor();
+    const int from = LogicalOffset((flags & QTextDocument::FindBackward) ? cursor.selectionStart()
+                                                                         : cursor.selectionEnd());
+    const QTextCursor found = logical.find(text, from, flags);
+    if (found.isNull()) return {};
+    QTextCursor match(document());
+    match.setPosition(ViewPosition(found.selectionStart(), true));
+    match.setPosition(ViewPosition(found.selectionEnd(), false), QTextCursor::KeepAnchor);
+    return match;
 }
 
 void TMemo::contextMenuEvent(QContextMenuEvent* event) {

@@ -10,6 +10,7 @@
 #include "platform/vcl/Application.h"
 #include "platform/vcl/Hint.h"
 #include "platform/vcl/TFindDialog.h"
+#include "platform/vcl/TMemo.h"
 
 namespace vcl {
 
@@ -89,8 +90,11 @@ void TextActions::FindNext() {
     if (!FindDialog->Down()) flags |= QTextDocument::FindBackward;
     if (FindDialog->MatchCase()) flags |= QTextDocument::FindCaseSensitively;
     if (FindDialog->WholeWord()) flags |= QTextDocument::FindWholeWords;
-    // A forward search starts after the selection, a backward one before it.
-    const QTextCursor found = pane->document()->find(text, pane->textCursor(), flags);
+    // A forward search starts after the selection, a backward one before it. An info pane
+    // searches its lines as written, across the breaks of its wrapping.
+    auto* memo = qobject_cast<TMemo*>(pane);
+    const QTextCursor found =
+        memo ? memo->Find(text, flags) : pane->document()->find(text, pane->textCursor(), flags);
     if (found.isNull()) {
         Application().MessageBox(QStringLiteral("Text not found: \"%1\"").arg(text));
         return;

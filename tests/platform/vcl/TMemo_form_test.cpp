@@ -2,11 +2,15 @@
 // exactly those lines in the pane font.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QTextBlock>
 
+#include "platform/vcl/TFindDialog.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/text/WrapText.h"
+#include "platform/vcl/TextActions.h"
 #include "tests/support/FormFixture.h"
 
 namespace {
@@ -38,6 +42,68 @@ TEST_F(TMemoTest, LinesAreTheWrappedPiecesAndTheViewShowsThem) {
     memo.resize(800, 120);
     QApplication::processEvents();
     EXPECT_EQ(memo.Lines().size(), logical.size() - 1);
+}
+
+// A pane narrow enough that a PATH line wraps into several displayed lines.
+class WrappedPaneTest : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        window.resize(300, 200);
+        memo = new vcl::TMemo(&window);
+        memo->setGeometry(0, 0, 200, 150);
+        actions = new vcl::TextActions(&window);
+        window.show();
+        memo->SetLines({kFirst, kPath, kLast});
+        memo->setFocus();
+        QApplication::processEvents();
+    }
+    std::string Copied() const { return QApplication::clipboard()->text().toStdString(); }
+
+    const std::string kFirst = "环境变量：";
+    const std::string kPath = "PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin";
+    const std::string kLast = "TMPDIR=/tmp/a-rather-long-temporary-folder-name";
+    QWidget window;
+    vcl::TMemo* memo = nullptr;
+    vcl::TextActions* actions = nullptr;
+};
+
+TEST_F(WrappedPaneTest, CopyGivesTheLinesWithoutTheSoftBreaks) {
+    ASSERT_GT(memo->Lines().size(), 5u) << "the lines did not wrap";
+    EXPECT_EQ(memo->Lines()[1], kPath.substr(0, memo->Lines()[1].size()));  // readers: displayed
+
+    actions->EditSelectAll1->trigger();
+    actions->EditCopy1->trigger();
+    EXPECT_EQ(Copied(), kFirst + "\n" + kPath + "\n" + kLast);
+
+    // From the start of the PATH line, across its soft breaks and the hard one, into the next.
+    QTextCursor cursor(memo->document()->findBlockByNumber(1));
+    const QTextCursor end = memo->document()->find(QStringLiteral("a-rather"));
+    ASSERT_FALSE(end.isNull());
+    cursor.setPosition(end.selectionStart(), QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+    memo->copy();  // as Ctrl+C in the pane does
+    EXPECT_EQ(Copied(), kPath + "\nTMPDIR=/tmp/");
+}
+
+TEST_F(WrappedPaneTest, FindMatchesAcrossASoftBreak) {
+    const QString name = QStringLiteral("a-rather-long-temporary-folder-name");
+    ASSERT_TRUE(memo->document()->find(name).isNull()) << "the name is not cut by a soft break";
+    memo->moveCursor(QTextCursor::Start);
+    actions->FindDialog->SetFindText(name);
+    actions->SearchFindNext1->trigger();
+    EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
+    memo->copy();
+    EXPECT_EQ(Copied(), name.toStdString());
+
+    // Upwards from the end, with whole words.
+    memo->moveCursor(QTextCursor::End);
+    actions->FindDialog->SetDown(false);
+    actions->FindDialog->SetWholeWord(true);
+    actions->FindDialog->SetFindText(QStringLiteral("bin:/sbin"));
+    actions->SearchFindNext1->trigger();
+    memo->copy();
+    EXPECT_EQ(Copied(), "bin:/sbin");
 }
 
 TEST_F(TMemoTest, PaneFontIsTwelvePixelsWithDoubleWidthChinese) {
