@@ -1,9 +1,11 @@
 #pragma once
 // The one wrap rule of every text pane: a line is cut into pieces of at most `cells` cells,
 // where an ASCII byte takes one cell and any other GBK character two (the pane font draws
-// Chinese glyphs exactly twice as wide as Latin ones). A piece ends after the last space that
-// fits; a word longer than the width is cut at the width. A character is never split. A line
-// feed inside a line takes no cell: the pane draws it as nothing.
+// Chinese glyphs exactly twice as wide as Latin ones). A piece ends at the last break that
+// fits: after a space, or before or after a double-byte character, as the edit control of a
+// Chinese system breaks; a word longer than the width is cut at the width. A character is
+// never split. A line feed inside a line takes no cell and never starts a piece: the pane
+// draws it as nothing.
 
 #include <string>
 #include <string_view>

@@ -324,6 +324,27 @@ TEST_F(OpenTesterTest, CubeButtonMemoDoubleClickAndMenuOpenAFreshTester) {
     EXPECT_EQ(form.ActiveGroup(), kTesterGroup);
 }
 
+TEST_F(OpenTesterTest, Memo3IndentedLinesWrapAfterTheirText) {
+    // At the window's own size the indented tips are wider than the pane: they break inside
+    // their Chinese text, never right after the indent.
+    Form().show();
+    Form().SetActiveGroup(kTesterGroup);
+    QApplication::processEvents();
+    vcl::TMemo& memo = *Form().Tester->Memo3;
+    ASSERT_LT(memo.WidthInCells(), 79) << "the longest tip fits: nothing to show";
+    const std::vector<std::string> lines = memo.Lines();
+    const auto tip = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("     如要检测显示器");
+    });
+    ASSERT_NE(tip, lines.end());
+    ASSERT_NE(tip + 1, lines.end());
+    EXPECT_EQ(*tip + *(tip + 1),
+              "     如要检测显示器，请启动『显示器检测精灵』，可点击上面的立体方块的图标，也可");
+    for (const std::string& line : lines)
+        EXPECT_TRUE(line.empty() || line.find_first_not_of(' ') != std::string::npos)
+            << "a line of blanks";
+}
+
 TEST_F(OpenTesterTest, Memo3IntroducesTheTester) {
     // Wide enough that no line wraps: the lines read back are the text's own.
     Form().show();

@@ -34,8 +34,16 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"Chinese", "当前用户所在公司", 6, {"当前用", "户所在", "公司"}},
         // 5 cells left, the next character needs 2 after "abc" + "当": never split it
         WrapCase{"WideCharacterAtTheEdge", "abc当前", 6, {"abc当", "前"}},
+        // a break may also fall before or after any double-byte character: the last that fits
         WrapCase{
-            "MixedWithSpace", "Windows 系统文件夹路径：", 12, {"Windows ", "系统文件夹路", "径："}},
+            "MixedWithSpace", "Windows 系统文件夹路径：", 12, {"Windows 系统", "文件夹路径："}},
+        WrapCase{"LeadingSpacesThenChinese",
+                 "     如要检测显示器，请启动",
+                 14,
+                 {"     如要检测", "显示器，请启动"}},
+        WrapCase{"LatinWordBeforeChinese", "ab cdefgh当前", 9, {"ab cdefgh", "当前"}},
+        WrapCase{"ChineseBeforeALatinWord", "当前abcdefgh", 8, {"当前", "abcdefgh"}},
+        WrapCase{"SpaceAfterTheLastChinese", "当前 abcdef", 9, {"当前 ", "abcdef"}},
         WrapCase{"ChineseExactlyAtTheWidth", "计算机名：", 10, {"计算机名："}},
         WrapCase{"SpaceRightAfterTheWidth", "abcde fgh", 5, {"abcde", " fgh"}},
         // a pane narrower than one wide character still makes progress
@@ -44,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         // a line feed is drawn as nothing: it never starts a piece of its own
         WrapCase{"LineFeedAtTheWidthStaysOnItsLine", "abcde\n", 5, {"abcde\n"}},
         WrapCase{"LineFeedInsideTakesNoCell", "ab\ncd", 4, {"ab\ncd"}},
-        WrapCase{"LineFeedAfterAnOverWideCharacter", "当\n", 1, {"当\n"}}),
+        WrapCase{"LineFeedAfterAnOverWideCharacter", "当\n", 1, {"当\n"}},
+        // a break after a double-byte character or a space stays after the line feed
+        WrapCase{"BreakAfterChineseKeepsTheLineFeed", "当\nab", 2, {"当\n", "ab"}},
+        WrapCase{"BreakAfterASpaceKeepsTheLineFeed", "ab \ncd", 3, {"ab \n", "cd"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
