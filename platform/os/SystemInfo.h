@@ -62,7 +62,7 @@ class SystemInfo {
 
     // Login name of the effective user; nullopt when the system cannot tell.
     virtual std::optional<std::string> UserName() = 0;
-    // Host name; nullopt when the system cannot tell.
+    // The whole host name (up to 64 bytes on Linux); nullopt when the system cannot tell.
     virtual std::optional<std::string> ComputerName() = 0;
     virtual OsVersion Version() = 0;
 

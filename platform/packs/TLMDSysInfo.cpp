@@ -8,8 +8,7 @@
 namespace packs {
 namespace {
 
-constexpr size_t kUserNameBytes = 62;      // a 63-character buffer less its terminating zero
-constexpr size_t kComputerNameBytes = 15;  // the longest computer name the system hands out
+constexpr size_t kUserNameBytes = 62;  // a 63-character buffer less its terminating zero
 
 }  // namespace
 
@@ -65,9 +64,11 @@ std::string TLMDSysInfo::TempPath() const {
 }
 
 std::string TLMDSysInfo::Computername() const {
+    // The whole host name: it may be longer than a Windows computer name, and a cut one would
+    // name no machine.
     const auto name = system_.ComputerName();
     if (!name) return std::string(os::kUnknown);
-    return std::string(gbk::CutToBytes(*name, kComputerNameBytes));
+    return *name;
 }
 
 std::string TLMDSysInfo::DefaultLanguageString() const {

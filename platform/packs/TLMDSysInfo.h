@@ -27,7 +27,7 @@ class TLMDSysInfo {
     std::string WinSysPath() const;
     std::string Platform() const;  // "Win32s", "Windows 95", "Windows NT", "(Unknown)"
     std::string TempPath() const;
-    std::string Computername() const;  // at most 15 bytes; "(Unknown)" when not known
+    std::string Computername() const;  // the whole host name; "(Unknown)" when not known
     std::string DefaultLanguageString() const;
 
     // Numbers.

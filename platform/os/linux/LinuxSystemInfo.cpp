@@ -79,8 +79,10 @@ std::optional<std::string> LinuxSystemInfo::UserName() {
 }
 
 std::optional<std::string> LinuxSystemInfo::ComputerName() {
+    // Room for the longest host name and its terminating zero: with less, a name of
+    // HOST_NAME_MAX bytes fails.
     char name[HOST_NAME_MAX + 1] = {};
-    if (gethostname(name, sizeof name - 1) != 0) return std::nullopt;
+    if (gethostname(name, sizeof name) != 0) return std::nullopt;
     return std::string(name);
 }
 

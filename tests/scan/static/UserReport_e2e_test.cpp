@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <regex>
+#include <sstream>
 
 #include "platform/os/DesktopSettings.h"
 #include "platform/os/SystemInfo.h"
@@ -51,7 +55,7 @@ TEST_F(UserReportE2e, AccountAndMachineAgreeWithIdAndHostname) {
     packs::TLMDSysInfo info(sys, desktop);
     EXPECT_EQ(info.CurrentUser(), Trimmed(e2e::Run("id -un")));
     const std::string host = Trimmed(e2e::Run("hostname"));
-    EXPECT_EQ(info.Computername(), host.substr(0, 15));
+    EXPECT_EQ(info.Computername(), host);
     const std::string release = Trimmed(e2e::Run("uname -r"));
     EXPECT_TRUE(release.starts_with(info.VersionWIN() + ".")) << release;
     EXPECT_EQ(info.Platform(), Trimmed(e2e::Run("uname -s")));
@@ -110,6 +114,56 @@ TEST_F(UserReportE2e, ShellFoldersAgreeWithXdgUserDir) {
              {"Desktop", "DESKTOP"}, {"Personal", "DOCUMENTS"}, {"My Pictures", "PICTURES"}})
         EXPECT_EQ(folders->at(name).data, Trimmed(e2e::Run(std::string("xdg-user-dir ") + dir)))
             << name;
+}
+
+// The main window's place, from xwininfo.
+struct Place {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+Place PlaceOf(const std::string& title) {
+    const std::string info = e2e::Run("xwininfo -name '" + title + "' 2>/dev/null");
+    return {NumberAfter(info, "Absolute upper-left X:"),
+            NumberAfter(info, "Absolute upper-left Y:"), NumberAfter(info, "Width:"),
+            NumberAfter(info, "Height:")};
+}
+
+TEST_F(UserReportE2e, TheWholeHostNameShowsAndCopiesWithItsWrappedLines) {
+    if (geteuid() != 0 || e2e::Run("unshare -u true && echo ok") != "ok\n")
+        GTEST_SKIP() << "needs root to give a program a host name of its own (unshare -u)";
+    if (e2e::Run("command -v xclip").empty()) GTEST_SKIP() << "xclip is not installed";
+    e2e::TempDir dir;
+    const std::string program = dir.Path() + "/Vantrel";
+    std::filesystem::copy_file(e2e::BinDir() + "/Vantrel", program);
+    // 40 bytes: longer than any Windows computer name.
+    const std::string host = "workstation-zhangsan.branch1.example.com";
+    ASSERT_EQ(host.size(), 40u);
+    // A temporary folder long enough to wrap in the pane.
+    const std::string temp = dir.Path() + "/" + std::string(90, 't');
+    std::filesystem::create_directory(temp);
+    e2e::Process vantrel(
+        "/usr/bin/unshare",
+        {"-u", "sh", "-c", "hostname " + host + " && TMPDIR=" + temp + " exec " + program});
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("TovikriziV2.00"); }));
+    // 固态 > 用户信息, then select the whole pane and copy it, as a user would.
+    e2e::Run("xdotool search --name '^TovikriziV2.00$' windowfocus --sync key alt+j Return");
+    const Place main = PlaceOf("TovikriziV2.00");
+    ASSERT_GT(main.width, 0);
+    std::string copied;
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        e2e::Run("xdotool mousemove " + std::to_string(main.x + main.width / 2) + " " +
+                 std::to_string(main.y + main.height / 2) +
+                 " click 1 key --clearmodifiers ctrl+a ctrl+c");
+        copied = e2e::Run("xclip -o -selection clipboard 2>/dev/null");
+        return copied.find("计算机名：") != std::string::npos;
+    }));
+    std::vector<std::string> lines;
+    std::istringstream in(copied);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "计算机名：" + host), lines.end()) << copied;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Windows临时文件目录：" + temp + "/"),
+              lines.end())
+        << copied;
+    EXPECT_EQ(lines.size(), 100u) << copied;
 }
 
 TEST_F(UserReportE2e, ReportHasItsHundredLinesOnThisMachine) {

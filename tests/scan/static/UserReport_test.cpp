@@ -162,10 +162,12 @@ TEST_F(UserReportTest, LongNamesFollowTheBufferRules) {
     EXPECT_EQ(Line(Report(), 2), "当前用户名：" + std::string(62, 'u'));
     sys.userName = std::string(63, 'u');  // does not fit the 63-character buffer with its zero
     EXPECT_EQ(Line(Report(), 2), "当前用户名：(Unknown)");
-    sys.computerName = "build-server-number-seven";
-    EXPECT_EQ(Line(Report(), 6), "计算机名：build-server-nu");
-    sys.computerName = "开发部服务器甲乙";  // 16 bytes: cut before the last character
-    EXPECT_EQ(Line(Report(), 6), "计算机名：开发部服务器甲");
+    // Host names are longer than Windows computer names: a cut one would name no machine.
+    for (const std::string& name : std::vector<std::string>{
+             "workstation-zhangsan.example.com", "开发部服务器甲乙", std::string(64, 'h')}) {
+        sys.computerName = name;
+        EXPECT_EQ(Line(Report(), 6), "计算机名：" + name);
+    }
 }
 
 TEST_F(UserReportTest, ColourDepthKeepsItsLowByteAndDelayIsTruncatedMinutes) {
