@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/text/Gbk.h"
+#include "platform/text/OsRelease.h"
 #include "platform/text/Paths.h"
 #include "platform/text/SystemText.h"
 #include "platform/text/XdgDirs.h"
@@ -92,8 +93,10 @@ OsVersion LinuxSystemInfo::Version() {
     // the reports show the name unchanged.
     if (uname(&u) != 0) return {0, 0, 0u, std::string(kUnknown), ""};
     const KernelRelease r = ParseKernelRelease(u.release);
-    // The kernel's build text stands in for the service-pack text (a 128-byte field there).
-    return {r.major, r.minor, r.patch, u.sysname, std::string(gbk::CutToBytes(u.version, 127))};
+    // The service-pack text tells which system and update level runs: the distribution's name
+    // stands in for it (a 128-byte field there), else the kernel's build text.
+    const std::string name = os::DistributionName(ReadFile, u.version);
+    return {r.major, r.minor, r.patch, u.sysname, std::string(gbk::CutToBytes(name, 127))};
 }
 
 std::string LinuxSystemInfo::WindowsDirectory() {

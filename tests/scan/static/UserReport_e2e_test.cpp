@@ -173,6 +173,12 @@ TEST_F(UserReportE2e, ReportHasItsHundredLinesOnThisMachine) {
     ASSERT_EQ(lines.size(), 100u);
     EXPECT_EQ(lines[1], "当前用户名：" + Trimmed(e2e::Run("id -un")));
     EXPECT_EQ(lines[16], "Windows版本：" + Trimmed(e2e::Run("uname -s")));  // not 9x: 100 lines
+    // The distribution's name as the shell reads the file, else the kernel's version.
+    std::string name = Trimmed(
+        e2e::Run("sh -c '. /etc/os-release 2>/dev/null || . /usr/lib/os-release 2>/dev/null; "
+                 "echo \"$PRETTY_NAME\"'"));
+    if (name.empty()) name = Trimmed(e2e::Run("uname -v"));
+    EXPECT_EQ(lines[24], "Windows版本信息：'" + name + "'");
 }
 
 }  // namespace
