@@ -45,6 +45,8 @@ MemInfo ParseMemInfo(std::string_view text) {
             available = value;
         } else if (key == "MemFree") {
             free = value;
+        } else if (key == "SwapTotal") {
+            info.swapTotalKb = value;
         } else if (key == "CommitLimit") {
             info.commitLimitKb = value;
         } else if (key == "Committed_AS") {
@@ -62,16 +64,27 @@ std::optional<std::uint64_t> StatmSizePages(std::string_view text) {
     return pages;
 }
 
-MemoryStatus MemoryStatusFrom(const MemInfo& info, std::uint64_t addressSpaceBytes,
-                              std::uint64_t mappedBytes) {
+int ParseOvercommitMode(std::string_view text) {
+    int mode = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), mode);
+    if (ec != std::errc() || ptr == text.data() || mode < 0 || mode > 2) return 0;
+    return mode;
+}
+
+MemoryStatus MemoryStatusFrom(const MemInfo& info, int overcommitMode,
+                              std::uint64_t addressSpaceBytes, std::uint64_t mappedBytes) {
     MemoryStatus s;
     const std::uint64_t total = info.memTotalKb;
     const std::uint64_t available = std::min(info.memAvailableKb, total);
     s.memoryLoad = total ? static_cast<std::uint32_t>((total - available) * 100 / total) : 0;
     s.totalPhys = total * kKb;
     s.availPhys = available * kKb;
-    s.totalPageFile = info.commitLimitKb * kKb;
-    s.availPageFile = LeftOf(info.commitLimitKb, info.committedAsKb) * kKb;
+    constexpr int kStrictOvercommit = 2;
+    const std::uint64_t commitKb = overcommitMode == kStrictOvercommit
+                                       ? info.commitLimitKb
+                                       : info.memTotalKb + info.swapTotalKb;
+    s.totalPageFile = commitKb * kKb;
+    s.availPageFile = LeftOf(commitKb, info.committedAsKb) * kKb;
     s.totalVirtual = addressSpaceBytes;
     s.availVirtual = LeftOf(addressSpaceBytes, mappedBytes);
     return s;

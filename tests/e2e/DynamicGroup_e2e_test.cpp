@@ -120,9 +120,12 @@ TEST_F(DynamicGroupE2e, MemoryLinesAgreeWithProcMeminfo) {
     EXPECT_NEAR(double(Number(phys[1])),
                 100.0 * (info.memTotalKb - info.memAvailableKb) / info.memTotalKb, 5)
         << label1;
-    EXPECT_EQ(Number(page[3]), info.commitLimitKb) << label5;
+    // Only strict overcommit enforces CommitLimit; otherwise memory and swap bound the commit.
+    const bool strict = ReadFile("/proc/sys/vm/overcommit_memory").starts_with("2");
+    const std::uint64_t commitKb = strict ? info.commitLimitKb : info.memTotalKb + info.swapTotalKb;
+    EXPECT_EQ(Number(page[3]), commitKb) << label5;
     const std::uint64_t uncommitted =
-        info.committedAsKb < info.commitLimitKb ? info.commitLimitKb - info.committedAsKb : 0;
+        info.committedAsKb < commitKb ? commitKb - info.committedAsKb : 0;
     EXPECT_NEAR(double(Number(page[2])), double(uncommitted), double(slack)) << label5;
 
     // The program inherits our address-space limit; unlimited means the whole user space,

@@ -49,12 +49,19 @@ std::string ReadProcFile(const char* path) {
 
 MemoryStatus ProcMemory::Status() const {
     const MemInfo info = ParseMemInfo(ReadProcFile("/proc/meminfo"));
+    // Without the mode (an old or restricted /proc) the kernel's default applies.
+    int overcommit = 0;
+    try {
+        overcommit = ParseOvercommitMode(ReadProcFile("/proc/sys/vm/overcommit_memory"));
+    } catch (const std::runtime_error&) {
+    }
     rlimit limit{};
     std::uint64_t space = kUserAddressSpace;
     if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         space = std::min<std::uint64_t>(limit.rlim_cur, kUserAddressSpace);
     const std::uint64_t pages = StatmSizePages(ReadProcFile("/proc/self/statm")).value_or(0);
-    return MemoryStatusFrom(info, space, pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)));
+    return MemoryStatusFrom(info, overcommit, space,
+                            pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)));
 }
 
 std::vector<std::string> ProcEnvironment::Strings() const {

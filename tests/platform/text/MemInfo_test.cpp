@@ -35,12 +35,68 @@ constexpr char kOvercommitted[] =
     "CommitLimit:     4000000 kB\n"
     "Committed_AS:    9000000 kB\n";
 
+// Captured on an 8 GB machine with 2 GB of swap, shortened.
+constexpr char kWithSwap[] =
+    "MemTotal:        8052104 kB\n"
+    "MemFree:          911376 kB\n"
+    "MemAvailable:    4571340 kB\n"
+    "SwapCached:        10288 kB\n"
+    "SwapTotal:       2097148 kB\n"
+    "SwapFree:        2012412 kB\n"
+    "CommitLimit:     6123200 kB\n"
+    "Committed_AS:   11483312 kB\n";
+
 TEST(MemInfo, ParsesTheFieldsThatMatter) {
     const os::MemInfo info = os::ParseMemInfo(kMemInfo);
     EXPECT_EQ(info.memTotalKb, 24683612u);
     EXPECT_EQ(info.memAvailableKb, 23252240u);
+    EXPECT_EQ(info.swapTotalKb, 0u);
     EXPECT_EQ(info.commitLimitKb, 12341804u);
     EXPECT_EQ(info.committedAsKb, 1264704u);
+    EXPECT_EQ(os::ParseMemInfo(kWithSwap).swapTotalKb, 2097148u);
+}
+
+// The page file is what the kernel lets be committed. Only strict overcommit (mode 2) enforces
+// CommitLimit; in the heuristic (0) and always (1) modes memory and swap together bound it, and
+// a Windows commit limit is never below physical memory.
+struct PageFileCase {
+    const char* name;
+    const char* meminfo;
+    const char* mode;  // text of /proc/sys/vm/overcommit_memory
+    std::uint64_t totalKb, availKb;
+};
+
+class PageFileTest : public ::testing::TestWithParam<PageFileCase> {};
+
+TEST_P(PageFileTest, FollowsTheOvercommitMode) {
+    const auto& c = GetParam();
+    const os::MemoryStatus s = os::MemoryStatusFrom(os::ParseMemInfo(c.meminfo),
+                                                    os::ParseOvercommitMode(c.mode), 1ull << 47, 0);
+    EXPECT_EQ(s.totalPageFile, c.totalKb * 1024);
+    EXPECT_EQ(s.availPageFile, c.availKb * 1024);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PageFileTest,
+    ::testing::Values(
+        // no swap: the whole memory, not half of it
+        PageFileCase{"HeuristicNoSwap", kMemInfo, "0\n", 24683612, 24683612 - 1264704},
+        PageFileCase{"AlwaysNoSwap", kMemInfo, "1\n", 24683612, 24683612 - 1264704},
+        PageFileCase{"StrictNoSwap", kMemInfo, "2\n", 12341804, 12341804 - 1264704},
+        // with swap: memory plus swap; more committed than that leaves nothing, never below 0
+        PageFileCase{"HeuristicWithSwap", kWithSwap, "0\n", 8052104 + 2097148, 0},
+        PageFileCase{"StrictWithSwap", kWithSwap, "2\n", 6123200, 0},
+        PageFileCase{"HeuristicLoaded", kOvercommitted, "0\n", 8000000, 0},
+        // a mode the file does not give reads as the kernel's default, the heuristic one
+        PageFileCase{"UnreadableMode", kMemInfo, "", 24683612, 24683612 - 1264704}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(MemInfo, OvercommitModeText) {
+    EXPECT_EQ(os::ParseOvercommitMode("0\n"), 0);
+    EXPECT_EQ(os::ParseOvercommitMode("1"), 1);
+    EXPECT_EQ(os::ParseOvercommitMode("2\n"), 2);
+    EXPECT_EQ(os::ParseOvercommitMode(""), 0);
+    EXPECT_EQ(os::ParseOvercommitMode("x"), 0);
 }
 
 TEST(MemInfo, FallsBackToMemFreeWithoutMemAvailable) {
@@ -52,14 +108,14 @@ TEST(MemInfo, GarbageAndMissingFieldsGiveZeros) {
     EXPECT_EQ(info.memTotalKb, 0u);
     EXPECT_EQ(info.memAvailableKb, 0u);
     EXPECT_EQ(info.commitLimitKb, 0u);
-    const os::MemoryStatus s = os::MemoryStatusFrom(info, 0, 0);
+    const os::MemoryStatus s = os::MemoryStatusFrom(info, 0, 0, 0);
     EXPECT_EQ(s.memoryLoad, 0u);
     EXPECT_EQ(s.totalPhys, 0u);
 }
 
 TEST(MemInfo, StatusInBytesWithLoadAsTheShareNotAvailable) {
     const os::MemoryStatus s =
-        os::MemoryStatusFrom(os::ParseMemInfo(kMemInfo), 1ull << 47, 1ull << 30);
+        os::MemoryStatusFrom(os::ParseMemInfo(kMemInfo), 2, 1ull << 47, 1ull << 30);
     // (24683612 - 23252240) * 100 / 24683612 = 5.8 -> 5
     EXPECT_EQ(s.memoryLoad, 5u);
     EXPECT_EQ(s.totalPhys, 24683612ull * 1024);  // above 4 GB: no 32-bit truncation
@@ -74,7 +130,7 @@ TEST(MemInfo, NothingLeftNeverGoesBelowZero) {
     // Committed_AS above CommitLimit, and a process mapping more than its limit allows
     // (a limit lowered after the mappings were made).
     const os::MemoryStatus s =
-        os::MemoryStatusFrom(os::ParseMemInfo(kOvercommitted), 1 << 20, 2 << 20);
+        os::MemoryStatusFrom(os::ParseMemInfo(kOvercommitted), 2, 1 << 20, 2 << 20);
     EXPECT_EQ(s.availPageFile, 0u);
     EXPECT_EQ(s.totalPageFile, 4000000ull * 1024);
     EXPECT_EQ(s.availVirtual, 0u);
