@@ -11,6 +11,7 @@
 
 #include "platform/text/MemInfo.h"
 #include "platform/text/ProcStat.h"
+#include "platform/text/Utf8OrGbk.h"
 
 extern char** environ;
 
@@ -66,7 +67,9 @@ MemoryStatus ProcMemory::Status() const {
 
 std::vector<std::string> ProcEnvironment::Strings() const {
     std::vector<std::string> strings;
-    for (char** entry = environ; entry && *entry; ++entry) strings.emplace_back(*entry);
+    // Nothing records the entries' encoding: UTF-8 as the desktop writes them, else GBK.
+    for (char** entry = environ; entry && *entry; ++entry)
+        strings.push_back(os::Utf8OrGbk(*entry));
     return strings;
 }
 
