@@ -25,13 +25,15 @@
 namespace {
 
 constexpr int kItemHeight = 13;
-constexpr int kTabWidthDialogUnits = 125;
+constexpr int kColumnGap = 2;  // blank pixels kept before the next column
 
-// Draws a line's TAB-separated fields in columns: tab stops every 125 dialog units of the
-// list's font. The item's text stays the line itself.
+// Draws a line's TAB-separated fields in columns that stand under the column captions of the
+// tool bar above the list: the title at a third of its width, the class at two thirds. A field
+// is cut where the next column starts. The item's text stays the line itself.
 class TabColumnsDelegate final : public QStyledItemDelegate {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    TabColumnsDelegate(QListWidget* list, const QLabel* titleCaption, const QLabel* classCaption)
+        : QStyledItemDelegate(list), list_(list), captions_{titleCaption, classCaption} {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -43,12 +45,13 @@ class TabColumnsDelegate final : public QStyledItemDelegate {
         QStyle* style = widget ? widget->style() : nullptr;
         if (style) style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-        const QString alphabet =
-            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-        QTextOption layout(Qt::AlignLeft | Qt::AlignVCenter);
-        layout.setWrapMode(QTextOption::NoWrap);
-        layout.setTabStopDistance(
-            DialogUnitsToPixels(kTabWidthDialogUnits, opt.fontMetrics.horizontalAdvance(alphabet)));
+        // Where each field starts, in the list's row coordinates: the PID at the row's edge,
+        // the others at their captions' left edges.
+        const QWidget* rows = list_->viewport();
+        const int starts[] = {opt.rect.x() + 2,
+                              rows->mapFromGlobal(captions_[0]->mapToGlobal(QPoint())).x(),
+                              rows->mapFromGlobal(captions_[1]->mapToGlobal(QPoint())).x()};
+        const QStringList fields = text.split(QLatin1Char('\t'));
         const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                            : (opt.state & QStyle::State_Active)
                                                ? QPalette::Active
@@ -58,13 +61,25 @@ class TabColumnsDelegate final : public QStyledItemDelegate {
         painter->setFont(opt.font);
         painter->setPen(
             opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(QRectF(opt.rect.adjusted(2, 0, 0, 0)), text, layout);
+        for (int i = 0; i < fields.size() && i < 3; ++i) {
+            // The last column takes the rest of the row, and so does anything after a third TAB.
+            const QString field = i < 2 ? fields[i] : fields.mid(2).join(QLatin1Char('\t'));
+            const int right = i < 2 ? starts[i + 1] - kColumnGap : opt.rect.right() + 1;
+            const QRect cell(starts[i], opt.rect.y(), std::max(0, right - starts[i]),
+                             opt.rect.height());
+            painter->setClipRect(cell);
+            painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, field);
+        }
         painter->restore();
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};
     }
+
+  private:
+    const QListWidget* list_;
+    const QLabel* captions_[2];
 };
 
 // The colour radio buttons: each shows its caption in the colour it selects.
@@ -159,7 +174,7 @@ ProcessGroup::ProcessGroup(vcl::GroupHost& host, vcl::TTimer& Timer2)
     ListBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     ListBox1->setLineWidth(2);
     ListBox1->setUniformItemSizes(true);
-    ListBox1->setItemDelegate(new TabColumnsDelegate(ListBox1));
+    ListBox1->setItemDelegate(new TabColumnsDelegate(ListBox1, Label4, Label3));
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     SetTextColour(ListBox1, QPalette::Text, Qt::black);
     ListBox1->setEnabled(false);

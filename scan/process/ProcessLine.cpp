@@ -43,9 +43,3 @@ ArrowFrame ArrowStep(int state) {
     static constexpr std::array<ArrowFrame, 5> kFrames{{{5, 1}, {2, 2}, {3, 3}, {4, 4}, {1, 0}}};
     return kFrames.at(static_cast<size_t>(state));
 }
-
-int DialogUnitsToPixels(int dialogUnits, int alphabetWidth) {
-    // The average width is rounded as the dialog manager rounds it.
-    const int average = (alphabetWidth / 26 + 1) / 2;
-    return dialogUnits * average / 4;
-}

@@ -36,7 +36,3 @@ struct ArrowFrame {
 };
 // `state` is 0 to 4; state 0 shows the empty frame.
 ArrowFrame ArrowStep(int state);
-
-// Pixels of `dialogUnits` horizontal dialog units of a font whose 52 letters "A".."Z",
-// "a".."z" measure `alphabetWidth` pixels (the average character width makes 4 units).
-int DialogUnitsToPixels(int dialogUnits, int alphabetWidth);

@@ -1,6 +1,7 @@
 // The process group over the fake provider: listing, control states, termination, automatic
 // refresh, list colour and the arrow animation.
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -240,6 +241,57 @@ TEST_F(ProcessGroupTest, ChosenColourPaintsTheListAndSurvivesARefresh) {
     g.SpeedButton2->Click();
     EXPECT_EQ(g.ListBox1->palette().color(QPalette::Active, QPalette::Text), QColor(255, 255, 0));
     EXPECT_EQ(g.GroupBox1->title(), QStringLiteral("PID 信息颜色"));
+}
+
+// Columns of `image` in [from, to) that hold a dark (text) pixel.
+std::vector<int> InkColumns(const QImage& image, int from, int to) {
+    std::vector<int> columns;
+    for (int x = from; x < std::min(to, image.width()); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qGray(image.pixel(x, y)) < 128) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+TEST_F(ProcessGroupTest, FieldsStandUnderTheirColumnCaptions) {
+    TFormMain& form = Form();
+    ProcessGroup& g = Group();
+    form.show();
+    form.SetActiveGroup(kProcessGroup);
+    for (const QSize size : {QSize(625, 420), QSize(1000, 600)}) {
+        form.resize(size);
+        QApplication::processEvents();
+        fake.topLevelWindows.windows = {{7,
+                                         "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"
+                                         "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
+                                         "TApplicationWindowClassName", false}};
+        g.SpeedButton4->Click();
+        QApplication::processEvents();
+        // The captions' left edges, seen from the list's rows.
+        QWidget* rows = g.ListBox1->viewport();
+        const int title = rows->mapFromGlobal(g.Label4->mapToGlobal(QPoint(0, 0))).x();
+        const int cls = rows->mapFromGlobal(g.Label3->mapToGlobal(QPoint(0, 0))).x();
+        ASSERT_EQ(g.Label4->x(), g.ToolBar1->width() / 3);
+        ASSERT_EQ(g.Label3->x(), 2 * (g.ToolBar1->width() / 3));
+        const QImage image = rows->grab(g.ListBox1->visualItemRect(g.ListBox1->item(0))).toImage();
+        ASSERT_FALSE(image.isNull());
+        // The PID, then nothing until the title's column, then nothing of the title in the
+        // class's column before the class itself starts there.
+        const std::vector<int> beforeTitle = InkColumns(image, 0, title);
+        ASSERT_FALSE(beforeTitle.empty());
+        EXPECT_LT(beforeTitle.back(), 20) << "ink between the PID and the title's column";
+        const std::vector<int> titleInk = InkColumns(image, title, cls);
+        ASSERT_FALSE(titleInk.empty()) << size.width();
+        EXPECT_LE(titleInk.front(), title + 3) << size.width();
+        const std::vector<int> classInk = InkColumns(image, cls, image.width());
+        ASSERT_FALSE(classInk.empty()) << size.width();
+        EXPECT_LE(classInk.front(), cls + 3) << size.width();
+        EXPECT_GE(classInk.front(), cls) << size.width();
+        // The class name is drawn whole: wider than a few letters.
+        EXPECT_GT(classInk.back() - classInk.front(), 100) << size.width();
+    }
 }
 
 TEST_F(ProcessGroupTest, ArrowShowsTheEmptyFrameFirstThenShootsLeft) {

@@ -108,14 +108,4 @@ TEST(ArrowStepTest, StartsEmptyAndShootsLeftOncePerFiveTicks) {
     EXPECT_EQ(shown, (std::vector<int>{5, 2, 3, 4, 1, 5}));
 }
 
-TEST(DialogUnitsTest, UseTheRoundedAverageCharacterWidth) {
-    // 52 letters of 312 px: 6 px average, 4 dialog units each.
-    EXPECT_EQ(DialogUnitsToPixels(125, 312), 187);
-    // 290 px: 290 / 26 = 11, (11 + 1) / 2 = 6.
-    EXPECT_EQ(DialogUnitsToPixels(125, 290), 187);
-    // 260 px: (10 + 1) / 2 = 5.
-    EXPECT_EQ(DialogUnitsToPixels(125, 260), 156);
-    EXPECT_EQ(DialogUnitsToPixels(4, 312), 6);
-}
-
 }  // namespace
