@@ -14,6 +14,12 @@ QFont HeaderFont() {
     return vcl::PaneFont();
 }
 
+// The text height of "Wg" in the header font: its character height (12 pixels for the 12-pixel
+// face), without the leading that Qt's line height adds.
+int TextHeight() {
+    return QFontInfo(HeaderFont()).pixelSize();
+}
+
 // Wide (CJK) characters stand upright in a vertical strip; narrow ones lie on their side,
 // as a vertical-writing face turned a quarter turn clockwise shows them.
 bool IsWide(QChar c) {
@@ -42,7 +48,7 @@ TdxfOutlookHeader::TdxfOutlookHeader(const QString& caption, QWidget* parent)
 }
 
 QSize TdxfOutlookHeader::sizeHint() const {
-    return {fontMetrics().boundingRect(QStringLiteral("Wg")).height() + 8, 100};
+    return {TextHeight() + 8, 100};
 }
 
 void TdxfOutlookHeader::paintEvent(QPaintEvent*) {
@@ -76,7 +82,7 @@ void TdxfOutlookHeader::paintEvent(QPaintEvent*) {
 TdxfOutlookBar::TdxfOutlookBar(QWidget* parent) : QWidget(parent) {}
 
 int TdxfOutlookBar::HeaderWidth() const {
-    return QFontMetrics(HeaderFont()).boundingRect(QStringLiteral("Wg")).height() + 8;
+    return TextHeight() + 8;
 }
 
 int TdxfOutlookBar::AddGroup(const QString& caption, QWidget* content) {
@@ -100,6 +106,7 @@ void TdxfOutlookBar::SetActiveGroup(int index) {
     }
     active_ = index;
     LayOut();
+    update();
     if (loaded_ && OnChangeActiveGroup) OnChangeActiveGroup();
 }
 
@@ -108,16 +115,31 @@ void TdxfOutlookBar::resizeEvent(QResizeEvent*) {
     if (OnResize) vcl::Dispatch(OnResize);
 }
 
+QRect TdxfOutlookBar::ContentFrame() const {
+    const int strip = HeaderWidth();
+    return {(active_ + 1) * strip, 0, std::max(0, width() - GroupCount() * strip), height()};
+}
+
+void TdxfOutlookBar::paintEvent(QPaintEvent*) {
+    // The one-pixel frame around the active group's content.
+    const QRect frame = ContentFrame();
+    if (frame.width() < 2 || frame.height() < 2) return;
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(frame.adjusted(0, 0, -1, -1));
+}
+
 void TdxfOutlookBar::LayOut() {
     const int strip = HeaderWidth();
     const int count = GroupCount();
     const int right = width();
-    const int contentWidth = std::max(0, right - count * strip);
+    const QRect content = ContentFrame().adjusted(1, 1, -1, -1);
     for (int i = 0; i < count; ++i) {
         const int x = i <= active_ ? i * strip : right - (count - i) * strip;
         groups_[i].header->setGeometry(x, 0, strip, height());
         // Hidden groups keep the content size too, so their controls follow the window.
-        groups_[i].content->setGeometry((active_ + 1) * strip, 0, contentWidth, height());
+        groups_[i].content->setGeometry(content.x(), content.y(), std::max(0, content.width()),
+                                        std::max(0, content.height()));
         if (i != active_) LayOutTree(groups_[i].content);
         groups_[i].content->setVisible(i == active_);
     }

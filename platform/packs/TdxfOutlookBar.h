@@ -2,7 +2,7 @@
 // The outlook bar: one group shown at a time, every group reachable by its header strip.
 // Horizontally, headers are vertical strips with the caption written top to bottom; the
 // strips up to and including the active group stand at the left, the later ones at the
-// right, and the active group's content fills the space between.
+// right, and the active group's content fills the space between, inside a one-pixel frame.
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -46,6 +46,8 @@ class TdxfOutlookBar : public QWidget {
 
     // Width of one header strip: the text height of "Wg" in the header font plus 8 pixels.
     int HeaderWidth() const;
+    // The space between the strips: a one-pixel frame around the active group's content.
+    QRect ContentFrame() const;
 
     std::function<void()> OnChangeActiveGroup;
     // Raised after the bar has laid out its groups for a new size.
@@ -53,6 +55,7 @@ class TdxfOutlookBar : public QWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     struct Entry {

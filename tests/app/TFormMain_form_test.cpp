@@ -88,10 +88,27 @@ TEST_F(ShellTest, OutlookBarPlacesStripsAroundTheActiveGroup) {
         EXPECT_EQ(bar.Header(i)->x(), bar.width() - (bar.GroupCount() - i) * strip) << i;
     QWidget* content = bar.Group(kStaticGroup);
     EXPECT_TRUE(content->isVisibleTo(&bar));
-    EXPECT_EQ(content->x(), 3 * strip);
-    EXPECT_EQ(content->width(), bar.width() - 6 * strip);
+    // Inside a one-pixel frame between the strips.
+    EXPECT_EQ(content->geometry(),
+              QRect(3 * strip + 1, 1, bar.width() - 6 * strip - 2, bar.height() - 2));
     EXPECT_FALSE(bar.Group(kDynamicGroup)->isVisibleTo(&bar));
     EXPECT_EQ(bar.Header(kHelpGroup)->text(), QStringLiteral("相关特色与帮助"));
+}
+
+TEST_F(ShellTest, AtItsOwnSizeEachGroupIs503PixelsWide) {
+    TFormMain& form = Form();
+    form.show();
+    QApplication::processEvents();
+    packs::TdxfOutlookBar& bar = *form.dxfOutlookBar1;
+    ASSERT_EQ(bar.width(), 625);
+    // The strips are as wide as the header font's 12-pixel characters plus 8.
+    EXPECT_EQ(bar.HeaderWidth(), 20);
+    for (int group = 0; group < bar.GroupCount(); ++group) {
+        form.SetActiveGroup(group);
+        EXPECT_EQ(bar.Group(group)->width(), 503) << group;
+        EXPECT_EQ(bar.Header(group)->width(), 20) << group;
+    }
+    EXPECT_EQ(form.Process->ToolBar1->width(), 503);
 }
 
 TEST_F(ShellTest, HintsReachTheStatusBarAndAHintlessControlClearsThem) {

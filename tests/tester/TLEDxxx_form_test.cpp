@@ -325,13 +325,15 @@ TEST_F(OpenTesterTest, CubeButtonMemoDoubleClickAndMenuOpenAFreshTester) {
 }
 
 TEST_F(OpenTesterTest, Memo3IndentedLinesWrapAfterTheirText) {
-    // At the window's own size the indented tips are wider than the pane: they break inside
-    // their Chinese text, never right after the indent.
+    // In a pane narrower than the indented tips they break inside their Chinese text, never
+    // right after the indent.
     Form().show();
     Form().SetActiveGroup(kTesterGroup);
     QApplication::processEvents();
     vcl::TMemo& memo = *Form().Tester->Memo3;
+    memo.resize(440, memo.height());
     ASSERT_LT(memo.WidthInCells(), 79) << "the longest tip fits: nothing to show";
+    ASSERT_GT(memo.WidthInCells(), 40);
     const std::vector<std::string> lines = memo.Lines();
     const auto tip = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.starts_with("     如要检测显示器");
