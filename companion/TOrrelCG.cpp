@@ -17,6 +17,7 @@
 
 #include "companion/Announcement.h"
 #include "platform/os/Shell.h"
+#include "platform/os/WindowTitles.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/IniFile.h"
 #include "platform/vcl/TMemo.h"
@@ -132,12 +133,14 @@ QLineEdit* Field(QWidget* parent, const QString& text, int x, int y) {
 
 }  // namespace
 
-TOrrelCG::TOrrelCG(os::Shell& shell, os::Files& files, std::vector<std::string> arguments)
+TOrrelCG::TOrrelCG(os::Shell& shell, os::Files& files, os::WindowTitles& titles,
+                   std::vector<std::string> arguments)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::WindowStaysOnTopHint),
       shell_(shell),
       files_(files),
+      titles_(titles),
       arguments_(std::move(arguments)),
       settingsPath_(companion::SettingsPath(shell.ExecutablePath())) {
     setObjectName(QStringLiteral("OrrelCG"));
@@ -311,6 +314,8 @@ void TOrrelCG::BuildHonourPage() {
     ListView1->setHeaderLabels(
         {QStringLiteral("姓名："), QStringLiteral("工作地址："), QStringLiteral("荣耀等级：")});
     ListView1->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+    // The columns keep their widths; the last one is not stretched to the list's edge.
+    ListView1->header()->setStretchLastSection(false);
     ListView1->setColumnWidth(0, 80);
     ListView1->setColumnWidth(1, 310);
     ListView1->setColumnWidth(2, 90);
@@ -462,6 +467,13 @@ void TOrrelCG::FormCreate() {
     }
 }
 
+void TOrrelCG::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window exists now; its first exposure tells that the window system has the
+    // toolkit's title, which an empty caption then replaces.
+    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
+}
+
 void TOrrelCG::SetHeaderText(std::string text) {
     header_ = std::move(text);
     QString shown = QString::fromStdString(header_);
@@ -527,6 +539,14 @@ void TOrrelCG::HotTrack(QTreeWidgetItem* item) {
 }
 
 bool TOrrelCG::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle()) {
+        // The toolkit shows its program's name for an empty title; the caption stays empty.
+        if (event->type() == QEvent::Expose && windowTitle().isEmpty() && !emptyTitleShown_) {
+            emptyTitleShown_ = true;
+            titles_.SetTitle(winId(), "");
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == Label3) {
         switch (event->type()) {
             case QEvent::Enter:

@@ -17,6 +17,7 @@ class QTreeWidgetItem;
 namespace os {
 class Files;
 class Shell;
+class WindowTitles;
 }  // namespace os
 namespace vcl {
 class TPageControl;
@@ -28,9 +29,10 @@ class TOrrelCG : public QWidget {
     Q_OBJECT
   public:
     // `shell` gives our own path (the settings file lies beside it) and opens the web page;
-    // `files` holds the settings file;
-    // `arguments` are the command-line arguments after the program name.
-    TOrrelCG(os::Shell& shell, os::Files& files, std::vector<std::string> arguments);
+    // `files` holds the settings file; `titles` shows an empty caption as empty; `arguments`
+    // are the command-line arguments after the program name.
+    TOrrelCG(os::Shell& shell, os::Files& files, os::WindowTitles& titles,
+             std::vector<std::string> arguments);
     ~TOrrelCG() override;
 
     vcl::TPanel *Panel11, *Panel12, *Panel9, *Panel7, *Panel8, *Panel2, *Panel10;
@@ -76,6 +78,7 @@ class TOrrelCG : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void BuildFrame();
@@ -91,10 +94,12 @@ class TOrrelCG : public QWidget {
 
     os::Shell& shell_;
     os::Files& files_;
+    os::WindowTitles& titles_;
     std::vector<std::string> arguments_;
     std::string settingsPath_;
     std::string header_;
     QTreeWidgetItem* hotItem_ = nullptr;
     bool dragging_ = false;  // moving the window by hand where the system cannot
+    bool emptyTitleShown_ = false;
     QPoint dragOffset_;
 };

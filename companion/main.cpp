@@ -11,6 +11,8 @@
 #include "platform/os/linux/FlockMutexes.h"
 #include "platform/os/linux/LinuxFiles.h"
 #include "platform/os/linux/PosixShell.h"
+#include "platform/os/linux/XSession.h"
+#include "platform/os/linux/XcbWindowTitles.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/IniFile.h"
 #include "platform/vcl/X11Display.h"
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
     os::linux_::PosixShell shell;
     os::linux_::FlockMutexes mutexes;
     os::linux_::LinuxFiles files;
+    os::linux_::XSession x;  // connects only when a title has to be written
+    os::linux_::XcbWindowTitles titles(x);
     std::unique_ptr<QApplication> qapp;
     try {
         const std::string first = arguments.empty() ? std::string() : arguments[0];
@@ -36,7 +40,7 @@ int main(int argc, char** argv) {
         if (!vcl::RequireX11Display("Quillet", argc, argv)) return 1;
         qapp = std::make_unique<QApplication>(argc, argv);
         vcl::Application().Title = QString::fromUtf8(companion::kApplicationTitle);
-        TOrrelCG orrelCG(shell, files, arguments);
+        TOrrelCG orrelCG(shell, files, titles, arguments);
         orrelCG.show();
         return qapp->exec();
     } catch (const std::exception& e) {

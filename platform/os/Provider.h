@@ -25,6 +25,7 @@ class TimeZone;
 class TopLevelWindows;
 class WindowTree;
 class SystemInfo;
+class WindowTitles;
 
 struct Provider {
     Mutexes* mutexes = nullptr;
@@ -48,6 +49,7 @@ struct Provider {
     Printers* printers = nullptr;
     Fonts* fonts = nullptr;
     WindowTree* windowTree = nullptr;
+    WindowTitles* windowTitles = nullptr;
 };
 
 }  // namespace os

@@ -1,10 +1,37 @@
 #include "platform/vcl/Application.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <exception>
 
 namespace vcl {
+namespace {
+
+// A message box that copies its caption, text and button with Ctrl+C, as the system's message
+// boxes do.
+class CopyableBox final : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Copy)) {
+            QApplication::clipboard()->setText(BoxCopyText(windowTitle(), text()));
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
+QString BoxCopyText(const QString& caption, const QString& text) {
+    const QString rule = QStringLiteral("---------------------------\n");
+    return rule + caption + QLatin1Char('\n') + rule + text + QLatin1Char('\n') + rule +
+           QStringLiteral("OK   \n") + rule;
+}
 
 TApplication& Application() {
     static TApplication application;
@@ -34,7 +61,7 @@ void TApplication::Show(BoxKind kind, const QString& rawText) {
         presenter_(kind, Title, text);
         return;
     }
-    QMessageBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, Title,
+    CopyableBox box(kind == BoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon, Title,
                     text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }

@@ -36,6 +36,10 @@ class TApplication {
 
 TApplication& Application();
 
+// What Ctrl+C in a shown box copies: caption, text and button between rules, as the system's
+// message boxes give it.
+QString BoxCopyText(const QString& caption, const QString& text);
+
 // Runs `handler`; an exception that escapes it goes to the standard error box and the
 // program carries on. Every handler the toolkit calls goes through here.
 void Dispatch(const std::function<void()>& handler);

@@ -126,6 +126,15 @@ Found Find(const std::vector<Line>& lines, std::string_view section, std::string
     return found;
 }
 
+// A value enclosed in one pair of double or single quotes without them, as the system's
+// profile strings read it (the quotes keep blanks at its ends).
+std::string_view WithoutQuotes(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
 // The file's own line end: that of its first line, else LF.
 std::string_view LineEnd(std::string_view text) {
     const auto lf = text.find('\n');
@@ -241,7 +250,8 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
     if (s == sections_.end()) return std::string(def);
     const auto v = s->second.values.find(Lowered(key));
     if (v == s->second.values.end()) return std::string(def);
-    const std::string value = gbk_ ? gbk::ToUtf8(v->second) : v->second;
+    const std::string_view raw = WithoutQuotes(v->second);
+    const std::string value = gbk_ ? gbk::ToUtf8(raw) : std::string(raw);
     return std::string(gbk::CutToBytes(value, kIniValueLimit));
 }
 
@@ -263,7 +273,7 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
 }
 
 template <typename Edit>
-bool TIniFile::Update(Edit edit) {
+bool TIniFile::Update(Edit edit, bool writeUnchanged) {
     // Never replace a file we could not read: its content would be lost.
     const os::FileRead file = files_.ReadWhole(fileName_);
     if (file.status == os::FileRead::Status::Failed) return false;
@@ -273,9 +283,10 @@ bool TIniFile::Update(Edit edit) {
         return gbk ? gbk::FromUtf8(s) : std::string(s);
     };
     std::string updated = edit(current, encode);
-    // Nothing to change (a key already so, a key to delete that is not there): the file, or
-    // its absence, stays as it is.
-    if (updated == current) {
+    // A key to delete that is not there: the file, or its absence, stays as it is. A write
+    // writes even a value that is already there, as the system's profile strings do, so a
+    // read-only file refuses it all the same.
+    if (updated == current && !writeUnchanged) {
         Load(std::move(updated));
         return true;
     }
@@ -285,9 +296,11 @@ bool TIniFile::Update(Edit edit) {
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    const bool written = Update([&](const std::string& text, const auto& encode) {
-        return ini::Write(text, encode(section), encode(key), encode(value));
-    });
+    const bool written = Update(
+        [&](const std::string& text, const auto& encode) {
+            return ini::Write(text, encode(section), encode(key), encode(value));
+        },
+        true);
     if (!written) throw Exception(Format(kUnableToWrite, fileName_));
 }
 
@@ -300,9 +313,9 @@ void TIniFile::WriteBool(std::string_view section, std::string_view key, bool va
 }
 
 void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
-    Update([&](const std::string& text, const auto& encode) {
-        return ini::Delete(text, encode(section), encode(key));
-    });
+    Update([&](const std::string& text,
+               const auto& encode) { return ini::Delete(text, encode(section), encode(key)); },
+           false);
 }
 
 }  // namespace vcl

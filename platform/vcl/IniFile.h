@@ -1,8 +1,10 @@
 #pragma once
 // INI settings files with the behaviour of the system's profile strings: section and key names
-// match without regard to case, the first of duplicate sections or keys wins, a missing file
-// reads as empty, the file is created on the first write, and a write changes one line only,
-// keeping every other section, key, comment and unknown line byte for byte.
+// match without regard to case, the first of duplicate sections or keys wins, a value enclosed
+// in one pair of double or single quotes is read without them, a missing file reads as empty,
+// the file is created on the first write, and a write changes one line only, keeping every
+// other section, key, comment and unknown line byte for byte. A write writes the file even
+// when the value is already there.
 //
 // Texts are UTF-8 inside the program. A file that is not valid UTF-8 is taken as GBK (the
 // code page such files were written in) and values written to it are stored in GBK.
@@ -52,6 +54,7 @@ class TIniFile {
 
     const std::string& FileName() const { return fileName_; }
 
+    // The value trimmed of blanks, without one pair of enclosing quotes; `def` when missing.
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view def) const;
     // Decimal or "0x" hexadecimal; anything else gives `def`.
@@ -69,9 +72,10 @@ class TIniFile {
     void DeleteKey(std::string_view section, std::string_view key);
 
   private:
-    // Replaces the file with `edit` applied to its current text; false when that failed.
+    // Replaces the file with `edit` applied to its current text; false when that failed. An
+    // edit that changes nothing leaves the file alone unless `writeUnchanged`.
     template <typename Edit>
-    bool Update(Edit edit);
+    bool Update(Edit edit, bool writeUnchanged);
 
     void Load(std::string text);
 

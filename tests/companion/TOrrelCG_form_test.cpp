@@ -58,7 +58,8 @@ class OrrelCGTest : public ::testing::Test {
         return file == fake.files.files.end() ? std::string() : file->second;
     }
     TOrrelCG& Open(std::vector<std::string> arguments) {
-        form = std::make_unique<TOrrelCG>(fake.shell, fake.files, std::move(arguments));
+        form = std::make_unique<TOrrelCG>(fake.shell, fake.files, fake.windowTitles,
+                                          std::move(arguments));
         return *form;
     }
     QStringList Captions() const {
@@ -184,6 +185,8 @@ TEST_F(OrrelCGTest, ArgumentsAndStoredChoice) {
         EXPECT_EQ(f.CheckBox1->isChecked(), c.ticked) << label;
         EXPECT_EQ(SettingsText(), text) << label;  // the choice written back is the one stored
     }
+    // Only the start with "2" and the choice stored ticks the box, which writes it back.
+    EXPECT_EQ(fake.files.writes, std::vector<std::string>{settings});
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -241,6 +244,60 @@ TEST_F(OrrelCGTest, SettingsFillCaptionHeaderPagesFeaturesAndHonourRoll) {
     ASSERT_EQ(f.ListView1->topLevelItemCount(), 2);
     EXPECT_EQ(Row(0), QStringList({"张三", "北京某公司", "★★★"}));
     EXPECT_EQ(Row(1), QStringList({"", "", ""}));
+}
+
+TEST_F(OrrelCGTest, TheStoredTickWrittenBackToAReadOnlyFileShowsTheError) {
+    // Ticking the box from the file raises its click handler, which writes the same value back.
+    Settings("[SET]\r\nShowGG=1\r\n");
+    fake.files.unwritable.insert(settings);
+    TOrrelCG& f = Open({"2"});
+    EXPECT_TRUE(f.CheckBox1->isChecked());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
+    EXPECT_EQ(boxes[0].text.toStdString(), "Unable to write to " + settings);
+    EXPECT_EQ(SettingsText(), "[SET]\r\nShowGG=1\r\n");
+}
+
+TEST_F(OrrelCGTest, HonourRollColumnsKeepTheirWidthsOnScreen) {
+    Settings("[ry]\nc=1\n1=张三\n1a=北京\n1x=★\n");
+    TOrrelCG& f = Open({"2", "2"});
+    f.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(f.ListView1->isVisible());
+    EXPECT_EQ(QList<int>({f.ListView1->columnWidth(0), f.ListView1->columnWidth(1),
+                          f.ListView1->columnWidth(2)}),
+              QList<int>({80, 310, 90}));
+}
+
+TEST_F(OrrelCGTest, QuotedValuesLoseTheirQuotes) {
+    Settings("[SET]\nTit=\"Orrel 公告\"\nTit1=' 第一行 '\nTab1=\"特色\"\n[ry]\nc=1\n1=\"张三\"\n");
+    TOrrelCG& f = Open({});
+    EXPECT_EQ(f.windowTitle(), "Orrel 公告");
+    EXPECT_EQ(f.HeaderText(), " 第一行 ");
+    EXPECT_EQ(f.PageMain->PageCaption(0), "特色");
+    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(Row(0)[0], "张三");
+}
+
+TEST_F(OrrelCGTest, AnEmptyTitleKeyGivesAnEmptyWindowTitle) {
+    Settings("[SET]\nTit=\n");
+    TOrrelCG& f = Open({});
+    EXPECT_EQ(f.windowTitle(), "");
+    EXPECT_EQ(vcl::Application().Title, "");
+    f.show();
+    QCoreApplication::processEvents();
+    // The toolkit would show its program name for an empty title: the window system is told.
+    ASSERT_FALSE(fake.windowTitles.set.empty());
+    EXPECT_EQ(fake.windowTitles.set.back(),
+              std::make_pair(std::uint64_t(f.winId()), std::string()));
+}
+
+TEST_F(OrrelCGTest, ATitleThatIsThereIsLeftToTheToolkit) {
+    Settings("[SET]\nTit=Orrel\n");
+    TOrrelCG& f = Open({});
+    f.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fake.windowTitles.set.empty());
 }
 
 TEST_F(OrrelCGTest, Tit2WithoutTit1StartsTheHeaderWithALineBreak) {

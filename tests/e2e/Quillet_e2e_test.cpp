@@ -186,6 +186,46 @@ TEST_F(QuilletE2e, AFifoOrALinkToADeviceInPlaceOfTheSettingsOpensTheWindow) {
     }
 }
 
+TEST_F(QuilletE2e, AnEmptyTitleKeyLeavesTheTitleBarEmpty) {
+    Settings("[SET]\nTit=\nTit1=" + std::string(kCaption) + "\n");
+    e2e::Process quillet(program);
+    // Our window, found by its class; both title properties end up empty.
+    std::string names;
+    const bool empty = e2e::WaitFor([&] {
+        const std::string id = e2e::Run(
+            "xdotool search --onlyvisible --classname '^Quillet$' 2>/dev/null | head -n 1");
+        if (id.empty()) return false;
+        names = e2e::Run("xprop -id " + id.substr(0, id.find('\n')) + " WM_NAME _NET_WM_NAME");
+        // xprop shows an empty text as nothing after the equals sign.
+        return names == "WM_NAME(UTF8_STRING) = \n_NET_WM_NAME(UTF8_STRING) = \n";
+    });
+    EXPECT_TRUE(empty) << names;
+    EXPECT_TRUE(quillet.Running());
+}
+
+TEST_F(QuilletE2e, AReadOnlySettingsFileRefusesTheStoredTickWrittenBack) {
+    if (e2e::Run("command -v xclip").empty()) GTEST_SKIP() << "xclip is not installed";
+    // No write bit: read-only for everyone, as the read-only attribute makes a file.
+    const std::string text = std::string("[SET]\nTit=") + kCaption + "\nShowGG=1\n";
+    Settings(text);
+    chmod(settings.c_str(), 0444);
+    e2e::Process quillet(program, {"2"});
+    // Setting the stored tick writes it back: the standard error box, captioned with the title.
+    ASSERT_TRUE(e2e::WaitFor(Shown));
+    std::string copied;
+    EXPECT_TRUE(e2e::WaitFor([&] {
+        e2e::Run(std::string("xdotool search --onlyvisible --name '^") + kCaption +
+                 "$' windowfocus --sync key --clearmodifiers ctrl+c 2>/dev/null");
+        copied = e2e::Run("xclip -o -selection clipboard 2>/dev/null");
+        return copied.find("\nUnable to write to " + settings + "\n") != std::string::npos;
+    })) << copied;
+    EXPECT_EQ(SettingsText(), text);
+    e2e::Run("xdotool key Return");
+    // Then the window opens all the same.
+    EXPECT_TRUE(e2e::WaitFor([] { return VisibleWindowsCalled(kCaption) == 1; }));
+    EXPECT_TRUE(quillet.Running());
+}
+
 TEST_F(QuilletE2e, VantrelStartsItBesideItself) {
     fs::copy_file(e2e::BinDir() + "/Vantrel", dir.Path() + "/Vantrel");
     Settings(std::string("[SET]\nTit=") + kCaption + "\n");

@@ -179,6 +179,7 @@ FakeProvider::FakeProvider() {
     provider_.printers = &printers;
     provider_.fonts = &fonts;
     provider_.windowTree = &windowTree;
+    provider_.windowTitles = &windowTitles;
 }
 
 }  // namespace os::fake

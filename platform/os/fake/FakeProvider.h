@@ -19,6 +19,7 @@
 #include "platform/os/Shell.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/os/TimeZone.h"
+#include "platform/os/WindowTitles.h"
 #include "platform/os/fake/FakeCpu.h"
 #include "platform/os/fake/FakeDesktopSettings.h"
 #include "platform/os/fake/FakeDrives.h"
@@ -157,6 +158,15 @@ class FakeLocale final : public Locale {
     RegionalSettings settings;
 };
 
+// Records the titles given, in order.
+class FakeWindowTitles final : public WindowTitles {
+  public:
+    void SetTitle(std::uint64_t window, std::string_view title) override {
+        set.emplace_back(window, std::string(title));
+    }
+    std::vector<std::pair<std::uint64_t, std::string>> set;
+};
+
 class FakeProvider final {
   public:
     FakeProvider();
@@ -186,6 +196,7 @@ class FakeProvider final {
     FakePrinters printers;
     FakeFonts fonts;
     FakeWindowTree windowTree;
+    FakeWindowTitles windowTitles;
 
   private:
     Provider provider_;

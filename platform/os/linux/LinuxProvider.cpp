@@ -2,8 +2,8 @@
 
 #include "platform/os/linux/CupsPrinters.h"
 #include "platform/os/linux/FlockMutexes.h"
-#include "platform/os/linux/LibcRandom.h"
 #include "platform/os/linux/FontconfigFonts.h"
+#include "platform/os/linux/LibcRandom.h"
 #include "platform/os/linux/LinuxCpu.h"
 #include "platform/os/linux/LinuxDrives.h"
 #include "platform/os/linux/LinuxFiles.h"
@@ -19,6 +19,7 @@
 #include "platform/os/linux/XcbDesktopSettings.h"
 #include "platform/os/linux/XcbPointer.h"
 #include "platform/os/linux/XcbTopLevelWindows.h"
+#include "platform/os/linux/XcbWindowTitles.h"
 #include "platform/os/linux/XcbWindowTree.h"
 
 namespace os::linux_ {
@@ -45,7 +46,8 @@ LinuxProvider::LinuxProvider()
       locale_(std::make_unique<SystemLocale>()),
       printers_(std::make_unique<CupsPrinters>()),
       fonts_(std::make_unique<FontconfigFonts>()),
-      windowTree_(std::make_unique<XcbWindowTree>(*x_)) {
+      windowTree_(std::make_unique<XcbWindowTree>(*x_)),
+      windowTitles_(std::make_unique<XcbWindowTitles>(*x_)) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -67,6 +69,7 @@ LinuxProvider::LinuxProvider()
     provider_.printers = printers_.get();
     provider_.fonts = fonts_.get();
     provider_.windowTree = windowTree_.get();
+    provider_.windowTitles = windowTitles_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

@@ -41,6 +41,7 @@ class LinuxProvider final {
     std::unique_ptr<Printers> printers_;
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<WindowTree> windowTree_;
+    std::unique_ptr<WindowTitles> windowTitles_;
     Provider provider_;
 };
 

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "platform/os/fake/FakeFiles.h"
 #include "platform/os/linux/LinuxFiles.h"
 #include "platform/text/Gbk.h"
 #include "platform/vcl/Exception.h"
@@ -286,12 +287,54 @@ TEST_F(IniFileTest, UnreadableFileIsNeverReplaced) {
               1);  // no leftovers
 }
 
+// A file without any write bit is read-only for everyone, root included.
 TEST_F(IniFileTest, ReadOnlyFileIsRefusedAndKept) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     Put("[SET]\nTit=x\n");
-    fs::permissions(path, fs::perms::owner_read);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_THROW(vcl::TIniFile(files, path).WriteString("SET", "ShowGG", "1"), vcl::Exception);
     EXPECT_EQ(Get(), "[SET]\nTit=x\n");
 }
+
+TEST_F(IniFileTest, WritingTheValueAlreadyThereStillWrites) {
+    // As the system's profile strings do: a read-only file refuses even an unchanged value.
+    Put("[SET]\nShowGG=1\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    try {
+        vcl::TIniFile(files, path).WriteString("SET", "ShowGG", "1");
+        ADD_FAILURE() << "the write was skipped";
+    } catch (const vcl::Exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    }
+    EXPECT_EQ(Get(), "[SET]\nShowGG=1\n");
+}
+
+// Quotes around a whole value are the system's way to keep its blanks: one pair goes.
+struct QuoteCase {
+    const char* line;
+    const char* value;
+};
+
+class IniQuoteTest : public ::testing::TestWithParam<QuoteCase> {};
+
+TEST_P(IniQuoteTest, OnePairOfQuotesIsDropped) {
+    os::fake::FakeFiles files;
+    files.files["Quillet.dll"] = std::string("[SET]\n") + GetParam().line + "\n";
+    EXPECT_EQ(vcl::TIniFile(files, "Quillet.dll").ReadString("SET", "Tit", "default"),
+              GetParam().value)
+        << GetParam().line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IniQuoteTest,
+    ::testing::Values(QuoteCase{"Tit=\"Orrel 公告\"", "Orrel 公告"},
+                      QuoteCase{"Tit='Orrel'", "Orrel"},
+                      QuoteCase{"Tit=\"  blanks kept  \"", "  blanks kept  "},
+                      QuoteCase{"Tit = \"trimmed outside\"  ", "trimmed outside"},
+                      QuoteCase{"Tit=\"\"", ""}, QuoteCase{"Tit=''", ""},
+                      // only one pair, and only a matching one
+                      QuoteCase{"Tit=\"\"twice\"\"", "\"twice\""},
+                      QuoteCase{"Tit=\"mixed'", "\"mixed'"}, QuoteCase{"Tit=\"", "\""},
+                      QuoteCase{"Tit=say \"hi\"", "say \"hi\""},
+                      QuoteCase{"Tit=\"a\" and \"b\"", "a\" and \"b"}));
 
 }  // namespace
