@@ -1,6 +1,7 @@
 // The dynamic group of the real program on the X display: its memory lines against
-// /proc/meminfo, its processor line under a busy loop, and the environment pane. The texts
-// are read the way a screen reader reads them, over the accessibility bus (AT-SPI).
+// /proc/meminfo, its processor line under a busy loop, and the environment pane. The labels
+// are read the way a screen reader reads them, over the accessibility bus (AT-SPI); the pane
+// is copied as a user copies it.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -36,9 +38,9 @@ class DynamicGroupE2e : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        if (e2e::Run("for t in gdbus dbus-daemon xdotool; do command -v $t; done | wc -l") != "3\n")
-            GTEST_SKIP() << "needs gdbus, dbus-daemon and xdotool";
-        bus = std::make_unique<AccessibilityBus>();
+        if (e2e::Run("for t in dbus-daemon xdotool xclip; do command -v $t; done | wc -l") != "3\n")
+            GTEST_SKIP() << "needs dbus-daemon, xdotool and xclip";
+        bus = std::make_unique<e2e::AccessibilityBus>();
         if (!bus->Ok()) GTEST_SKIP() << "no accessibility bus (at-spi2-core)";
         // A copy of its own: the companion beside the built program must not start.
         vantrelCopy = dir.Path() + "/Vantrel";
@@ -53,21 +55,21 @@ class DynamicGroupE2e : public ::testing::Test {
         auto vantrel =
             std::make_unique<e2e::Process>(program.empty() ? vantrelCopy : program, args);
         EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
-        const std::string focus =
-            "xdotool search --name '^" + std::string(kMainCaption) + "$' windowfocus --sync ";
-        e2e::Run(focus + "key alt+f Return");
-        std::this_thread::sleep_for(300ms);
-        e2e::Run(focus + "key alt+d Return");
+        EXPECT_TRUE(e2e::OpenMenu(kMainCaption, "alt+f"));
+        EXPECT_TRUE(e2e::PickInMenu("Return"));
+        EXPECT_TRUE(e2e::OpenMenu(kMainCaption, "alt+d"));
+        EXPECT_TRUE(e2e::PickInMenu("Return"));
         return vantrel;
     }
 
-    // Waits until one look at the program shows a label matching each pattern; returns
-    // their matches in the order of the patterns, or nothing on timeout. `seen` gets the
-    // labels' texts for messages.
-    std::optional<std::vector<std::smatch>> WaitForLabels(const std::vector<std::string>& patterns,
-                                                          std::vector<std::string>& seen,
-                                                          std::chrono::milliseconds timeout = 30s) {
+    // Waits until one look at the program shows a label matching each pattern, and their
+    // matches satisfy `accept` when given; returns the matches in the order of the patterns,
+    // or nothing on timeout. `seen` gets the labels' texts for messages.
+    std::optional<std::vector<std::smatch>> WaitForLabels(
+        const std::vector<std::string>& patterns, std::vector<std::string>& seen,
+        const std::function<bool(const std::vector<std::smatch>&)>& accept = {}) {
         seen.assign(patterns.size(), {});
+        std::vector<std::smatch> matches;
         const bool found = e2e::WaitFor(
             [&] {
                 const auto nodes = bus->Tree();
@@ -79,17 +81,42 @@ class DynamicGroupE2e : public ::testing::Test {
                             ++matched;
                             break;
                         }
-                return matched == patterns.size();
+                if (matched != patterns.size()) return false;
+                matches.assign(patterns.size(), {});
+                for (std::size_t i = 0; i < patterns.size(); ++i)
+                    std::regex_match(seen[i], matches[i], std::regex(patterns[i]));
+                return !accept || accept(matches);
             },
-            timeout);
+            30s);
         if (!found) return std::nullopt;
-        std::vector<std::smatch> matches(patterns.size());
-        for (std::size_t i = 0; i < patterns.size(); ++i)
-            std::regex_match(seen[i], matches[i], std::regex(patterns[i]));
         return matches;
     }
 
-    std::unique_ptr<AccessibilityBus> bus;
+    // The environment pane's text, copied as a user copies it: a click into the pane (above
+    // the 28-pixel caption panel and the 25-pixel status bar), select all, copy.
+    std::string CopyEnvironmentPane() {
+        const std::string info = e2e::Run(std::string("xwininfo -name '") + kMainCaption + "'");
+        std::smatch x, y, w, h;
+        if (!std::regex_search(info, x, std::regex(R"(Absolute upper-left X:\s+(\d+))")) ||
+            !std::regex_search(info, y, std::regex(R"(Absolute upper-left Y:\s+(\d+))")) ||
+            !std::regex_search(info, w, std::regex(R"(Width:\s+(\d+))")) ||
+            !std::regex_search(info, h, std::regex(R"(Height:\s+(\d+))")))
+            return {};
+        const int px = std::stoi(x[1]) + std::stoi(w[1]) / 2;
+        const int py = std::stoi(y[1]) + std::stoi(h[1]) - 25 - 28 - 20;
+        std::string copied;
+        e2e::WaitFor(
+            [&] {
+                e2e::Run("xdotool mousemove " + std::to_string(px) + " " + std::to_string(py) +
+                         " click 1 key --clearmodifiers ctrl+a ctrl+c");
+                copied = e2e::Clipboard();
+                return copied.find("PATH=") != std::string::npos;
+            },
+            10s);
+        return copied;
+    }
+
+    std::unique_ptr<e2e::AccessibilityBus> bus;
     e2e::TempDir dir;
     std::string vantrelCopy;
 };
@@ -167,32 +194,38 @@ TEST_F(DynamicGroupE2e, ABusyLoopRaisesTheShownProcessorLoad) {
     std::vector<std::string> seen;
     ASSERT_TRUE(WaitForLabels({kProcessor}, seen)) << seen[0];
 
+    // The loop alone keeps one of `cpus` processors busy: the line reaches that share within
+    // a few ticks.
     e2e::Process busy("/bin/sh", {"-c", "while :; do :; done"});
-    std::this_thread::sleep_for(2500ms);  // two ticks with the loop running
-    const auto shown = WaitForLabels({kProcessor}, seen);
-    ASSERT_TRUE(shown) << seen[0];
-    // The loop alone keeps one of `cpus` processors busy.
-    EXPECT_GE(Number((*shown)[0][1]), static_cast<std::uint64_t>(80 / cpus)) << seen[0];
+    const auto busyShare = static_cast<std::uint64_t>(80 / cpus);
+    const auto shown = WaitForLabels({kProcessor}, seen,
+                                     [&](const auto& m) { return Number(m[0][1]) >= busyShare; });
+    EXPECT_TRUE(shown) << seen[0];
 }
 
-TEST_F(DynamicGroupE2e, AnEnvironmentVariableAppearsInThePane) {
+TEST_F(DynamicGroupE2e, EnvironmentVariablesAppearInThePaneAsWritten) {
     std::string value;
     for (int i = 0; i < 30; ++i) value += "segment" + std::to_string(i) + "/";
     const std::string entry = "VANTREL_E2E_MARK=" + value;
     setenv("VANTREL_E2E_MARK", value.c_str(), 1);
+    // "简体中文" in GBK, as a program of a Chinese system writes it.
+    setenv("VANTREL_E2E_GBK", "\xBC\xF2\xCC\xE5\xD6\xD0\xCE\xC4", 1);
     auto vantrel = StartOnTheGroup();
     unsetenv("VANTREL_E2E_MARK");
+    unsetenv("VANTREL_E2E_GBK");
 
     std::vector<std::string> seen;
     ASSERT_TRUE(WaitForLabels({kPhysical}, seen));
-    std::optional<AccessibilityBus::Node> memo;
-    for (const auto& node : bus->Tree())
-        if (bus->Description(node) == "操作系统环境变量。") memo = node;
-    ASSERT_TRUE(memo) << "no control with the pane's hint";
-    std::string text = bus->Text(*memo);
-    ASSERT_NE(text.find("VANTREL_E2E_MARK="), std::string::npos) << text;
-    std::erase(text, '\n');  // a long entry comes back in the pane's displayed lines
-    EXPECT_NE(text.find(entry), std::string::npos);
+    const std::string copied = CopyEnvironmentPane();
+    std::vector<std::string> lines;
+    std::istringstream in(copied);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const auto has = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    // A long entry wraps in the pane and copies as the one line it is.
+    EXPECT_TRUE(has(entry)) << copied;
+    EXPECT_TRUE(has("VANTREL_E2E_GBK=简体中文")) << copied;
 }
 
 }  // namespace

@@ -61,15 +61,24 @@ class HelpE2e : public ::testing::Test {
         EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
         e2e::Run(std::string("xdotool search --name '^") + kMainCaption +
                  "$' windowfocus --sync 2>/dev/null");
-        std::this_thread::sleep_for(300ms);
         return vantrel;
     }
-    // Opens the menu "相关[&A]" and picks its item number `index` (0 = "查看荣誉榜...").
+    // Opens the menu "相关[&A]" and picks its item number `index` (0 = "查看荣誉榜...");
+    // the menu must open and close again.
     static void PickHelpMenuItem(int index) {
-        e2e::Run("xdotool key --clearmodifiers alt+a");
-        std::this_thread::sleep_for(500ms);
-        for (int i = 0; i < index; ++i) e2e::Run("xdotool key Down");
-        e2e::Run("xdotool key Return");
+        ASSERT_TRUE(e2e::OpenMenu(kMainCaption, "alt+a")) << "the menu did not open";
+        std::string keys;
+        for (int i = 0; i < index; ++i) keys += "Down ";
+        ASSERT_TRUE(e2e::PickInMenu(keys + "Return")) << "the menu did not close";
+    }
+    // A window other than the main window, or a companion started from our folder.
+    bool SomethingElseAppears(std::chrono::milliseconds within) {
+        return e2e::WaitFor(
+            [this] {
+                return e2e::MappedTitles() != std::vector<std::string>{kMainCaption} ||
+                       !e2e::Run("pgrep -f '^" + dir.Path() + "/Quillet( |$)'").empty();
+            },
+            within);
     }
     void TearDown() override {
         // The companion runs detached from us; end the copies started from our folder, one
@@ -88,20 +97,18 @@ TEST_F(HelpE2e, StartsOnTheFeaturesTopic) {
     // Click into the help pane, select everything and copy it, as a user would.
     const Geometry main = GeometryOf(kMainCaption);
     ASSERT_GT(main.width, 0);
-    e2e::Run("xdotool mousemove " + std::to_string(main.x + main.width - 150) + " " +
-             std::to_string(main.y + main.height / 2) + " click 1");
-    std::this_thread::sleep_for(300ms);
-    e2e::Run("xdotool key --clearmodifiers ctrl+a ctrl+c");
-
     std::string expected = ReadFile(std::string(VANTREL_SOURCE_DIR) + "/resources/help/topic3.txt");
     while (!expected.empty() && expected.back() == '\n') expected.pop_back();
     std::string copied;
     e2e::WaitFor(
         [&] {
-            copied = e2e::Run("xclip -o -selection clipboard 2>/dev/null");
-            return !copied.empty();
+            e2e::Run("xdotool mousemove " + std::to_string(main.x + main.width - 150) + " " +
+                     std::to_string(main.y + main.height / 2) +
+                     " click 1 key --clearmodifiers ctrl+a ctrl+c");
+            copied = e2e::Clipboard();
+            return copied == expected;
         },
-        5s);
+        10s);
     EXPECT_EQ(copied, expected);
     EXPECT_TRUE(vantrel->Running());
 }
@@ -117,8 +124,7 @@ TEST_F(HelpE2e, HonourRollStartsTheCompanionWithItsCheckBox) {
     std::ofstream(settings) << "[SET]\r\nShowGG=1\r\n";
 
     auto vantrel = Start();
-    std::this_thread::sleep_for(1s);
-    ASSERT_FALSE(e2e::WindowMapped(kCompanionCaption));
+    ASSERT_FALSE(e2e::WaitFor([] { return e2e::WindowMapped(kCompanionCaption); }, 1s));
 
     PickHelpMenuItem(0);
     EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kCompanionCaption); }));
@@ -131,11 +137,9 @@ TEST_F(HelpE2e, HonourRollStartsTheCompanionWithItsCheckBox) {
 TEST_F(HelpE2e, HonourRollWithoutTheCompanionDoesNothing) {
     auto vantrel = Start();
     PickHelpMenuItem(0);
-    std::this_thread::sleep_for(1500ms);
-    EXPECT_TRUE(vantrel->Running());
-    EXPECT_EQ(e2e::Run("pgrep -P " + std::to_string(vantrel->Pid())), "");
     // The main window only: no companion, no message box.
-    EXPECT_EQ(e2e::MappedTitles(), std::vector<std::string>{kMainCaption});
+    EXPECT_FALSE(SomethingElseAppears(1500ms)) << e2e::MappedTitles().size() << " windows";
+    EXPECT_TRUE(vantrel->Running());
 }
 
 TEST_F(HelpE2e, AboutWindowOpensCentredAndItsClosePanelClosesIt) {
@@ -152,10 +156,30 @@ TEST_F(HelpE2e, AboutWindowOpensCentredAndItsClosePanelClosesIt) {
     // Press on the close panel, release far away: it closes all the same.
     e2e::Run("xdotool mousemove " + std::to_string(about.x + about.width / 2) + " " +
              std::to_string(about.y + about.height - 8) + " mousedown 1");
-    std::this_thread::sleep_for(200ms);
-    EXPECT_TRUE(e2e::WindowMapped("关于"));
+    EXPECT_FALSE(e2e::WaitFor([] { return !e2e::WindowMapped("关于"); }, 300ms))
+        << "closed on the press";
     e2e::Run("xdotool mousemove 5 5 mouseup 1");
     EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("关于"); }, 5s));
+    EXPECT_TRUE(vantrel->Running());
+}
+
+TEST_F(HelpE2e, StartUpPictureFromTheMenuIsCentredAndClosesOnARelease) {
+    auto vantrel = Start();
+    PickHelpMenuItem(3);  // "启动申明..."
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("StaPIC"); }));
+    std::istringstream dimensions(e2e::Run("xdpyinfo | awk '/dimensions:/{print $2}' | tr x ' '"));
+    int width = 0, height = 0;
+    dimensions >> width >> height;
+    ASSERT_GT(width, 0);
+    const Geometry picture = GeometryOf("StaPIC");
+    // (screen - size) / 2, rounded down: 284, 214 on a 1024 x 768 screen.
+    EXPECT_EQ(picture.width, 455);
+    EXPECT_EQ(picture.height, 340);
+    EXPECT_EQ(picture.x, (width - 455) / 2);
+    EXPECT_EQ(picture.y, (height - 340) / 2);
+    e2e::Run("xdotool mousemove " + std::to_string(picture.x + 200) + " " +
+             std::to_string(picture.y + 150) + " click 1");
+    EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("StaPIC"); }, 5s));
     EXPECT_TRUE(vantrel->Running());
 }
 

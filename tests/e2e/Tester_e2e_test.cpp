@@ -84,9 +84,8 @@ class TesterE2e : public ::testing::Test {
         vantrel = std::make_unique<e2e::Process>(program);
         ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("TovikriziV2.00"); }));
         // 检测[&M] -> 启动『显示器检测』
-        e2e::Run("xdotool search --name '^TovikriziV2.00$' windowfocus --sync key alt+m");
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        e2e::Run("xdotool key Return");
+        ASSERT_TRUE(e2e::OpenMenu("TovikriziV2.00", "alt+m"));
+        ASSERT_TRUE(e2e::PickInMenu("Return"));
         ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("显示器检测小精灵"); }));
         ASSERT_TRUE(e2e::WaitFor([&] {
             g = GrabScreen(file);

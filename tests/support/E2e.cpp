@@ -117,6 +117,29 @@ bool WindowMapped(const std::string& title) {
     return out.find("IsViewable") != std::string::npos;
 }
 
+bool MenuOpen() {
+    // Menus are override-redirect windows that say what they are in _NET_WM_WINDOW_TYPE.
+    return Run("for w in $(xwininfo -root -children 2>/dev/null | awk '/^ +0x/{print $1}'); do "
+               "xprop -id $w _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' && "
+               "xwininfo -id $w 2>/dev/null | grep -q IsViewable && echo open && break; "
+               "done") == "open\n";
+}
+
+bool OpenMenu(const std::string& title, const std::string& keys) {
+    Run("xdotool search --name '^" + title + "$' windowfocus --sync key --clearmodifiers " + keys +
+        " 2>/dev/null");
+    return WaitFor(MenuOpen, std::chrono::seconds(10));
+}
+
+bool PickInMenu(const std::string& keys) {
+    Run("xdotool key " + keys);
+    return WaitFor([] { return !MenuOpen(); }, std::chrono::seconds(10));
+}
+
+std::string Clipboard() {
+    return Run("xclip -o -selection clipboard 2>/dev/null");
+}
+
 TempDir::TempDir() {
     char pattern[] = "/tmp/vantrel-e2e-XXXXXX";
     path_ = mkdtemp(pattern);

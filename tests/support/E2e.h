@@ -47,6 +47,17 @@ std::string TopMostMappedTitle();
 // True when a viewable top-level window with exactly this title exists.
 bool WindowMapped(const std::string& title);
 
+// True while a menu is open: a viewable top-level window of one of the menu window types.
+bool MenuOpen();
+// Gives the window titled `title` the keyboard, presses `keys` ("alt+a") and waits until a
+// menu has opened; false when none did.
+bool OpenMenu(const std::string& title, const std::string& keys);
+// Presses `keys` ("Down Return") in the open menu and waits until it has closed; false when
+// it stayed open.
+bool PickInMenu(const std::string& keys);
+// The text on the clipboard (xclip); empty when there is none.
+std::string Clipboard();
+
 // A fresh folder under /tmp, removed when the object goes.
 class TempDir {
   public:

@@ -32,6 +32,36 @@ bool MessageBoxShown() {
     return !e2e::Run("xdotool search --onlyvisible --name '^TovikriziV2.0$' 2>/dev/null").empty();
 }
 
+// The shown message box's text, copied from it with Ctrl+C as from any message box; empty
+// until a box with `text` is up.
+std::string MessageBoxText(const std::string& text) {
+    std::string copied;
+    e2e::WaitFor([&] {
+        e2e::Run(
+            "xdotool search --onlyvisible --name '^TovikriziV2.0$' windowfocus --sync key "
+            "--clearmodifiers ctrl+c 2>/dev/null");
+        copied = e2e::Clipboard();
+        return copied.find(text) != std::string::npos;
+    });
+    return copied;
+}
+
+// Colours of the screen's pixels in a rectangle, 0xRRGGBB, row by row.
+std::vector<unsigned> Pixels(int x, int y, int width, int height) {
+    std::vector<unsigned> colours;
+    std::istringstream lines(e2e::Run("import -window root -depth 8 -crop " +
+                                      std::to_string(width) + "x" + std::to_string(height) + "+" +
+                                      std::to_string(x) + "+" + std::to_string(y) +
+                                      " txt:- 2>/dev/null"));
+    static const std::regex colour(R"(#([0-9A-F]{6}))");
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (line.starts_with("#") || !std::regex_search(line, m, colour)) continue;
+        colours.push_back(std::stoul(m[1], nullptr, 16));
+    }
+    return colours;
+}
+
 bool HasWindowOfClass(const std::string& cls) {
     for (const auto& line : e2e::TopLevelWindows())
         if (line.find("\t" + cls + "\t") != std::string::npos) return true;
@@ -162,6 +192,9 @@ class VantrelProcessE2e : public ProcessListE2e {
     void SetUp() override {
         ProcessListE2e::SetUp();
         if (IsSkipped()) return;
+        for (const char* tool : {"xdotool", "xclip", "import"})
+            if (e2e::Run(std::string("command -v ") + tool).empty())
+                GTEST_SKIP() << tool << " not installed";
         // A folder of its own, readable by everyone (one test runs the program as another user).
         chmod(dir.Path().c_str(), 0755);
         program = dir.Path() + "/Vantrel";
@@ -200,19 +233,38 @@ class VantrelProcessE2e : public ProcessListE2e {
     static void Click(int x, int y) {
         e2e::Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
     }
-    // Lists the windows, selects the front line and clicks the hand button.
+    // Lists the windows, selects the front line and clicks the hand button, each step once
+    // the screen shows the one before it.
     void TerminateFrontLine(int left, int top) {
-        Click(left + 3 + 12, top + 13);  // SpeedButton4: list
-        std::this_thread::sleep_for(300ms);
-        Click(left + 60, top + 27 + 22 + 5 + 2 + 6);  // the first line of ListBox1
+        const int row = top + 27 + 22 + 5 + 2;  // the first line of ListBox1, 13 high
+        Click(left + 3 + 12, top + 13);         // SpeedButton4: list
+        ASSERT_TRUE(e2e::WaitFor(
+            [&] {
+                // The line's text: dark pixels where the PID stands.
+                for (unsigned c : Pixels(left + 4, row, 60, 13))
+                    if ((c >> 16) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60)
+                        return true;
+                return false;
+            },
+            10s))
+            << "the list was not filled";
+        Click(left + 60, row + 6);
         e2e::Run("xdotool key Home");
-        std::this_thread::sleep_for(300ms);
+        ASSERT_TRUE(e2e::WaitFor(
+            [&] {
+                // The selected line's highlight: bluish across the row.
+                int highlighted = 0;
+                for (unsigned c : Pixels(left + 4, row + 2, 480, 9))
+                    highlighted += (c & 0xFF) > (c >> 16) + 0x40;
+                return highlighted > 1000;
+            },
+            10s))
+            << "the line was not selected";
         Click(left + 121 + 12, top + 13);  // SpeedButton1: terminate
     }
     void OpenProcessGroup() {
-        e2e::Run("xdotool search --name '^TovikriziV2.00$' windowfocus --sync key alt+p");
-        std::this_thread::sleep_for(300ms);
-        e2e::Run("xdotool key Return");
+        ASSERT_TRUE(e2e::OpenMenu("TovikriziV2.00", "alt+p"));
+        ASSERT_TRUE(e2e::PickInMenu("Return"));
     }
     e2e::TempDir dir;
     std::string program;
@@ -230,7 +282,8 @@ TEST_F(VantrelProcessE2e, TerminatingTheHelpersLineEndsTheHelper) {
 
     TerminateFrontLine(left, top);
     EXPECT_EQ(victim.Wait(10s), 128 + SIGKILL);
-    EXPECT_TRUE(e2e::WaitFor(MessageBoxShown));  // the message box
+    EXPECT_TRUE(e2e::WaitFor(MessageBoxShown));
+    EXPECT_NE(MessageBoxText("Tovik提示：进程成功地终止了！"), "");
     e2e::Run("xdotool key Return");
     EXPECT_TRUE(vantrel.Running());
 }
@@ -260,7 +313,12 @@ TEST_F(VantrelProcessE2e, AProcessWeMayNotSignalGetsTheWarningAndNothingDies) {
     ASSERT_TRUE(e2e::WaitFor([] { return HasWindowOfClass("GuardedClass"); }));
 
     TerminateFrontLine(left, top);
-    EXPECT_TRUE(e2e::WaitFor(MessageBoxShown));  // the warning
+    EXPECT_TRUE(e2e::WaitFor(MessageBoxShown));
+    // The stale-line warning, not "不能终止": the process could not be opened for ending.
+    const std::string warning =
+        "Tovik警告：\n\n你所选的进程已经过时，不便关闭或关闭出错！\n请点击刷新后重新选择！";
+    const std::string copied = MessageBoxText(warning);
+    EXPECT_NE(copied.find(warning), std::string::npos) << copied;
     EXPECT_EQ(victim.Wait(1s), -1);
     EXPECT_TRUE(victim.Running());
     EXPECT_TRUE(vantrel.Running());

@@ -9,7 +9,6 @@
 #include <optional>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #include "platform/os/Cpu.h"
 #include "platform/os/linux/LinuxProvider.h"
@@ -176,10 +175,8 @@ TEST(CpuReportProgramE2e, PaneCopiedFromTheProgramHoldsTheReport) {
     const auto pointer = [] { return e2e::Run("xdotool getmouselocation --shell"); };
     e2e::Run("xdotool mousemove 1 1");
     const std::string parked = pointer();
-    e2e::Run(std::string("xdotool search --name '^") + kMainCaption +
-             "$' windowfocus --sync key --clearmodifiers alt+j");
-    std::this_thread::sleep_for(300ms);  // the menu opens on the key's release
-    e2e::Run("xdotool key Down Return");
+    ASSERT_TRUE(e2e::OpenMenu(kMainCaption, "alt+j"));
+    ASSERT_TRUE(e2e::PickInMenu("Down Return"));
     // After the report the pointer stands on the pane's scroll bar.
     ASSERT_TRUE(e2e::WaitFor([&] { return pointer() != parked; }));
     std::map<std::string, int> at;

@@ -205,10 +205,9 @@ class ListsInTheProgramE2e : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        if (e2e::Run(
-                "for t in gdbus dbus-daemon xdotool fc-list; do command -v $t; done | wc -l") !=
-            "4\n")
-            GTEST_SKIP() << "needs gdbus, dbus-daemon, xdotool and fc-list";
+        if (e2e::Run("for t in dbus-daemon xdotool fc-list; do command -v $t; done | wc -l") !=
+            "3\n")
+            GTEST_SKIP() << "needs dbus-daemon, xdotool and fc-list";
         bus = std::make_unique<e2e::AccessibilityBus>();
         if (!bus->Ok()) GTEST_SKIP() << "no accessibility bus (at-spi2-core)";
         program = dir.Path() + "/Vantrel";  // a copy of its own: no companion beside it
