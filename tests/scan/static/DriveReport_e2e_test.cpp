@@ -19,7 +19,6 @@
 #include <map>
 #include <optional>
 #include <sstream>
-#include <thread>
 
 #include "platform/os/linux/LinuxDrives.h"
 #include "platform/text/DriveKinds.h"
@@ -391,10 +390,7 @@ std::unique_ptr<e2e::Process> StartOnTheDriveReport(const std::string& dir) {
     if (!fs::exists(program)) fs::copy_file(e2e::BinDir() + "/Vantrel", program);
     auto vantrel = std::make_unique<e2e::Process>(program);
     if (!e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); })) return vantrel;
-    e2e::Run("xdotool search --name '^" + std::string(kMainCaption) +
-             "$' windowfocus --sync key --clearmodifiers alt+j");
-    std::this_thread::sleep_for(500ms);
-    e2e::Run("xdotool key Down Down Return");
+    if (e2e::OpenMenu(kMainCaption, "alt+j")) e2e::PickInMenu("Down Down Return");
     return vantrel;
 }
 
@@ -454,10 +450,7 @@ TEST(DriveReportE2e, TheProgramReportsAHungMountAndStillQuits) {
             for (const auto& [label, value] : Block(SplitLines(CopyTheReport()), letter))
                 result += label + "=" + value + "\n";
             // 文件 > 退出程序, the menu's last item, while the mount still hangs.
-            e2e::Run("xdotool search --name '^" + std::string(kMainCaption) +
-                     "$' windowfocus --sync key --clearmodifiers alt+f");
-            std::this_thread::sleep_for(500ms);
-            e2e::Run("xdotool key Up Return");
+            if (e2e::OpenMenu(kMainCaption, "alt+f")) e2e::PickInMenu("Up Return");
             result += "exit=" + std::to_string(vantrel->Wait(20s)) + "\n";
             result +=
                 "windowGone=" +

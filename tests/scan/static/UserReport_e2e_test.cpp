@@ -145,7 +145,8 @@ TEST_F(UserReportE2e, TheWholeHostNameShowsAndCopiesWithItsWrappedLines) {
         {"-u", "sh", "-c", "hostname " + host + " && TMPDIR=" + temp + " exec " + program});
     ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("TovikriziV2.00"); }));
     // 固态 > 用户信息, then select the whole pane and copy it, as a user would.
-    e2e::Run("xdotool search --name '^TovikriziV2.00$' windowfocus --sync key alt+j Return");
+    ASSERT_TRUE(e2e::OpenMenu("TovikriziV2.00", "alt+j"));
+    ASSERT_TRUE(e2e::PickInMenu("Return"));
     const Place main = PlaceOf("TovikriziV2.00");
     ASSERT_GT(main.width, 0);
     std::string copied;
