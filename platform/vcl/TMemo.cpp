@@ -101,15 +101,9 @@ void TMemo::SetLines(const std::vector<std::string>& lines) {
     cells_ = WidthInCells();
     logical_ = lines;
     displayed_.clear();
-    QString text;
-    for (const auto& line : logical_) {
-        for (auto& piece : Wrap(line)) {
-            if (!displayed_.empty()) text += QLatin1Char('\n');
-            text += QString::fromStdString(piece);
-            displayed_.push_back(std::move(piece));
-        }
-    }
-    setPlainText(text);
+    softBreakAfter_.clear();
+    for (const auto& line : logical_) AppendPieces(line);
+    setPlainText(DrawnText());
 }
 
 std::vector<std::string> TMemo::Lines() const {
@@ -126,17 +120,21 @@ std::vector<std::string> TMemo::Lines() const {
     return lines;
 }
 
-void TMemo::Redisplay() {
-    displayed_.clear();
-    softBreakAfter_.clear();
-    for (const auto& line : logical_) AppendPieces(line);
+QString TMemo::DrawnText() const {
     QString text;
     for (size_t i = 0; i < displayed_.size(); ++i) {
         if (i) text += QLatin1Char('\n');
         text += Drawn(displayed_[i]);
     }
+    return text;
+}
+
+void TMemo::Redisplay() {
+    displayed_.clear();
+    softBreakAfter_.clear();
+    for (const auto& line : logical_) AppendPieces(line);
     const int scroll = verticalScrollBar()->value();
-    setPlainText(text);
+    setPlainText(DrawnText());
     verticalScrollBar()->setValue(scroll);
 }
 

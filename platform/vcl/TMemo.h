@@ -46,6 +46,8 @@ class TMemo : public QPlainTextEdit {
     std::vector<std::string> Wrap(const std::string& line) const;
     void Redisplay();
     void AppendPieces(const std::string& line);
+    // The displayed lines as the view holds them, one block each.
+    QString DrawnText() const;
     // Offsets in the logical text (displayed lines joined by line feeds, soft breaks left out)
     // and positions in the view. At a soft break, `late` picks the start of the lower line.
     int LogicalOffset(int position) const;
