@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <chrono>
 
 #include "app/ReportLayout.h"
 #include "app/TFormMain.h"
@@ -28,9 +29,19 @@ std::vector<std::string> ItemsOf(const QListWidget& list) {
     return items;
 }
 
+// Runs `step` and records how long it took under `name`.
+template <typename Step>
+void Timed(std::vector<ReportStepTime>& times, const char* name, Step&& step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    times.push_back(
+        {name, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                   .count()});
+}
+
 }  // namespace
 
-void RunStartupReport(TFormMain& form) {
+void RunStartupReport(TFormMain& form, std::vector<ReportStepTime>& times) {
     const os::Provider& os = form.Provider();
     // The regional settings as they stand when the program starts.
     const LocaleItems regional = MakeLocaleItems(os.locale->Read());
@@ -42,26 +53,26 @@ void RunStartupReport(TFormMain& form) {
     b.startDate = now();
     StaticGroup& s = *form.Static;
     const auto pane = [&s] { return s.Memo4->Lines(); };
-    s.SpeedButton10Click();
+    Timed(times, "processor", [&] { s.SpeedButton10Click(); });
     b.processor = pane();
-    s.SpeedButton9Click();
+    Timed(times, "drives", [&] { s.SpeedButton9Click(); });
     b.drives = pane();
-    s.SpeedButton14Click();
+    Timed(times, "printers", [&] { s.SpeedButton14Click(); });
     b.printers = pane();
-    s.SpeedButton11Click();
+    Timed(times, "user", [&] { s.SpeedButton11Click(); });
     b.user = pane();
-    s.SpeedButton15Click();
+    Timed(times, "fonts", [&] { s.SpeedButton15Click(); });
     b.fonts = pane();
-    s.SpeedButton13Click();
+    Timed(times, "time and locale", [&] { s.SpeedButton13Click(); });
     b.timeAndLocale = pane();
 
-    form.Process->SpeedButton4Click();
+    Timed(times, "processes", [&] { form.Process->SpeedButton4Click(); });
     b.processes = ItemsOf(*form.Process->ListBox1);
-    form.Classes->SpeedButton39Click();
+    Timed(times, "window classes", [&] { form.Classes->SpeedButton39Click(); });
     b.classes = form.Classes->Memo5->Lines();
 
     DynamicGroup& d = *form.Dynamic;
-    form.SetActiveGroup(kDynamicGroup);
+    Timed(times, "dynamic resources", [&] { form.SetActiveGroup(kDynamicGroup); });
     b.physicalMemory = d.Label1->text().toStdString();
     b.pageFile = d.Label5->text().toStdString();
     b.virtualMemory = d.Label6->text().toStdString();
@@ -73,6 +84,8 @@ void RunStartupReport(TFormMain& form) {
 
     form.ReportFinished = true;
     const std::string path = os::FolderOf(os.shell->ExecutablePath()) + kReportFileName;
-    if (!os.files->WriteWhole(path, ReportFileBytes(ReportLines(b))).ok)
-        throw vcl::Exception(vcl::Format(vcl::kCannotCreateFile, path));
+    bool written = false;
+    Timed(times, "file",
+          [&] { written = os.files->WriteWhole(path, ReportFileBytes(ReportLines(b))).ok; });
+    if (!written) throw vcl::Exception(vcl::Format(vcl::kCannotCreateFile, path));
 }

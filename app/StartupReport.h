@@ -2,9 +2,19 @@
 // The startup detection report: every scanner once, in the report's order, with what each
 // left in its pane, list or labels gathered, then the file written beside the program.
 
+#include <string>
+#include <vector>
+
 class TFormMain;
+
+// How long one step of the report took, for start-up measurements.
+struct ReportStepTime {
+    std::string step;  // the scanner, or "file" for writing the report
+    double ms;
+};
 
 // Runs the report on `form` while it is being created. A scanner's exception ends the run
 // there, before the file is written and with ReportFinished still false; a file that cannot
 // be written raises "Cannot create file %s" with its full path, ReportFinished already true.
-void RunStartupReport(TFormMain& form);
+// Each step's time is appended to `times` as soon as the step has ended.
+void RunStartupReport(TFormMain& form, std::vector<ReportStepTime>& times);

@@ -140,7 +140,7 @@ void TFormMain::FormCreate() {
     vcl::Application().OnHint = [this](const QString& hint) { SetStatusText(hint); };
     ReportFinished = false;
     if (startupReport_) {
-        RunStartupReport(*this);
+        RunStartupReport(*this, ReportTimes);
     } else {
         ReportFinished = true;
     }

@@ -6,7 +6,9 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
+#include "app/StartupReport.h"
 #include "platform/os/Provider.h"
 #include "platform/vcl/GroupHost.h"
 
@@ -58,7 +60,8 @@ class TFormMain : public QMainWindow, public vcl::GroupHost {
     vcl::TTimer* Timer2;
     vcl::TTimer* Timer3;
     bool ReportFinished = false;
-    vcl::SingleBorder* Border;                        // the fixed single border
+    std::vector<ReportStepTime> ReportTimes;  // how long each step of the start-up report took
+    vcl::SingleBorder* Border;                // the fixed single border
     std::unique_ptr<packs::TLMDSysInfo> LMDSysInfo1;  // system information, from the provider
 
     // Menu items, named as in the menu table.

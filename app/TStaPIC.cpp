@@ -11,8 +11,10 @@ TStaPIC::TStaPIC(QWidget* owner)
     : QDialog(owner, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Dialog) {
     setWindowTitle(QStringLiteral("StaPIC"));
     setFixedSize(455, 340);
-    setStyleSheet(QStringLiteral("TStaPIC { background: blue; }"));
-    setAttribute(Qt::WA_StyledBackground);
+    QPalette blue = palette();
+    blue.setColor(QPalette::Window, Qt::blue);
+    setPalette(blue);
+    setAutoFillBackground(true);
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 454, 340);
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/startup.jpg")));

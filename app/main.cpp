@@ -1,8 +1,10 @@
 // Entry of Vantrel: start-up picture, single-instance guard, title, main window, message loop.
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QIcon>
 #include <QThread>
+#include <cstdio>
 #include <memory>
 
 #include "app/TFormMain.h"
@@ -14,6 +16,18 @@
 #include "platform/text/Paths.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/X11Display.h"
+
+namespace {
+
+// With VANTREL_REPORT_TIMINGS set, the time of each step of the start-up report goes to
+// standard error, for start-up measurements.
+void PrintReportTimes(const std::vector<ReportStepTime>& times) {
+    if (!qEnvironmentVariableIsSet("VANTREL_REPORT_TIMINGS")) return;
+    for (const ReportStepTime& t : times)
+        std::fprintf(stderr, "Vantrel: %-18s %8.1f ms\n", t.step.c_str(), t.ms);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (!vcl::RequireX11Display("Vantrel", argc, argv)) return 1;
@@ -29,14 +43,19 @@ int main(int argc, char** argv) {
     try {
         auto staPic = std::make_unique<TStaPIC>(nullptr);
         staPic->show();
-        QCoreApplication::processEvents();  // map and paint it now: the sleep handles no events
-        staPic->repaint();
-        QThread::msleep(1000);
+        QCoreApplication::processEvents();  // map and paint it now: no events are handled
+        staPic->repaint();                  // until the main window shows
+        const QDeadlineTimer pictureSecond(1000, Qt::PreciseTimer);
 
         vcl::Application().Title = QStringLiteral("TovikriziV2.0");
         provider.appWindows->SetTitle(vcl::Application().Title.toStdString());
 
+        // The picture's second is spent building the main window and its report, not asleep
+        // before them: the picture stays for the longer of the two, not for their sum.
         TFormMain formMain(provider, &OneIne1, /*startupReport=*/true);
+        formMain.winId();  // its X window too, so showing it is only the mapping
+        PrintReportTimes(formMain.ReportTimes);
+        QThread::msleep(static_cast<unsigned long>(pictureSecond.remainingTime()));
         staPic.reset();
         formMain.show();
         formMain.activateWindow();  // without a window manager nobody else gives it the keyboard
