@@ -4,7 +4,9 @@
 # Vantrel's main window (the start-up picture maps first), and of the smallest Qt Widgets
 # window, each the median of several runs in this one script. Prints Vantrel's time beyond the
 # start-up picture's 1000 ms, the ratio of that to the minimal program's whole start (goal:
-# at most 1.0), and the time each start-up scanner took in the last run.
+# at most 1.0), the part of it that comes after the picture has been on the screen for its
+# second (the rest is the program's own start before the picture maps), and the time each
+# start-up scanner took in one more run.
 #
 # Usage: bench/startup.sh [build-dir]   (default: build; needs bin/Vantrel, bin/map_clock,
 # bin/minimal_window and bin/window_maker). Always runs on an Xvfb of its own.
@@ -34,34 +36,47 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 cp "$build/bin/Vantrel" "$work/"
 
-"$build/bin/window_maker" --tree "$tops" >"$work/maker.out" &
+mkfifo "$work/maker.fifo"
+"$build/bin/window_maker" --tree "$tops" >"$work/maker.fifo" &
 maker=$!
-until grep -q ready "$work/maker.out" 2>/dev/null; do
-    kill -0 "$maker" || { echo "window_maker failed" >&2; exit 1; }
-    read -r -t 0.05 <&3 || true  # a short wait without sleep(1)'s whole second
-done
+read -r _ <"$work/maker.fifo"  # "ready": every window exists
 
-# Milliseconds until the window named $1 maps, median of $runs starts of the rest.
-median_ms() {
-    local name=$1
-    shift
-    local times=()
+# The median of the numbers on standard input.
+median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
+
+# Starts "$@" $runs times; prints the median time at which the window named $1 maps, and
+# with a second name, the median time from that window's mapping to the first one's.
+timed_starts() {
+    local name=$1 first=$2
+    shift 2
+    local out ends=() gaps=()
     for ((i = 0; i < runs; i++)); do
-        times+=("$("$build/bin/map_clock" "$name" "$@" 2>/dev/null | awk -v n="$name" '$1 == n { print $2 }')")
+        out=$("$build/bin/map_clock" "$name" "$@" 2>/dev/null)
+        ends+=("$(awk -v n="$name" '$1 == n { print $2 }' <<<"$out")")
+        [ "$first" = - ] ||
+            gaps+=("$(awk -v n="$name" -v f="$first" '$1 == f && !p { p = $2 } $1 == n { print $2 - p }' <<<"$out")")
     done
-    printf '%s\n' "${times[@]}" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
+    printf '%s\n' "${ends[@]}" | median
+    [ "$first" = - ] || printf '%s\n' "${gaps[@]}" | median
 }
 
-minimal=$(median_ms MinimalWindow "$build/bin/minimal_window")
-vantrel=$(median_ms TovikriziV2.00 env VANTREL_REPORT_TIMINGS=1 "$work/Vantrel")
+minimal=$(timed_starts MinimalWindow - "$build/bin/minimal_window")
+{
+    read -r vantrel
+    read -r after_picture
+} < <(timed_starts TovikriziV2.00 StaPIC "$work/Vantrel")
 beyond=$(echo "$vantrel - 1000" | bc)
+tail_ms=$(echo "$after_picture - 1000" | bc)
+ratio() { echo "scale=4; $1 / $minimal" | bc; }
 
-printf 'windows below the root on %s: %d\n' "$DISPLAY" $((tops * 5))
-printf '%-40s %8.1f ms\n' "minimal Qt Widgets window" "$minimal"
-printf '%-40s %8.1f ms\n' "Vantrel main window (report written)" "$vantrel"
-printf '%-40s %8.1f ms   ratio to the minimal start %.2f (goal <= 1.0)\n' \
-    "beyond the 1000 ms start-up picture" "$beyond" "$(echo "scale=4; $beyond / $minimal" | bc)"
+printf 'windows below the root on %s: %d, medians of %d starts\n' "$DISPLAY" $((tops * 5)) "$runs"
+printf '%-44s %8.1f ms\n' "minimal Qt Widgets window" "$minimal"
+printf '%-44s %8.1f ms\n' "Vantrel main window (report written)" "$vantrel"
+printf '%-44s %8.1f ms   ratio to the minimal start %.2f (goal <= 1.0)\n' \
+    "beyond 1000 ms" "$beyond" "$(ratio "$beyond")"
+printf '%-44s %8.1f ms   ratio to the minimal start %.2f\n' \
+    "of that, after the picture's mapped second" "$tail_ms" "$(ratio "$tail_ms")"
 [ -s "$work/检测报告.txt" ] || { echo "no report was written" >&2; exit 1; }
 echo "time in each start-up scanner (one more run):"
-"$build/bin/map_clock" TovikriziV2.00 env VANTREL_REPORT_TIMINGS=1 "$work/Vantrel" 2>&1 >/dev/null |
+VANTREL_REPORT_TIMINGS=1 "$build/bin/map_clock" TovikriziV2.00 "$work/Vantrel" 2>&1 >/dev/null |
     grep -F 'ms' || true
