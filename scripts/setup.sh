@@ -16,9 +16,10 @@ tests=(
   libgtest-dev libbenchmark-dev
   xauth x11-xserver-utils wmctrl xdotool xclip xdg-user-dirs
   openbox
-  dbus libglib2.0-bin at-spi2-core
+  dbus at-spi2-core
   fuse3 libfuse3-dev
   locales
+  bc python3
 )
 packages=("${run[@]}")
 [ "${1:-}" = "--run" ] || packages+=("${tests[@]}")
