@@ -137,6 +137,7 @@ void TFormMain::WireGroups() {
 }
 
 void TFormMain::FormCreate() {
+    Dynamic->ClearDiskPanelBuilt();
     vcl::Application().OnHint = [this](const QString& hint) { SetStatusText(hint); };
     ReportFinished = false;
     if (startupReport_) {

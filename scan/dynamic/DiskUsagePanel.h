@@ -30,6 +30,8 @@ class DiskUsagePanel : public QObject {
     // and sets Panel8's height when the plan gives one. Marks the panel built.
     void Build(const DiskPanelPlan& plan);
     bool Built() const { return built_; }
+    // The next Build runs again, from the drives as they are then.
+    void ClearBuilt() { built_ = false; }
     // Frees the bar and the line created last, each only if present.
     void FreeLast();
 

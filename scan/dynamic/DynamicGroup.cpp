@@ -190,6 +190,10 @@ void DynamicGroup::ScrollBox1Resize() {
     diskPanel_->FollowScrollBoxWidth();
 }
 
+void DynamicGroup::ClearDiskPanelBuilt() {
+    diskPanel_->ClearBuilt();
+}
+
 void DynamicGroup::FreeLastDiskControls() {
     diskPanel_->FreeLast();
 }

@@ -62,6 +62,8 @@ class DynamicGroup : public QObject {
     void N26Click();
     void N30Click();
     void ScrollBox1Resize();
+    // Clears the disk-panel-built flag: the main window's creation handler starts from it.
+    void ClearDiskPanelBuilt();
     // Frees the disk-usage label and bar created last, each only if present.
     void FreeLastDiskControls();
 

@@ -136,6 +136,17 @@ TEST_F(DiskPanelFormTest, BuiltOnceLaterClicksShowTheFirstFigures) {
     EXPECT_EQ(group->Panel8->findChildren<QLabel*>().size(), 3);
 }
 
+TEST_F(DiskPanelFormTest, TheCreationHandlerClearsTheBuiltFlag) {
+    group->SpeedButton20->Click();
+    ASSERT_EQ(fake.drives.listings, 1);
+    Form().FormCreate();
+    // The next showing builds from the drives afresh instead of showing the first figures.
+    group->SpeedButton20->Click();
+    EXPECT_EQ(fake.drives.listings, 2);
+    group->SpeedButton20->Click();
+    EXPECT_EQ(fake.drives.listings, 2);
+}
+
 TEST_F(DiskPanelFormTest, AListErrorShowsTheNoteAndTheListedDrivesStillShow) {
     fake.drives.listError = "device not ready";
     fake.drives.listErrorAfter = 2;  // A: and C:
