@@ -12,6 +12,8 @@ FileRead FakeFiles::ReadWhole(const std::string& path) const {
 FileWrite FakeFiles::WriteWhole(const std::string& path, std::string_view bytes) {
     writes.push_back(path);
     if (unwritable.count(path)) return {false, reason};
+    if (const auto left = room.find(path); left != room.end() && bytes.size() > left->second)
+        return {false, "No space left on device"};
     files[path] = std::string(bytes);
     return {true, {}};
 }

@@ -35,4 +35,18 @@ TEST(FakeFiles, ReturnWhatTheyWereGivenAndFailWhereTold) {
               (std::vector<std::string>{"/opt/v/report.txt", "/opt/v/report.txt"}));
 }
 
+// A disk with room for a few bytes takes writes up to that size and fails a longer one
+// midway, keeping the whole file it held.
+TEST(FakeFiles, AFullDiskFailsALongerWriteAndKeepsTheOldFile) {
+    os::fake::FakeProvider fake;
+    os::Files& files = *fake.Get().files;
+    fake.files.room["/opt/v/report.txt"] = 4;
+    EXPECT_TRUE(files.WriteWhole("/opt/v/report.txt", "abcd").ok);
+    const os::FileWrite full = files.WriteWhole("/opt/v/report.txt", "abcde");
+    EXPECT_FALSE(full.ok);
+    EXPECT_EQ(full.reason, "No space left on device");
+    EXPECT_EQ(fake.files.files["/opt/v/report.txt"], "abcd");
+    EXPECT_TRUE(files.WriteWhole("/opt/v/other.txt", "abcde").ok);  // another disk
+}
+
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include "platform/os/linux/LinuxFiles.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -211,6 +215,40 @@ TEST_F(LinuxFilesOwnerTest, AFileWithoutWriteBitsIsRefusedEvenForRoot) {
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.reason, "Permission denied");
     EXPECT_EQ(Get(path), "old");
+}
+
+// A disk that fills up while the new file is written: the write fails with the system's words,
+// the old file stays whole and no temporary file is left. A small tmpfs of the test's own
+// (mounting needs root).
+TEST_F(LinuxFilesTest, ADiskFullMidwayKeepsTheOldFileWhole) {
+    if (mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    struct Unmount {
+        std::string at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{dir};
+    const std::string path = dir + "/检测报告.txt";
+    const std::string old = "the previous report\r\n";
+    Put(path, old);
+    // Fill the disk, then free 16 KB of it: less than the new file needs.
+    const std::string filler = dir + "/filler";
+    {
+        const int fd = open(filler.c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'f');
+        while (write(fd, block.data(), block.size()) > 0) {
+        }
+        close(fd);
+    }
+    fs::resize_file(filler, fs::file_size(filler) - 16 * 1024);
+
+    const os::FileWrite full = files.WriteWhole(path, std::string(48 * 1024, 'n'));
+    EXPECT_FALSE(full.ok);
+    EXPECT_EQ(full.reason, "No space left on device");
+    EXPECT_EQ(Get(path), old);
+    EXPECT_EQ(Entries(), 2);  // the old file and the filler
+    // What fits is written.
+    EXPECT_TRUE(files.WriteWhole(path, std::string(4 * 1024, 'n')).ok);
 }
 
 }  // namespace
