@@ -1,12 +1,20 @@
 // The startup detection report over the fake provider: the scanners in the report's order, the
-// file's bytes, and what a failure leaves.
+// file's bytes, what a failure leaves, the window the report leaves behind and a second start.
 
+#include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <functional>
 
+#include "platform/packs/TLMDOneInstance.h"
 #include "platform/text/Gbk.h"
+#include "platform/vcl/Mouse.h"
 #include "platform/vcl/TMemo.h"
+#include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"
 #include "platform/vcl/TTimer.h"
+#include "scan/dynamic/DynamicGroup.h"
+#include "scan/process/ClassGroup.h"
 #include "scan/process/ProcessGroup.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/support/FormFixture.h"
@@ -15,10 +23,41 @@ namespace {
 
 constexpr char kReportPath[] = "/opt/vantrel/检测报告.txt";
 
+// The main window while it is being built, before its constructor has returned.
+TFormMain* WindowUnderConstruction() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* main = qobject_cast<TFormMain*>(widget)) return main;
+    return nullptr;
+}
+
+// Swallows the calls queued to the application object while it lives; only the quit request is
+// queued there.
+class QuitCatcher : public QObject {
+  public:
+    QuitCatcher() { qApp->installEventFilter(this); }
+    ~QuitCatcher() override { qApp->removeEventFilter(this); }
+    int caught = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != qApp || event->type() != QEvent::MetaCall) return false;
+        ++caught;
+        return true;
+    }
+};
+
 class StartupReportTest : public FormFixture {
   protected:
-    TFormMain& Start() {
-        form = std::make_unique<TFormMain>(fake.Get(), nullptr, /*startupReport=*/true);
+    void SetUp() override {
+        FormFixture::SetUp();
+        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
+    }
+    void TearDown() override {
+        vcl::Mouse().SetMover(nullptr);
+        FormFixture::TearDown();
+    }
+    TFormMain& Start(packs::TLMDOneInstance* oneInstance = nullptr) {
+        form = std::make_unique<TFormMain>(fake.Get(), oneInstance, /*startupReport=*/true);
         return *form;
     }
     // The report's lines, decoded, without their CR LF.
@@ -32,6 +71,8 @@ class StartupReportTest : public FormFixture {
         }
         return lines;
     }
+
+    std::vector<QPoint> moves;  // where the static scanners moved the pointer
 };
 
 TEST_F(StartupReportTest, RunsEveryScannerInOrderAndWritesTheFileBesideTheProgram) {
@@ -71,13 +112,31 @@ TEST_F(StartupReportTest, RunsEveryScannerInOrderAndWritesTheFileBesideTheProgra
     EXPECT_FALSE(f.Timer3->Enabled());
 }
 
-TEST_F(StartupReportTest, AFolderThatCannotBeWrittenGivesOneBoxWithThePath) {
-    fake.files.unwritable.insert(kReportPath);
-    TFormMain& f = Start();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QString("Cannot create file ") + kReportPath);
-    EXPECT_TRUE(f.ReportFinished);
-    EXPECT_FALSE(fake.files.files.contains(kReportPath));
+// A file that cannot be written, from the start or midway: one box naming the report (never a
+// temporary file), the previous report kept whole, ReportFinished already true.
+TEST_F(StartupReportTest, AFileThatCannotBeWrittenGivesOneBoxWithThePathAndKeepsTheOldOne) {
+    struct Case {
+        const char* name;
+        std::function<void(os::fake::FakeFiles&)> arrange;
+    };
+    const std::vector<Case> cases = {
+        {"folder refuses the file", [](auto& files) { files.unwritable.insert(kReportPath); }},
+        {"disk full after 1000 bytes", [](auto& files) { files.room[kReportPath] = 1000; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.files = {};
+        boxes.clear();
+        fake.files.files[kReportPath] = "the previous report\r\n";
+        c.arrange(fake.files);
+        TFormMain& f = Start();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QString("Cannot create file ") + kReportPath);
+        EXPECT_TRUE(f.ReportFinished);
+        EXPECT_EQ(fake.files.writes, std::vector<std::string>{kReportPath});
+        EXPECT_EQ(fake.files.files.at(kReportPath), "the previous report\r\n");
+        form.reset();
+    }
 }
 
 TEST_F(StartupReportTest, AScannerErrorEndsTheReportWithoutAFile) {
@@ -87,6 +146,115 @@ TEST_F(StartupReportTest, AScannerErrorEndsTheReportWithoutAFile) {
     EXPECT_EQ(boxes[0].text, "zone lost");
     EXPECT_FALSE(f.ReportFinished);  // for the rest of the run
     EXPECT_TRUE(fake.files.writes.empty());
+}
+
+TEST_F(StartupReportTest, LeavesEveryPaneFilledAndTheRefreshOffThenShowsTheHelpGroup) {
+    fake.topLevelWindows.windows = {{101, "记事本", "Notepad", false},
+                                    {202, "计算器", "SciCalc", false}};
+    fake.windowTree.windows = {{0, "Notepad", "记事本"}, {1, "Edit", ""}};
+    TFormMain& f = Start();
+    ASSERT_TRUE(boxes.empty());
+
+    // The process list: filled and enabled, with clear and refresh ready, nothing to end yet.
+    const ProcessGroup& p = *f.Process;
+    EXPECT_EQ(p.ListBox1->count(), 2);
+    EXPECT_TRUE(p.ListBox1->isEnabled());
+    EXPECT_TRUE(p.SpeedButton3->isEnabled());
+    EXPECT_TRUE(p.SpeedButton2->isEnabled());
+    EXPECT_FALSE(p.SpeedButton1->isEnabled());
+    // The class pane holds the scan.
+    const std::vector<std::string> classes = f.Classes->Memo5->Lines();
+    EXPECT_NE(std::find(classes.begin(), classes.end(), "Notepad (记事本)"), classes.end());
+    // The dynamic group: read once, labels and environment filled, its refresh off.
+    const DynamicGroup& d = *f.Dynamic;
+    EXPECT_EQ(fake.processors.taken, 1);
+    for (const QLabel* label : {d.Label1, d.Label5, d.Label6})
+        EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
+    EXPECT_EQ(d.Memo1->Lines().front(), "PATH=/usr/bin:/bin");
+    EXPECT_EQ(f.ActiveGroup(), kDynamicGroup);
+    EXPECT_FALSE(f.Timer3->Enabled());
+    // The static pane holds the time report, the last one run: running it again changes
+    // nothing.
+    const std::vector<std::string> shown = f.Static->Memo4->Lines();
+    f.Static->SpeedButton13Click();
+    EXPECT_EQ(f.Static->Memo4->Lines(), shown);
+
+    // Showing the window switches to the help group; the dynamic refresh stays off.
+    f.show();
+    QApplication::processEvents();
+    EXPECT_EQ(f.ActiveGroup(), kHelpGroup);
+    EXPECT_FALSE(f.Timer3->Enabled());
+    EXPECT_EQ(fake.processors.taken, 1);
+}
+
+// ReportFinished as the scanners see it: false while they run, so no static scanner moves the
+// pointer (only the class scan, which always does); true afterwards, unless a scanner failed.
+TEST_F(StartupReportTest, ReportFinishedIsFalseWhileTheScannersRunAndTrueOnlyAfterASuccess) {
+    struct Case {
+        const char* name;
+        std::string zoneError;  // the time report, the last static one, fails with it when set
+        bool finished;
+        size_t movesDuringReport;  // the class scan's move, when the report gets that far
+    };
+    for (const Case& c : {Case{"report completes", "", true, 1},
+                          Case{"a static scanner fails", "zone lost", false, 0}}) {
+        SCOPED_TRACE(c.name);
+        fake.timeZone.error = c.zoneError;
+        moves.clear();
+        fake.files.writes.clear();
+        std::vector<bool> seen;  // ReportFinished during the class scan
+        bool written = true;     // the file, already there during that scan
+        fake.windowTree.during = [&] {
+            if (const TFormMain* main = WindowUnderConstruction())
+                seen.push_back(main->ReportFinished);
+            written = !fake.files.writes.empty();
+        };
+        TFormMain& f = Start();
+        fake.windowTree.during = nullptr;
+        EXPECT_EQ(moves.size(), c.movesDuringReport);
+        EXPECT_EQ(f.ReportFinished, c.finished);
+        if (c.finished) {
+            EXPECT_EQ(seen, std::vector<bool>{false});
+            EXPECT_FALSE(written);
+        }
+        // From now on a static scanner moves the pointer only after a finished report.
+        fake.timeZone.error.clear();
+        moves.clear();
+        f.Static->SpeedButton10Click();
+        EXPECT_EQ(!moves.empty(), c.finished);
+        form.reset();
+    }
+}
+
+TEST_F(StartupReportTest, ASecondStartBringsTheFirstForwardThenWritesTheReportAndEnds) {
+    const auto first = fake.mutexes.Create("Vantrel");
+    fake.appWindows.otherTitles = {"TovikriziV2.0"};
+    fake.shell.files.insert("/opt/vantrel/Quillet");
+    fake.files.files[kReportPath] = "the first start's report\r\n";
+    std::vector<std::string> activatedAtReport;
+    fake.windowTree.during = [&] { activatedAtReport = fake.appWindows.activated; };
+    packs::TLMDOneInstance guard(fake.mutexes, fake.appWindows, "Vantrel");
+    ASSERT_TRUE(guard.AnotherInstance());
+
+    TFormMain& f = Start(&guard);
+    // The first instance came forward before the report ran, and the report replaced the file.
+    EXPECT_EQ(activatedAtReport, std::vector<std::string>{"TovikriziV2.0"});
+    EXPECT_EQ(fake.appWindows.activated, std::vector<std::string>{"TovikriziV2.0"});
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(f.ReportFinished);
+    EXPECT_EQ(fake.files.writes, std::vector<std::string>{kReportPath});
+    EXPECT_EQ(ReportLines()[3], "《Tovikriziv2.0检测报告——文字部分》 ");
+
+    // Its window shows briefly and starts the companion once more; the quit it posted to the
+    // application is waiting for the message loop (caught here: a real quit would end every
+    // later modal loop of this test program).
+    QuitCatcher quit;
+    f.show();
+    ASSERT_EQ(fake.shell.started.size(), 1u);
+    EXPECT_EQ(fake.shell.started[0].args, std::vector<std::string>{"1"});
+    EXPECT_EQ(f.ActiveGroup(), kHelpGroup);
+    QApplication::processEvents();
+    EXPECT_EQ(quit.caught, 1);
 }
 
 }  // namespace
