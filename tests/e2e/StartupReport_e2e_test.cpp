@@ -1,0 +1,365 @@
+// The startup detection report of the real program: the file beside a copied program, read with
+// the system's own GBK converter and compared with xwininfo and the environment it was given;
+// a folder that refuses the file, a disk that fills up while it is written, a second start.
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "tests/support/E2e.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr char kMainCaption[] = "TovikriziV2.00";
+constexpr char kReportName[] = "检测报告.txt";
+const std::string kStars(68, '*');
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The bytes as UTF-8 through the C library's GBK converter; nothing when they are not GBK.
+std::optional<std::string> FromGbk(const std::string& bytes) {
+    iconv_t cd = iconv_open("UTF-8", "GBK");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string out(bytes.size() * 2 + 16, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    char* to = out.data();
+    size_t outLeft = out.size();
+    const size_t done = iconv(cd, &in, &inLeft, &to, &outLeft);
+    iconv_close(cd);
+    if (done == static_cast<size_t>(-1) || inLeft != 0) return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+
+// The lines of a text whose every line ends in CR LF; nothing when the text ends otherwise or
+// a CR stands alone. A line may hold a line feed of its own (the time report's UTC line ends in
+// one, as the C library writes that time).
+std::optional<std::vector<std::string>> CrLfLines(const std::string& text) {
+    if (!text.ends_with("\r\n")) return std::nullopt;
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = text.find("\r\n", at);
+        std::string line = text.substr(at, end - at);
+        if (line.find('\r') != std::string::npos) return std::nullopt;
+        lines.push_back(std::move(line));
+        at = end + 2;
+    }
+    return lines;
+}
+
+// The report at `path`, decoded and split; empty when it is missing or malformed (the test
+// that needs the details checks them itself).
+std::vector<std::string> ReportLines(const std::string& path) {
+    const auto text = FromGbk(ReadBytes(path));
+    if (!text) return {};
+    return CrLfLines(*text).value_or(std::vector<std::string>{});
+}
+
+size_t IndexOf(const std::vector<std::string>& lines, const std::string& line, size_t from = 0) {
+    const auto found = std::find(lines.begin() + std::min(from, lines.size()), lines.end(), line);
+    return static_cast<size_t>(found - lines.begin());
+}
+
+// A viewable window titled like the application: a message box (the application window of the
+// same title is never mapped).
+bool MessageBoxShown() {
+    return !e2e::Run("xdotool search --onlyvisible --name '^TovikriziV2.0$' 2>/dev/null").empty();
+}
+
+// The shown message box's text, copied from it with Ctrl+C as from any message box.
+std::string MessageBoxText(const std::string& text) {
+    std::string copied;
+    e2e::WaitFor([&] {
+        e2e::Run(
+            "xdotool search --onlyvisible --name '^TovikriziV2.0$' windowfocus --sync key "
+            "--clearmodifiers ctrl+c 2>/dev/null");
+        copied = e2e::Clipboard();
+        return copied.find(text) != std::string::npos;
+    });
+    return copied;
+}
+
+// Presses Return in the message box until it has gone; false when it stays.
+bool CloseMessageBox() {
+    return e2e::WaitFor(
+        [] {
+            e2e::Run(
+                "xdotool search --onlyvisible --name '^TovikriziV2.0$' windowfocus --sync key "
+                "--clearmodifiers Return 2>/dev/null");
+            return !MessageBoxShown();
+        },
+        10s);
+}
+
+// The main window answers: a menu opens from the keyboard and closes again.
+bool MainWindowWorks() {
+    return e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }) &&
+           e2e::OpenMenu(kMainCaption, "alt+f") && e2e::PickInMenu("Escape");
+}
+
+// Names of our temporary files beside the report.
+std::vector<std::string> TemporaryFiles(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().ends_with(".tmp"))
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// A mount of the test's own, taken away when the object goes.
+class Mount {
+  public:
+    ~Mount() {
+        if (!at_.empty()) umount2(at_.c_str(), MNT_DETACH);
+    }
+    // True when the mount was made; `error` says why not.
+    bool Make(const char* source, const std::string& target, const char* type, unsigned long flags,
+              const char* data) {
+        if (mount(source, target.c_str(), type, flags, data) != 0) {
+            error = std::strerror(errno);
+            return false;
+        }
+        at_ = target;
+        return true;
+    }
+    bool Remount(unsigned long flags) {
+        if (mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | flags, nullptr) != 0) {
+            error = std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    std::string error;
+
+  private:
+    std::string at_;
+};
+
+class StartupReportE2e : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+        if (e2e::Run("for t in xdotool xclip; do command -v $t; done | wc -l") != "2\n")
+            GTEST_SKIP() << "needs xdotool and xclip";
+    }
+    // The program copied into `folder` (without the companion, whose window would only
+    // stand in the way); the report's path beside it.
+    void CopyProgramTo(const std::string& folder) {
+        program = folder + "/Vantrel";
+        report = folder + "/" + kReportName;
+        fs::copy_file(e2e::BinDir() + "/Vantrel", program);
+    }
+    // Starts the copy with `environment` added ("NAME=value").
+    std::unique_ptr<e2e::Process> Start(const std::vector<std::string>& environment = {}) {
+        std::vector<std::string> args = environment;
+        args.push_back(program);
+        return std::make_unique<e2e::Process>("/usr/bin/env", args);
+    }
+    bool ReportWritten() const {
+        return e2e::WaitFor([this] { return fs::exists(report); });
+    }
+
+    e2e::TempDir dir;
+    std::string program, report;
+};
+
+TEST_F(StartupReportE2e, TheReportIsGbkWithCrLfInOrderAndAgreesWithTheDisplayAndEnvironment) {
+    const std::string maker = e2e::BinDir() + "/window_maker";
+    if (!fs::exists(maker)) GTEST_SKIP() << "window_maker not built";
+    CopyProgramTo(dir.Path());
+    const std::set<std::string> helperClasses = {"ReportHelperA", "ReportHelperB", "ReportHelperC"};
+    e2e::Process helper(maker, {"Report helper", "ReportHelperA", "报告助手窗口", "ReportHelperB",
+                                "", "ReportHelperC"});
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        size_t seen = 0;
+        for (const std::string& window : e2e::TopLevelWindows())
+            for (const std::string& cls : helperClasses)
+                seen += window.find("\t" + cls + "\t") != std::string::npos;
+        return seen == helperClasses.size();
+    }));
+
+    std::string longValue;  // no blanks: the pane breaks it at its width
+    for (int i = 0; i < 30; ++i) longValue += "segment" + std::to_string(i) + "/";
+    const std::string longEntry = "VANTREL_E2E_LONG=" + longValue;
+    auto vantrel = Start({longEntry, "VANTREL_E2E_CJK=简体中文", "VANTREL_E2E_FOREIGN=a😀b"});
+    ASSERT_TRUE(ReportWritten());
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+
+    // GBK without a byte-order mark, every line ending in CR LF.
+    const std::string bytes = ReadBytes(report);
+    EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF"));
+    const auto text = FromGbk(bytes);
+    ASSERT_TRUE(text) << "not GBK";
+    const auto crlf = CrLfLines(*text);
+    ASSERT_TRUE(crlf) << "a line without CR LF";
+    const std::vector<std::string>& lines = *crlf;
+    for (const std::string& line : lines) {
+        if (line.find('\n') == std::string::npos) continue;
+        EXPECT_TRUE(line.starts_with("格林尼治时间现在为：") && line.find('\n') == line.size() - 1)
+            << line;
+    }
+
+    // The opening rows, then every heading in the report's order, each followed by S.
+    ASSERT_GT(lines.size(), 16u);
+    EXPECT_EQ(lines[0], kStars);
+    EXPECT_EQ(lines[1], kStars);
+    EXPECT_EQ(lines[3], "《Tovikriziv2.0检测报告——文字部分》 ");
+    EXPECT_EQ(lines[6], "Orrel Software Laboratory");
+    EXPECT_EQ(lines[7], "Orrel软件实验室·Yeskel");
+    size_t at = 16;
+    for (const char* heading :
+         {"CPU检测信息：", "硬盘检测信息：", "打印机检测信息：", "用户检测信息：",
+          "用户系统字体检测信息：", "时区检测信息：", "当前进程检测信息：", "当前类检测信息：",
+          "当前动态资源检测信息："}) {
+        const size_t found = IndexOf(lines, heading, at);
+        ASSERT_LT(found + 1, lines.size()) << heading;
+        EXPECT_EQ(lines[found + 1], kStars) << heading;
+        at = found + 1;
+    }
+    const size_t environment = IndexOf(lines, "系统环境变量：", at);
+    ASSERT_LT(environment, lines.size());
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()),
+              (std::vector<std::string>{"", kStars, kStars, ""}));
+
+    // Block G: the helper's windows, each "PID<TAB>title<TAB>class", in xwininfo's order.
+    const size_t processes = IndexOf(lines, "当前进程检测信息：") + 3;
+    const size_t processesEnd = IndexOf(lines, "当前类检测信息：") - 3;
+    ASSERT_LT(processes, processesEnd);
+    std::vector<std::string> listed;
+    for (size_t i = processes; i < processesEnd; ++i) {
+        EXPECT_TRUE(std::regex_match(lines[i], std::regex("[0-9]+\t[^\t]*\t[^\t]*"))) << lines[i];
+        const std::string cls = lines[i].substr(lines[i].rfind('\t') + 1);
+        if (helperClasses.count(cls)) listed.push_back(lines[i]);
+    }
+    std::vector<std::string> expected;
+    for (const std::string& window : e2e::TopLevelWindows()) {  // id, class, title
+        const size_t tab = window.find('\t'), tab2 = window.find('\t', tab + 1);
+        const std::string cls = window.substr(tab + 1, tab2 - tab - 1);
+        if (helperClasses.count(cls))
+            expected.push_back(std::to_string(helper.Pid()) + "\t" + window.substr(tab2 + 1) +
+                               "\t" + cls);
+    }
+    EXPECT_EQ(listed.size(), helperClasses.size());
+    EXPECT_EQ(listed, expected);
+
+    // Block L: the variables the program was given; the long one over several lines as the
+    // pane wraps it, the one GBK cannot hold with "?" in its place.
+    const std::vector<std::string> block(lines.begin() + environment + 2, lines.end());
+    size_t start = 0;
+    while (start < block.size() && !block[start].starts_with("VANTREL_E2E_LONG=")) ++start;
+    ASSERT_LT(start, block.size()) << "no VANTREL_E2E_LONG line";
+    std::string joined;
+    size_t used = 0;
+    while (joined.size() < longEntry.size() && start + used < block.size())
+        joined += block[start + used++];
+    EXPECT_EQ(joined, longEntry);
+    EXPECT_GT(used, 1u);
+    EXPECT_LT(IndexOf(block, "VANTREL_E2E_CJK=简体中文"), block.size());
+    EXPECT_LT(IndexOf(block, "VANTREL_E2E_FOREIGN=a?b"), block.size());
+}
+
+TEST_F(StartupReportE2e, AFolderThatRefusesTheFileGivesTheBoxThenAWorkingWindow) {
+    CopyProgramTo(dir.Path());
+    // A read-only view of the folder (root writes anywhere else).
+    Mount readOnly;
+    if (!readOnly.Make(dir.Path().c_str(), dir.Path(), nullptr, MS_BIND, nullptr) ||
+        !readOnly.Remount(MS_BIND | MS_RDONLY))
+        GTEST_SKIP() << "cannot make a read-only bind mount here: " << readOnly.error;
+
+    auto vantrel = Start();
+    ASSERT_TRUE(e2e::WaitFor(MessageBoxShown));
+    const std::string box = MessageBoxText("Cannot create file ");
+    EXPECT_NE(box.find("\nCannot create file " + report + "\n"), std::string::npos) << box;
+    EXPECT_TRUE(CloseMessageBox());
+    EXPECT_TRUE(MainWindowWorks());
+    EXPECT_TRUE(vantrel->Running());
+    EXPECT_FALSE(fs::exists(report));
+}
+
+TEST_F(StartupReportE2e, ADiskThatFillsUpMidwayKeepsTheOldReportAndTheBoxNamesIt) {
+    // The program in a tmpfs with room for itself and a little more.
+    const std::string disk = dir.Path() + "/disk";
+    fs::create_directory(disk);
+    const auto size = fs::file_size(e2e::BinDir() + "/Vantrel") + 4 * 1024 * 1024;
+    Mount tmpfs;
+    if (!tmpfs.Make("tmpfs", disk, "tmpfs", 0, ("size=" + std::to_string(size)).c_str()))
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << tmpfs.error;
+    CopyProgramTo(disk);
+    // A variable long enough that the report cannot fit in the one page left below.
+    const std::string padding = "VANTREL_E2E_PAD=" + std::string(12 * 1024, 'p');
+
+    // A first start writes the report that must survive.
+    {
+        auto first = Start({padding});
+        ASSERT_TRUE(ReportWritten());
+        ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+    }
+    ASSERT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped(kMainCaption); }));
+    const std::string old = ReadBytes(report);
+    ASSERT_GT(old.size(), 12u * 1024);
+    // Fill the disk, then free one page: the new report's first bytes fit, the rest do not.
+    const std::string filler = disk + "/filler";
+    {
+        std::ofstream out(filler, std::ios::binary);
+        const std::string block(64 * 1024, 'f');
+        while (out.write(block.data(), block.size())) {
+        }
+    }
+    fs::resize_file(filler, fs::file_size(filler) / 4096 * 4096 - 4096);
+
+    auto second = Start({padding});
+    ASSERT_TRUE(e2e::WaitFor(MessageBoxShown));
+    const std::string box = MessageBoxText("Cannot create file ");
+    EXPECT_NE(box.find("\nCannot create file " + report + "\n"), std::string::npos) << box;
+    EXPECT_EQ(box.find(".tmp"), std::string::npos) << box;
+    EXPECT_TRUE(CloseMessageBox());
+    EXPECT_TRUE(MainWindowWorks());
+    EXPECT_TRUE(ReadBytes(report) == old) << "the old report changed";
+    EXPECT_EQ(TemporaryFiles(disk), std::vector<std::string>{});
+}
+
+TEST_F(StartupReportE2e, ASecondStartReplacesTheReportWithNewDatesAndEnds) {
+    CopyProgramTo(dir.Path());
+    auto first = Start();
+    ASSERT_TRUE(ReportWritten());
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+    const std::vector<std::string> before = ReportLines(report);
+    ASSERT_GT(before.size(), 16u);
+    // The dates name seconds: once the clock has passed the first report's second, the
+    // second report's dates differ.
+    struct stat written {};
+    ASSERT_EQ(stat(report.c_str(), &written), 0);
+    ASSERT_TRUE(e2e::WaitFor([&] { return std::time(nullptr) > written.st_mtime; }));
+
+    auto second = Start();
+    EXPECT_EQ(second->Wait(30s), 0);
+    EXPECT_TRUE(first->Running());
+    const std::vector<std::string> after = ReportLines(report);
+    ASSERT_GT(after.size(), 16u);
+    EXPECT_EQ(after[3], before[3]);
+    EXPECT_NE(after[8], before[8]);  // row 9
+    const size_t closing = after.size() - 5;
+    EXPECT_EQ(after[closing - 1], "Orrel软件实验室·Yeskel");
+    EXPECT_NE(after[closing], before[before.size() - 5]);
+}
+
+}  // namespace
