@@ -5,13 +5,13 @@
 #include <QStyleOptionButton>
 
 #include "platform/vcl/Application.h"
-#include "platform/vcl/TMemo.h"
+#include "platform/vcl/Faces.h"
 
 namespace packs {
 namespace {
 
 QFont HeaderFont() {
-    return vcl::PaneFont();
+    return vcl::DescribedFont(QStringLiteral("@宋体"), 12);
 }
 
 // The text height of "Wg" in the header font: its character height (12 pixels for the 12-pixel

@@ -1,7 +1,6 @@
 #include "platform/vcl/TMemo.h"
 
 #include <QContextMenuEvent>
-#include <QFontDatabase>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
@@ -10,6 +9,7 @@
 #include <QTextCursor>
 
 #include "platform/text/WrapText.h"
+#include "platform/vcl/Faces.h"
 
 namespace vcl {
 namespace {
@@ -25,16 +25,7 @@ QString Drawn(const std::string& piece) {
 }  // namespace
 
 QFont PaneFont() {
-    static const QString family = [] {
-        for (const char* name :
-             {"WenQuanYi Zen Hei Mono", "Noto Sans Mono CJK SC", "WenQuanYi Zen Hei"})
-            if (QFontDatabase::hasFamily(QString::fromUtf8(name))) return QString::fromUtf8(name);
-        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
-    }();
-    QFont font(family);
-    font.setPixelSize(12);
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
+    return DescribedFont(QStringLiteral("宋体"), 12);
 }
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {

@@ -1,0 +1,47 @@
+#include "platform/vcl/Faces.h"
+
+#include <QFontDatabase>
+#include <QHash>
+#include <QStringList>
+
+namespace vcl {
+namespace {
+
+// Each stand-in draws Chinese exactly twice as wide as Latin, as the described face does: the
+// panes count widths in those cells. "@宋体" is the same face for vertical writing; the outlook
+// bar's header turns its narrow characters itself.
+QStringList StandIns(const QString& face) {
+    static const QStringList songti = {QStringLiteral("WenQuanYi Zen Hei Mono"),
+                                       QStringLiteral("Noto Sans Mono CJK SC"),
+                                       QStringLiteral("WenQuanYi Zen Hei")};
+    static const QHash<QString, QStringList> table = {
+        {QStringLiteral("宋体"), songti},
+        {QStringLiteral("@宋体"), songti},
+    };
+    return table.value(face, {face});
+}
+
+QString InstalledFamily(const QString& face) {
+    static QHash<QString, QString> chosen;
+    if (const auto it = chosen.constFind(face); it != chosen.cend()) return *it;
+    QString family = QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    for (const QString& candidate : StandIns(face)) {
+        if (QFontDatabase::hasFamily(candidate)) {
+            family = candidate;
+            break;
+        }
+    }
+    chosen.insert(face, family);
+    return family;
+}
+
+}  // namespace
+
+QFont DescribedFont(const QString& face, int pixelSize) {
+    QFont font(InstalledFamily(face));
+    font.setPixelSize(pixelSize);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+}  // namespace vcl
