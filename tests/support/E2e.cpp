@@ -132,8 +132,14 @@ bool OpenMenu(const std::string& title, const std::string& keys) {
 }
 
 bool PickInMenu(const std::string& keys) {
-    Run("xdotool key " + keys);
-    return WaitFor([] { return !MenuOpen(); }, std::chrono::seconds(10));
+    // A key pressed just as the menu maps can reach the window below before the menu grabs
+    // the keyboard; the menu then stays open and the key is sent again. A menu still open
+    // after two seconds has not seen the key.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        Run("xdotool key " + keys);
+        if (WaitFor([] { return !MenuOpen(); }, std::chrono::seconds(2))) return true;
+    }
+    return false;
 }
 
 std::string Clipboard() {
