@@ -52,8 +52,8 @@ bool MenuOpen();
 // Gives the window titled `title` the keyboard, presses `keys` ("alt+a") and waits until a
 // menu has opened; false when none did.
 bool OpenMenu(const std::string& title, const std::string& keys);
-// Presses `keys` ("Down Return") in the open menu and waits until it has closed; false when
-// it stayed open.
+// Presses `keys` ("Down Return") in the open menu and waits until it has closed, pressing them
+// again while the menu has not seen them; false when it stayed open.
 bool PickInMenu(const std::string& keys);
 // The text on the clipboard (xclip); empty when there is none.
 std::string Clipboard();
