@@ -61,14 +61,16 @@ std::vector<XTopLevel> TopLevelClients(XSession& x) {
     }
 
     // Otherwise search the frame breadth first, one level per batch and each level front to
-    // back, for the first descendant with WM_STATE.
+    // back, for the first descendant with WM_STATE. A window manager reparents its client on
+    // top of the frame's own windows: each window's top-most child is asked first, its
+    // siblings only where that was not the client (a frame holds dozens of them).
     std::vector<size_t> examined(tops.size(), 0);
     for (int depth = 0; depth < kMaxFrameDepth && !frontier.empty(); ++depth) {
         std::vector<xcb_window_t> windows;
         windows.reserve(frontier.size());
         for (const Search& s : frontier) windows.push_back(s.window);
         const std::vector<XTree> trees = x.Collect(x.RequestTrees(windows));
-        std::vector<Search> children;
+        std::vector<Search> topMost, siblings;
         for (size_t k = 0; k < frontier.size(); ++k) {
             const size_t top = frontier[k].top;
             // The frame itself vanishing ends that window; a nested one only that branch.
@@ -78,17 +80,23 @@ std::vector<XTopLevel> TopLevelClients(XSession& x) {
             for (auto child = below.rbegin(); child != below.rend(); ++child) {
                 if (examined[top] == kMaxFrameSearch) break;
                 ++examined[top];
-                children.push_back({top, *child});
+                (child == below.rbegin() ? topMost : siblings).push_back({top, *child});
             }
         }
-        asked.clear();
-        for (const Search& s : children) asked.push_back(stateOf(s.window));
-        const std::vector<XProperty> childStates = x.Collect(x.RequestProperties(asked));
         std::vector<Search> next;
-        for (size_t k = 0; k < children.size(); ++k) {
-            const size_t top = children[k].top;
-            if (childStates[k].present && !clients[top]) clients[top] = children[k].window;
-            if (!childStates[k].gone) next.push_back(children[k]);
+        for (const std::vector<Search>* round : {&topMost, &siblings}) {
+            std::vector<Search> asking;
+            for (const Search& s : *round)
+                if (!clients[s.top]) asking.push_back(s);
+            if (asking.empty()) continue;
+            asked.clear();
+            for (const Search& s : asking) asked.push_back(stateOf(s.window));
+            const std::vector<XProperty> childStates = x.Collect(x.RequestProperties(asked));
+            for (size_t k = 0; k < asking.size(); ++k) {
+                const size_t top = asking[k].top;
+                if (childStates[k].present && !clients[top]) clients[top] = asking[k].window;
+                if (!childStates[k].gone) next.push_back(asking[k]);
+            }
         }
         frontier.clear();
         for (const Search& s : next)
