@@ -268,9 +268,10 @@ TEST(FrameSearchE2e, TheClientIsSoughtOnlyUnderAManagerAndAmongTheFirst64Windows
     EXPECT_EQ(Count(lines, pid + "\tMissed\tMissedClass"), 0);
 }
 
-// One client's window holding a million windows (which once held every listing up for
-// seconds) is one more line under a window manager, and the rest of the list is as it was.
-// bench/process_list.sh measures the listing time with and without it.
+// One client's window holding a huge tree (which once held every listing up for seconds) is
+// one more line under a window manager, and the rest of the list is as it was. A fifth of the
+// benchmark's tree keeps the test short; bench/process_list.sh measures the listing time of
+// 2,000 windows with and without 100,000 x 10.
 TEST(FrameSearchE2e, AHugeWindowTreeUnderAManagerIsOneMoreLine) {
     if (e2e::Run("command -v openbox").empty()) GTEST_SKIP() << "openbox missing";
     if (!fs::exists(WindowMaker())) GTEST_SKIP() << "window_maker not built";
@@ -286,7 +287,7 @@ TEST(FrameSearchE2e, AHugeWindowTreeUnderAManagerIsOneMoreLine) {
     const std::vector<std::string> before = ProcessLines(provider.List());
     ASSERT_EQ(Count(before, std::to_string(filler.Pid()) + "\twindow 0\tWindowMaker"), 1);
 
-    e2e::Process tree(WindowMaker(), {"--huge", "100000", "10"});
+    e2e::Process tree(WindowMaker(), {"--huge", "20000", "10"});
     ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("huge tree"); }, 120s));
     std::vector<std::string> after = ProcessLines(provider.List());
     const std::string treeLine = std::to_string(tree.Pid()) + "\thuge tree\tHugeTree";
