@@ -3,6 +3,10 @@
 # -children; wmctrl -lp where a window manager keeps a client list) on one display, and
 # prints the time of each and the ratio ours / peer (below 1: we are faster).
 #
+# Then the same under a window manager (openbox, started when none runs), without and with
+# one client's huge window tree ($TREE: children and grandchildren of one override-redirect
+# top-level window, "100000 10" unless set), and the ratio of the two listing times.
+#
 # Usage: bench/process_list.sh [build-dir]   (default: build; needs bin/benchmarks and
 # bin/window_maker). Uses $DISPLAY, or starts an Xvfb of its own when it is unset.
 set -euo pipefail
@@ -10,10 +14,19 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 windows=2000
 runs=20
+read -r tree_children tree_grandchildren <<<"${TREE:-100000 10}"
 
+# The tree's maker goes first and the server is waited for: freeing a million windows takes
+# it a while, and no server of ours may outlive the script.
 cleanup() {
+    [ -n "${tree:-}" ] && kill "$tree" 2>/dev/null || true
     [ -n "${maker:-}" ] && kill "$maker" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    [ -n "${manager:-}" ] && kill "$manager" 2>/dev/null || true
+    if [ -n "${xvfb:-}" ]; then
+        kill "$xvfb" 2>/dev/null || true
+        for _ in $(seq 600); do kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$xvfb" 2>/dev/null || true
+    fi
     [ -n "${fifo:-}" ] && rm -f "$fifo"
 }
 trap cleanup EXIT
@@ -27,9 +40,13 @@ fi
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-"$build/bin/window_maker" --count "$windows" >"$fifo" &
-maker=$!
-read -r _ <"$fifo"  # "ready": every window exists
+
+# Starts window_maker with the arguments given and waits for its "ready"; sets $started.
+start_maker() {
+    "$build/bin/window_maker" "$@" >"$fifo" &
+    started=$!
+    read -r _ <"$fifo"
+}
 
 # Milliseconds per run of a command, averaged over $runs runs.
 per_run_ms() {
@@ -40,22 +57,99 @@ per_run_ms() {
     echo "scale=3; ($end - $start) / $runs / 1000000" | bc
 }
 
-ours=$("$build/bin/benchmarks" --benchmark_filter='^BM_ListTopLevelWindows$' --benchmark_format=json \
-    --benchmark_min_time=0.5 2>/dev/null |
-    python3 -c 'import json,sys; b=json.load(sys.stdin)["benchmarks"][0]; print(b["real_time"], int(b["windows"]))')
-read -r ours_ms listed <<<"$ours"
-printf 'windows on %s: %d (listed by us: %d)\n' "$DISPLAY" "$windows" "$listed"
-printf '%-28s %10.3f ms\n' "ours (connect + list)" "$ours_ms"
+# Milliseconds per listing of our provider (the median of 5 runs of half a second each) and
+# the number of lines: $1 is the benchmark, BM_ListTopLevelWindows (a new connection each
+# time) or BM_RelistTopLevelWindows (one connection, as the automatic refresh lists).
+ours() {
+    "$build/bin/benchmarks" --benchmark_filter="^$1\$" --benchmark_format=json \
+        --benchmark_min_time=0.5 --benchmark_repetitions=5 2>/dev/null |
+        python3 -c 'import json,sys
+b=[b for b in json.load(sys.stdin)["benchmarks"] if b.get("aggregate_name")=="median"][0]
+print(b["real_time"], int(b.get("windows", 0)))'
+}
 
-xwininfo -root -children >/dev/null
-peer=$(per_run_ms xwininfo -root -children)
-printf '%-28s %10.3f ms   ratio ours/peer %.3f\n' "xwininfo -root -children" "$peer" \
-    "$(echo "scale=6; $ours_ms / $peer" | bc)"
+# Prints our time and the peers' on the display as it is now.
+against_peers() {
+    local ours_ms listed peer
+    read -r ours_ms listed <<<"$(ours BM_ListTopLevelWindows)"
+    printf 'windows on %s: %d (listed by us: %d)\n' "$DISPLAY" "$windows" "$listed"
+    printf '%-30s %10.3f ms\n' "ours (connect + list)" "$ours_ms"
 
-if wmctrl -lp >/dev/null 2>&1; then
-    peer=$(per_run_ms wmctrl -lp)
-    printf '%-28s %10.3f ms   ratio ours/peer %.3f\n' "wmctrl -lp" "$peer" \
+    xwininfo -root -children >/dev/null
+    peer=$(per_run_ms xwininfo -root -children)
+    printf '%-30s %10.3f ms   ratio ours/peer %.3f\n' "xwininfo -root -children" "$peer" \
         "$(echo "scale=6; $ours_ms / $peer" | bc)"
-else
-    echo "wmctrl -lp: no window manager client list on this display; skipped"
+
+    if wmctrl -lp >/dev/null 2>&1; then
+        peer=$(per_run_ms wmctrl -lp)
+        printf '%-30s %10.3f ms   ratio ours/peer %.3f\n' "wmctrl -lp" "$peer" \
+            "$(echo "scale=6; $ours_ms / $peer" | bc)"
+    else
+        echo "wmctrl -lp: no window manager client list on this display; skipped"
+    fi
+}
+
+manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Waits until the manager we started has settled (less than 10 ms of CPU in a second): a busy
+# manager delays every request of the server.
+settle() {
+    [ -n "${manager:-}" ] || return 0
+    local before
+    for _ in $(seq 300); do
+        before=$(awk '{ print $14 + $15 }' "/proc/$manager/stat")
+        sleep 1
+        [ $(($(awk '{ print $14 + $15 }' "/proc/$manager/stat") - before)) -le 1 ] && break
+    done
+}
+
+echo "== without a window manager"
+manager_running && echo "(a window manager already runs on $DISPLAY)"
+start_maker --count "$windows"
+maker=$started
+against_peers
+
+echo
+echo "== under a window manager, without and with a huge window tree"
+if ! manager_running; then
+    if ! command -v openbox >/dev/null; then
+        echo "no window manager and no openbox: skipped"
+        exit 0
+    fi
+    # The windows come again once it runs: it manages new windows faster than a crowd that
+    # is there when it starts. Its stock configuration, so a user's file changes nothing.
+    kill "$maker"
+    wait "$maker" 2>/dev/null || true
+    config=()
+    [ -r /etc/xdg/openbox/rc.xml ] && config=(--config-file /etc/xdg/openbox/rc.xml)
+    openbox --sm-disable "${config[@]}" >/dev/null 2>&1 &
+    manager=$!
+    for _ in $(seq 100); do manager_running && break; sleep 0.1; done
+    start_maker --count "$windows"
+    maker=$started
+    # Until its client list holds every window.
+    for _ in $(seq 1200); do
+        managed=$(xprop -root -len 1000000 _NET_CLIENT_LIST 2>/dev/null | tr ',' '\n' | wc -l)
+        [ "$managed" -ge "$windows" ] && break
+        sleep 0.5
+    done
+    settle
 fi
+against_peers
+read -r plain_ms _ <<<"$(ours BM_ListTopLevelWindows)"
+read -r plain_re _ <<<"$(ours BM_RelistTopLevelWindows)"
+
+start_maker --huge "$tree_children" "$tree_grandchildren"
+tree=$started
+settle
+read -r tree_ms listed <<<"$(ours BM_ListTopLevelWindows)"
+read -r tree_re _ <<<"$(ours BM_RelistTopLevelWindows)"
+printf 'huge tree: one top-level window holding %d x %d windows (lines listed: %d)\n' \
+    "$tree_children" "$tree_grandchildren" "$listed"
+printf '%-30s %10s %12s %8s\n' "" "without" "with tree" "ratio"
+printf '%-30s %7.3f ms %9.3f ms %8.3f\n' "ours (connect + list)" "$plain_ms" "$tree_ms" \
+    "$(echo "scale=6; $tree_ms / $plain_ms" | bc)"
+printf '%-30s %7.3f ms %9.3f ms %8.3f\n' "ours (relist, one connection)" "$plain_re" "$tree_re" \
+    "$(echo "scale=6; $tree_re / $plain_re" | bc)"

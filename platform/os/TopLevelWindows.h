@@ -12,6 +12,10 @@ struct TopLevelWindow {
     std::string title;        // UTF-8, whole; empty when the window has none
     std::string windowClass;  // UTF-8, whole
     bool gone = false;        // destroyed while it was being read; the texts are then empty
+    // The window system itself names `pid` as the window's creator, in our PID namespace.
+    // Only such a PID may be signalled: a PID the window claims for itself may name any
+    // process.
+    bool pidVouched = false;
 };
 
 class TopLevelWindows {

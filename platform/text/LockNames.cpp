@@ -38,4 +38,9 @@ std::string LockFileName(std::string_view name, std::string_view display) {
     return file + ".mutex";
 }
 
+bool PrivateFolder(const FolderStat& folder, uint32_t user) {
+    return folder.exists && folder.directory && folder.owner == user &&
+           (folder.mode & 0777) == 0700;
+}
+
 }  // namespace os

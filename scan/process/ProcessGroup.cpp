@@ -25,6 +25,8 @@
 namespace {
 
 constexpr int kItemHeight = 13;
+// An item's mark: the window system vouches for its PID, so it may be signalled.
+constexpr int kVouchedRole = Qt::UserRole;
 constexpr int kColumnGap = 2;  // blank pixels kept before the next column
 
 // Draws a line's TAB-separated fields in columns that stand under the column captions of the
@@ -208,8 +210,14 @@ void ProcessGroup::SpeedButton4Click() {
         const QSignalBlocker blocker(ListBox1);
         ListBox1->clear();
         listedAt_ = host_.Provider().processes->Now();
-        for (const std::string& line : ProcessLines(host_.Provider().topLevelWindows->List()))
-            ListBox1->addItem(QString::fromStdString(line));
+        const std::vector<os::TopLevelWindow> windows = host_.Provider().topLevelWindows->List();
+        const std::vector<std::string> lines = ProcessLines(windows);
+        // The lines follow the windows one for one, up to the first window that vanished.
+        for (size_t i = 0; i < lines.size(); ++i) {
+            auto* item = new QListWidgetItem(QString::fromStdString(lines[i]));
+            item->setData(kVouchedRole, windows[i].pidVouched);
+            ListBox1->addItem(item);
+        }
     }
     ListBox1->update();
     SpeedButton2->setEnabled(true);
@@ -247,10 +255,12 @@ void ProcessGroup::SpeedButton1Click() {
         vcl::Application().MessageBox(QStringLiteral("请设置一个 PID！"));
         return;
     }
-    // A line without a PID that may be signalled (0, none, too large) counts as stale.
+    // A line without a PID that may be signalled (0, none, too large) counts as stale, and
+    // so does one whose PID is only the window's own claim: it may name any process.
     const std::optional<int32_t> pid = ParsePid(selected.front()->text().toStdString());
+    const bool vouched = selected.front()->data(kVouchedRole).toBool();
     const std::unique_ptr<os::ProcessHandle> process =
-        pid ? host_.Provider().processes->OpenForTerminate(*pid, listedAt_) : nullptr;
+        pid && vouched ? host_.Provider().processes->OpenForTerminate(*pid, listedAt_) : nullptr;
     if (!process) {
         vcl::Application().MessageBox(QStringLiteral(
             "Tovik警告：\r\r你所选的进程已经过时，不便关闭或关闭出错！\r请点击刷新后重新选择！\r"));

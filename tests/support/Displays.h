@@ -4,13 +4,16 @@
 // scope that points $DISPLAY at one, and the openbox window manager on one.
 
 #include <string>
+#include <vector>
 
 namespace e2e {
 
-// An Xvfb started here on a free display number (-displayfd), stopped when the object goes.
+// An Xvfb started here on a free display number (-displayfd), stopped when the object goes;
+// `options` go to the server as they are (say "-extension", "X-Resource").
 class OwnDisplay {
   public:
-    explicit OwnDisplay(const std::string& screen = "1024x768x24");
+    explicit OwnDisplay(const std::string& screen = "1024x768x24",
+                        const std::vector<std::string>& options = {});
     ~OwnDisplay();
     OwnDisplay(const OwnDisplay&) = delete;
     OwnDisplay& operator=(const OwnDisplay&) = delete;

@@ -3,7 +3,8 @@
 //
 //   window_maker [--unmapped] [--pid N|none] [--count N] [--churn] [TITLE CLASS]...
 //                [--repeat TEXT N CLASS]... [--raw CLASS PROPERTY=TYPE:HEX[;...]]...
-//                [--family TITLE CLASS]... [--tree N]
+//                [--family TITLE CLASS]... [--tree N] [--frame SKIP TITLE CLASS]...
+//                [--huge N M]
 //
 // --pid sets _NET_WM_PID to N, or leaves it out ("none"); by default it is our own PID.
 // --count N adds N windows "window <i>" of class "WindowMaker". --churn keeps creating and
@@ -14,7 +15,13 @@
 // CLASSChild (holding CLASSGrandchild) and a child without WM_CLASS (holding CLASSDeep).
 // --tree N adds N top-level windows of class TreeTop, each with two children TreeChild
 // holding one TreeGrandchild each. A CLASS of "-" leaves WM_CLASS out. The churn windows
-// have a child and a grandchild too.
+// have a child and a grandchild too. --frame makes what a reparenting window manager makes:
+// an override-redirect top-level window "frame" of class "Frame" without WM_STATE, holding a
+// client window with WM_STATE, TITLE and CLASS at the bottom and SKIP bare windows stacked
+// above it. --huge makes one override-redirect top-level window of class "HugeTree" holding
+// N bare children of M bare children each, titled "huge tree" once they all exist. The
+// --count windows carry a position of their own (USPosition), which a window manager keeps
+// instead of searching the screen for a free place, at a cost growing with every window.
 
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -38,25 +45,17 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
 struct Maker {
     xcb_connection_t* c;
     xcb_window_t root;
-    xcb_atom_t netName, netPid, utf8;
+    xcb_atom_t netName, netPid, utf8, wmState;
     bool map = true;
     bool setPid = true;
+    bool placed = false;
     uint32_t pid = static_cast<uint32_t>(getpid());
 
     // A window with the class and, unless raw, the title as _NET_WM_NAME and WM_NAME.
     xcb_window_t Open(const std::string& title, const std::string& cls, bool raw = false,
-                      xcb_window_t parent = XCB_WINDOW_NONE) {
-        const xcb_window_t w = xcb_generate_id(c);
-        const uint32_t values[] = {0xC0C0C0};
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, parent ? parent : root, 10, 10, 120, 40, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL,
-                          values);
-        if (!title.empty() && !raw) {
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, title.size(),
-                                title.data());
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
-                                title.size(), title.data());
-        }
+                      xcb_window_t parent = XCB_WINDOW_NONE, bool overrideRedirect = false) {
+        const xcb_window_t w = Bare(parent ? parent : root, overrideRedirect);
+        if (!title.empty() && !raw) Title(w, title);
         const std::string wmClass =
             "window_maker" + std::string(1, '\0') + cls + std::string(1, '\0');
         if (cls != "-")
@@ -65,8 +64,48 @@ struct Maker {
         if (setPid)
             xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netPid, XCB_ATOM_CARDINAL, 32, 1,
                                 &pid);
+        if (placed) {
+            const uint32_t hints[18] = {1};  // flags: USPosition
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NORMAL_HINTS,
+                                XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+        }
         if (map) xcb_map_window(c, w);
         return w;
+    }
+
+    // A window without properties, unmapped.
+    xcb_window_t Bare(xcb_window_t parent, bool overrideRedirect = false) {
+        const xcb_window_t w = xcb_generate_id(c);
+        const uint32_t values[] = {0xC0C0C0, overrideRedirect ? 1u : 0u};
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, parent, 10, 10, 120, 40, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        return w;
+    }
+
+    void Title(xcb_window_t w, const std::string& title) {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, netName, utf8, 8, title.size(),
+                            title.data());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            title.size(), title.data());
+    }
+
+    void Frame(int skip, const std::string& title, const std::string& cls) {
+        const xcb_window_t frame = Open("frame", "Frame", false, root, true);
+        const xcb_window_t client = Open(title, cls, false, frame);
+        for (int i = 0; i < skip; ++i) Bare(frame);     // stacked above the client
+        const uint32_t state[] = {1, XCB_WINDOW_NONE};  // NormalState, no icon
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, client, wmState, wmState, 32, 2, state);
+    }
+
+    // Titled once the whole tree exists, so that others can wait for the title.
+    void Huge(int children, int grandchildren) {
+        const xcb_window_t top = Open("", "HugeTree", false, root, true);
+        for (int i = 0; i < children; ++i) {
+            const xcb_window_t child = Bare(top);
+            for (int j = 0; j < grandchildren; ++j) Bare(child);
+        }
+        Title(top, "huge tree");
     }
 
     xcb_window_t Child(xcb_window_t parent, const std::string& cls) {
@@ -110,14 +149,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_maker: no X display\n");
         return 1;
     }
-    Maker maker{c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, Atom(c, "_NET_WM_NAME"),
-                Atom(c, "_NET_WM_PID"), Atom(c, "UTF8_STRING")};
+    Maker maker{c,
+                xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
+                Atom(c, "_NET_WM_NAME"),
+                Atom(c, "_NET_WM_PID"),
+                Atom(c, "UTF8_STRING"),
+                Atom(c, "WM_STATE")};
     bool churn = false;
     int count = 0;
     std::vector<std::string> texts;
     std::vector<std::pair<std::string, std::string>> raws;      // class, properties
     std::vector<std::pair<std::string, std::string>> families;  // title, class
     int tree = 0;
+    struct FrameSpec {
+        int skip;
+        std::string title, cls;
+    };
+    std::vector<FrameSpec> frames;
+    int hugeChildren = 0, hugeGrandchildren = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--unmapped") {
@@ -145,6 +194,12 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (arg == "--tree" && i + 1 < argc) {
             tree = std::atoi(argv[++i]);
+        } else if (arg == "--frame" && i + 3 < argc) {
+            frames.push_back({std::atoi(argv[i + 1]), argv[i + 2], argv[i + 3]});
+            i += 3;
+        } else if (arg == "--huge" && i + 2 < argc) {
+            hugeChildren = std::atoi(argv[++i]);
+            hugeGrandchildren = std::atoi(argv[++i]);
         } else {
             texts.push_back(arg);
         }
@@ -153,7 +208,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "window_maker: TITLE and CLASS come in pairs\n");
         return 2;
     }
+    maker.placed = true;
     for (int i = 0; i < count; ++i) maker.Open("window " + std::to_string(i), "WindowMaker");
+    maker.placed = false;
     for (size_t i = 0; i < texts.size(); i += 2) maker.Open(texts[i], texts[i + 1]);
     for (const auto& [cls, spec] : raws) {
         if (!maker.SetRaw(maker.Open("", cls, true), spec)) {
@@ -166,6 +223,8 @@ int main(int argc, char** argv) {
         const xcb_window_t top = maker.Open("tree " + std::to_string(i), "TreeTop");
         for (int k = 0; k < 2; ++k) maker.Child(maker.Child(top, "TreeChild"), "TreeGrandchild");
     }
+    for (const FrameSpec& f : frames) maker.Frame(f.skip, f.title, f.cls);
+    if (hugeChildren > 0) maker.Huge(hugeChildren, hugeGrandchildren);
     // A round trip: the server has made every window before we say so.
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     std::printf("ready\n");

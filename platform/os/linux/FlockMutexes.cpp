@@ -1,13 +1,16 @@
 #include "platform/os/linux/FlockMutexes.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 
 #include "platform/text/LockNames.h"
@@ -28,11 +31,41 @@ class FlockHandle final : public MutexHandle {
     bool existed_;
 };
 
+FolderStat StatOf(const std::string& path) {
+    struct stat st {};
+    if (lstat(path.c_str(), &st) != 0) return {};
+    return {true, S_ISDIR(st.st_mode), st.st_uid, st.st_mode};
+}
+
+std::string HomeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    const passwd* user = getpwuid(geteuid());
+    return user && user->pw_dir ? user->pw_dir : "";
+}
+
+// $XDG_RUNTIME_DIR is the user's own by contract. The shared folder under /tmp serves only
+// while it is private: one another user made first (or one opened to others) would let them
+// hold our locks. Then the locks go to a folder in the home, and the user is told once (a
+// program asks for more than one mutex). Empty when there is no folder to use.
 std::string LockFolder() {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) return runtime;
-    std::string folder = "/tmp/vantrel-" + std::to_string(geteuid());
-    mkdir(folder.c_str(), 0700);
-    return folder;
+    const std::string shared = "/tmp/vantrel-" + std::to_string(geteuid());
+    mkdir(shared.c_str(), 0700);
+    if (PrivateFolder(StatOf(shared), geteuid())) return shared;
+    const std::string home = HomeFolder();
+    const std::string own = home.empty() ? std::string() : home + "/.cache/vantrel";
+    if (!own.empty()) {
+        mkdir((home + "/.cache").c_str(), 0700);
+        mkdir(own.c_str(), 0700);
+    }
+    static std::once_flag said;
+    std::call_once(said, [&] {
+        std::fprintf(stderr,
+                     "%s is not a private folder of this user (owner, mode 0700); lock files go "
+                     "to %s\n",
+                     shared.c_str(), own.empty() ? "nowhere (no home folder)" : own.c_str());
+    });
+    return own;
 }
 
 // The X display this process shows its windows on, in its normal form; empty without one.
@@ -51,7 +84,10 @@ std::string DisplayOfProcess() {
 }  // namespace
 
 std::unique_ptr<MutexHandle> FlockMutexes::Create(std::string_view name) {
-    const std::string path = LockFolder() + "/" + LockFileName(name, DisplayOfProcess());
+    const std::string folder = LockFolder();
+    // Without a folder the name cannot be held: reported as if no other existed.
+    if (folder.empty()) return std::make_unique<FlockHandle>(-1, false);
+    const std::string path = folder + "/" + LockFileName(name, DisplayOfProcess());
     // O_CLOEXEC: programs we start must not inherit the lock and keep it alive after us.
     const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) return std::make_unique<FlockHandle>(-1, false);

@@ -1,6 +1,7 @@
 #pragma once
-// Named mutexes as flock()ed files in $XDG_RUNTIME_DIR (else a per-user folder under /tmp),
-// one per name and X display ($DISPLAY), as Windows keeps mutexes per session.
+// Named mutexes as flock()ed files in $XDG_RUNTIME_DIR (else /tmp/vantrel-<uid> while it is
+// the user's own with mode 0700, else $HOME/.cache/vantrel, said on standard error), one per
+// name and X display ($DISPLAY), as Windows keeps mutexes per session.
 
 #include "platform/os/Mutexes.h"
 

@@ -1,7 +1,9 @@
 #pragma once
 // The top-level windows as the user knows them: the children of the root window, front to
 // back; under a reparenting window manager the client window inside a frame (the first
-// descendant with WM_STATE) stands for the frame.
+// descendant with WM_STATE) stands for the frame. The client is sought only while a window
+// manager runs (_NET_SUPPORTING_WM_CHECK on the root, or an owner of WM_S<screen>), only
+// below top-level windows without WM_STATE, among at most 64 windows below each, 4 deep.
 
 #include <xcb/xcb.h>
 

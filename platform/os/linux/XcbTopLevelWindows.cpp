@@ -1,5 +1,6 @@
 #include "platform/os/linux/XcbTopLevelWindows.h"
 
+#include <unistd.h>
 #include <xcb/res.h>
 
 #include "platform/os/linux/XSession.h"
@@ -22,24 +23,31 @@ uint32_t LocalClientPid(const xcb_res_query_client_ids_reply_t& reply) {
 
 }  // namespace
 
-bool XcbTopLevelWindows::HasClientIds(xcb_connection_t* c) {
-    if (clientIdsGeneration_ == x_.Generation()) return hasClientIds_;
-    clientIdsGeneration_ = x_.Generation();
-    hasClientIds_ = false;
-    if (const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_res_id);
-        ext && ext->present) {
-        const auto v = Await(c, xcb_res_query_version_reply, xcb_res_query_version(c, 1, 2));
-        hasClientIds_ = v.reply && (v.reply->server_major > 1 ||
+const ServerPids& XcbTopLevelWindows::ServerPidsOf(xcb_connection_t* c) {
+    if (serverPidsGeneration_ == x_.Generation()) return serverPids_;
+    serverPidsGeneration_ = x_.Generation();
+    serverPids_ = {};
+    serverPids_.self = static_cast<uint32_t>(getpid());
+    const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &xcb_res_id);
+    if (!ext || !ext->present) return serverPids_;
+    const auto v = Await(c, xcb_res_query_version_reply, xcb_res_query_version(c, 1, 2));
+    serverPids_.named = v.reply && (v.reply->server_major > 1 ||
                                     (v.reply->server_major == 1 && v.reply->server_minor >= 2));
-    }
-    return hasClientIds_;
+    if (!serverPids_.named) return serverPids_;
+    // Any id of our range names our own connection; no resource needs to stand behind it.
+    const xcb_res_client_id_spec_t spec{xcb_get_setup(c)->resource_id_base,
+                                        XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    const auto own =
+        Await(c, xcb_res_query_client_ids_reply, xcb_res_query_client_ids(c, 1, &spec));
+    if (own.reply) serverPids_.ours = LocalClientPid(*own.reply);
+    return serverPids_;
 }
 
 std::vector<TopLevelWindow> XcbTopLevelWindows::List() {
     xcb_connection_t* c = x_.Connection();
     if (!c) return {};
     x_.Intern({"WM_STATE", "_NET_WM_NAME", "_NET_WM_PID"});
-    const bool clientIds = HasClientIds(c);
+    const ServerPids& server = ServerPidsOf(c);
     std::vector<xcb_window_t> clients;
     std::vector<bool> gone;
     for (const XTopLevel& top : TopLevelClients(x_)) {
@@ -59,7 +67,7 @@ std::vector<TopLevelWindow> XcbTopLevelWindows::List() {
     XPendingNames pendingNames = x_.RequestNames(live);
     XPendingProperties pendingPids = x_.RequestProperties(pidRequests);
     std::vector<xcb_res_query_client_ids_cookie_t> idCookies;
-    if (clientIds) {
+    if (server.named) {
         idCookies.reserve(live.size());
         for (xcb_window_t w : live) {
             // The server resolves the window's id to the client that created it.
@@ -91,7 +99,10 @@ std::vector<TopLevelWindow> XcbTopLevelWindows::List() {
         window.title = names[at].title;
         window.windowClass = names[at].windowClass;
         uint32_t netPid = 0;
-        window.pid = creators[at] ? creators[at] : (pids[at].Card32(netPid) ? netPid : 0);
+        const WindowOwner owner = OwnerOf(
+            server, creators[at], pids[at].Card32(netPid) ? std::optional(netPid) : std::nullopt);
+        window.pid = owner.pid;
+        window.pidVouched = owner.vouched;
     }
     return windows;
 }

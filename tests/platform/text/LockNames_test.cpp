@@ -40,3 +40,41 @@ TEST(LockFileNameTest, CarriesNameAndDisplayAndNeverLeavesTheFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t kUser = 1000;
+constexpr uint32_t kDir = 0040000;  // S_IFDIR: lstat's type bits come along with the mode
+
+struct FolderCase {
+    const char* name;
+    os::FolderStat folder;
+    bool isPrivate;
+};
+
+class PrivateFolderTest : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(PrivateFolderTest, OnlyAFolderOfTheUsersOwnClosedToOthersHoldsLocks) {
+    EXPECT_EQ(os::PrivateFolder(GetParam().folder, kUser), GetParam().isPrivate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PrivateFolderTest,
+    ::testing::Values(FolderCase{"Ours0700", {true, true, kUser, kDir | 0700}, true},
+                      // The sticky bit takes nothing from privacy.
+                      FolderCase{"OursSticky", {true, true, kUser, kDir | 01700}, true},
+                      FolderCase{"Missing", {false, false, 0, 0}, false},
+                      FolderCase{"OursReadableByAll", {true, true, kUser, kDir | 0755}, false},
+                      FolderCase{"OursWritableByGroup", {true, true, kUser, kDir | 0770}, false},
+                      FolderCase{"OursOpenToAll", {true, true, kUser, kDir | 01777}, false},
+                      // Made first by someone else, even when closed to everybody but them.
+                      FolderCase{"AnotherUsers", {true, true, 65534, kDir | 0700}, false},
+                      FolderCase{"Roots", {true, true, 0, kDir | 0700}, false},
+                      // A link (to a folder of ours or not) or a file in its place.
+                      FolderCase{"Link", {true, false, kUser, 0120777}, false},
+                      FolderCase{"File", {true, false, kUser, 0100700}, false},
+                      // Less than 0700: unusable for us, so no place for the locks either.
+                      FolderCase{"OursReadOnly", {true, true, kUser, kDir | 0500}, false}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace

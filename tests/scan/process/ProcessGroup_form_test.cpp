@@ -28,9 +28,9 @@ class ProcessGroupTest : public FormFixture {
   protected:
     void SetUp() override {
         FormFixture::SetUp();
-        fake.topLevelWindows.windows = {{101, "终端", "XTerm", false},
-                                        {202, "", "TApplication", false},
-                                        {303, "Editor", "Gedit", false},
+        fake.topLevelWindows.windows = {{101, "终端", "XTerm", false, true},
+                                        {202, "", "TApplication", false, true},
+                                        {303, "Editor", "Gedit", false, true},
                                         {0, "no owner", "Remote", false}};
         fake.processes.table = {{101, FakeProcess::Running},
                                 {202, FakeProcess::Refused},
@@ -135,23 +135,39 @@ TEST_P(TerminateTest, ShowsTheOutcomeAndLeavesTheListAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TerminateTest,
     ::testing::Values(
-        TerminateCase{
-            "Ends", {{101, "t", "C", false}}, {{101, FakeProcess::Running}}, kEnded, {101}, {101}},
+        TerminateCase{"Ends",
+                      {{101, "t", "C", false, true}},
+                      {{101, FakeProcess::Running}},
+                      kEnded,
+                      {101},
+                      {101}},
         // Ended since the list was built.
-        TerminateCase{"Gone", {{101, "t", "C", false}}, {}, kStale, {101}, {}},
-        TerminateCase{
-            "Refused", {{101, "t", "C", false}}, {{101, FakeProcess::Refused}}, kStale, {101}, {}},
+        TerminateCase{"Gone", {{101, "t", "C", false, true}}, {}, kStale, {101}, {}},
+        TerminateCase{"Refused",
+                      {{101, "t", "C", false, true}},
+                      {{101, FakeProcess::Refused}},
+                      kStale,
+                      {101},
+                      {}},
+        // The PID is only what the window claims (_NET_WM_PID): any client may name any
+        // process, so the line is never acted on.
+        TerminateCase{"ClaimedPid",
+                      {{101, "t", "C", false, false}},
+                      {{101, FakeProcess::Running}},
+                      kStale,
+                      {},
+                      {}},
         TerminateCase{"RefusesToEnd",
-                      {{101, "t", "C", false}},
+                      {{101, "t", "C", false, true}},
                       {{101, FakeProcess::Unkillable}},
                       kNotEnded,
                       {101},
                       {}},
         // PID 0 (owner unknown) would signal our own process group: never opened.
         TerminateCase{
-            "PidZero", {{0, "t", "C", false}}, {{0, FakeProcess::Running}}, kStale, {}, {}},
+            "PidZero", {{0, "t", "C", false, true}}, {{0, FakeProcess::Running}}, kStale, {}, {}},
         TerminateCase{"PidBeyondPidT",
-                      {{4294967295u, "t", "C", false}},
+                      {{4294967295u, "t", "C", false, true}},
                       {{-1, FakeProcess::Running}},
                       kStale,
                       {},
@@ -160,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The listed process ended and a newer one took over its PID: the line no longer names it.
 TEST_F(ProcessGroupTest, APidTakenOverAfterTheListingGetsTheWarningAndTheNewcomerLives) {
-    fake.topLevelWindows.windows = {{101, "t", "C", false}};
+    fake.topLevelWindows.windows = {{101, "t", "C", false, true}};
     fake.processes.table = {{101, FakeProcess::Running}};
     fake.processes.now = 5000;
     ProcessGroup& g = Group();
@@ -179,6 +195,30 @@ TEST_F(ProcessGroupTest, APidTakenOverAfterTheListingGetsTheWarningAndTheNewcome
     g.SpeedButton1->Click();
     EXPECT_EQ(BoxTexts(), QStringList{kEnded});
     EXPECT_EQ(fake.processes.terminated, std::vector<int32_t>{101});
+}
+
+// Each listing marks its own lines: whose PID the window system vouches for.
+TEST_F(ProcessGroupTest, OnlyLinesVouchedForInTheCurrentListingAreActedOn) {
+    fake.topLevelWindows.scans = {
+        {{101, "a", "A", false, true}, {202, "b", "B", false, false}},
+        {{202, "b", "B", false, true}, {101, "a", "A", false, false}},
+    };
+    fake.processes.table = {{101, FakeProcess::Running}, {202, FakeProcess::Running}};
+    ProcessGroup& g = Group();
+    g.SpeedButton4->Click();
+    Select(1);
+    g.SpeedButton1->Click();
+    EXPECT_TRUE(fake.processes.opened.empty());
+
+    g.SpeedButton2->Click();
+    EXPECT_EQ(Lines(), (QStringList{"202\tb\tB", "101\ta\tA"}));
+    Select(1);
+    g.SpeedButton1->Click();
+    Select(0);
+    g.SpeedButton1->Click();
+    EXPECT_EQ(BoxTexts(), (QStringList{kStale, kStale, kEnded}));
+    EXPECT_EQ(fake.processes.opened, std::vector<int32_t>{202});
+    EXPECT_EQ(fake.processes.terminated, std::vector<int32_t>{202});
 }
 
 TEST_F(ProcessGroupTest, TerminateWithoutASelectionAsksForOne) {

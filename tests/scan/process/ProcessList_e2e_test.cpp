@@ -2,9 +2,11 @@
 // ending a process from Vantrel's window.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -15,6 +17,7 @@
 #include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbTopLevelWindows.h"
 #include "scan/process/ProcessLine.h"
+#include "tests/support/Displays.h"
 #include "tests/support/E2e.h"
 
 namespace {
@@ -62,10 +65,57 @@ std::vector<unsigned> Pixels(int x, int y, int width, int height) {
     return colours;
 }
 
-bool HasWindowOfClass(const std::string& cls) {
+int WindowsOfClass(const std::string& cls) {
+    int n = 0;
     for (const auto& line : e2e::TopLevelWindows())
-        if (line.find("\t" + cls + "\t") != std::string::npos) return true;
-    return false;
+        n += line.find("\t" + cls + "\t") != std::string::npos;
+    return n;
+}
+
+bool HasWindowOfClass(const std::string& cls) {
+    return WindowsOfClass(cls) > 0;
+}
+
+// The windows a window manager manages, from its client list.
+int ManagedWindows() {
+    const std::string list = e2e::Run("xprop -root -len 1000000 _NET_CLIENT_LIST 2>/dev/null");
+    return list.find('#') == std::string::npos
+               ? 0
+               : static_cast<int>(std::count(list.begin(), list.end(), ',')) + 1;
+}
+
+// Lines of a listing that equal `line`.
+long Count(const std::vector<std::string>& lines, const std::string& line) {
+    return std::count(lines.begin(), lines.end(), line);
+}
+
+// The host PID of the process started as "sleep <duration>", or -1.
+int SleeperPid(const std::string& duration) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        std::ifstream in(entry.path() / "cmdline");
+        const std::string cmdline{std::istreambuf_iterator<char>(in), {}};
+        if (cmdline == "sleep" + std::string(1, '\0') + duration + std::string(1, '\0'))
+            return std::atoi(entry.path().filename().c_str());
+    }
+    return -1;
+}
+
+// The PID of process `pid` as the innermost PID namespace it belongs to numbers it.
+std::string InnermostPid(int pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("NSpid:")) return line.substr(line.find_last_of(" \t") + 1);
+    return {};
+}
+
+// Alive and not waiting to be reaped.
+bool Alive(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const auto close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
 }
 
 // _NET_WM_PID of a window as xprop reports it; nothing when the window has none.
@@ -99,7 +149,8 @@ TEST_F(ProcessListE2e, ListHoldsWhatXwininfoAndNetWmPidImplyInStackingOrder) {
 
     os::linux_::XSession x;
     os::linux_::XcbTopLevelWindows provider(x);
-    const std::vector<std::string> lines = ProcessLines(provider.List());
+    const std::vector<os::TopLevelWindow> listed = provider.List();
+    const std::vector<std::string> lines = ProcessLines(listed);
     const std::vector<std::string> windows = e2e::TopLevelWindows();  // front to back
     ASSERT_EQ(lines.size(), windows.size());
 
@@ -117,6 +168,8 @@ TEST_F(ProcessListE2e, ListHoldsWhatXwininfoAndNetWmPidImplyInStackingOrder) {
         if (const auto owner = owners.find(cls); owner != owners.end()) {
             pid = owner->second;
             ++ours;
+            // The server (with X-Resource) names the creator: the forger's claim is ignored.
+            EXPECT_TRUE(listed[i].pidVouched) << windows[i];
         }
         EXPECT_EQ(lines[i], ProcessLine(pid, title, cls)) << "row " << i << ": " << windows[i];
     }
@@ -184,6 +237,63 @@ TEST(StalePid, ANewerProcessOnTheListedPidIsRefusedAndLives) {
     const std::string out = e2e::Run(command);
     if (out.find("rc=77") != std::string::npos) GTEST_SKIP() << out;
     EXPECT_NE(out.find("rc=0"), std::string::npos) << out;
+}
+
+// Under a reparenting window manager a frame stands aside for the client inside it, sought
+// among the first 64 windows below the top-level window, front to back; without a manager
+// there are no frames, and nothing is sought.
+TEST(FrameSearchE2e, TheClientIsSoughtOnlyUnderAManagerAndAmongTheFirst64Windows) {
+    if (e2e::Run("command -v openbox").empty()) GTEST_SKIP() << "openbox missing";
+    if (!fs::exists(WindowMaker())) GTEST_SKIP() << "window_maker not built";
+    e2e::OwnDisplay display;
+    ASSERT_FALSE(display.Name().empty());
+    e2e::UseDisplay use(display.Name());
+    // Each client lies below the windows stacked above it: the 64th and the 65th in line.
+    e2e::Process frames(WindowMaker(), {"--frame", "63", "Found", "FoundClass", "--frame", "64",
+                                        "Missed", "MissedClass"});
+    ASSERT_TRUE(e2e::WaitFor([] { return WindowsOfClass("Frame") == 2; }));
+    const std::string pid = std::to_string(frames.Pid());
+    os::linux_::XSession x;
+    os::linux_::XcbTopLevelWindows provider(x);
+
+    std::vector<std::string> lines = ProcessLines(provider.List());
+    EXPECT_EQ(Count(lines, pid + "\tframe\tFrame"), 2);
+    EXPECT_EQ(Count(lines, pid + "\tFound\tFoundClass"), 0);
+
+    e2e::Openbox openbox(display.Name());
+    ASSERT_TRUE(openbox.Running());
+    lines = ProcessLines(provider.List());
+    EXPECT_EQ(Count(lines, pid + "\tFound\tFoundClass"), 1);
+    EXPECT_EQ(Count(lines, pid + "\tframe\tFrame"), 1);
+    EXPECT_EQ(Count(lines, pid + "\tMissed\tMissedClass"), 0);
+}
+
+// One client's window holding a huge tree (which once held every listing up for seconds) is
+// one more line under a window manager, and the rest of the list is as it was. A fifth of the
+// benchmark's tree keeps the test short; bench/process_list.sh measures the listing time of
+// 2,000 windows with and without 100,000 x 10.
+TEST(FrameSearchE2e, AHugeWindowTreeUnderAManagerIsOneMoreLine) {
+    if (e2e::Run("command -v openbox").empty()) GTEST_SKIP() << "openbox missing";
+    if (!fs::exists(WindowMaker())) GTEST_SKIP() << "window_maker not built";
+    e2e::OwnDisplay display;
+    ASSERT_FALSE(display.Name().empty());
+    e2e::UseDisplay use(display.Name());
+    e2e::Openbox openbox(display.Name());
+    ASSERT_TRUE(openbox.Running());
+    e2e::Process filler(WindowMaker(), {"--count", "100"});
+    ASSERT_TRUE(e2e::WaitFor([] { return ManagedWindows() == 100; }));
+    os::linux_::XSession x;
+    os::linux_::XcbTopLevelWindows provider(x);
+    const std::vector<std::string> before = ProcessLines(provider.List());
+    ASSERT_EQ(Count(before, std::to_string(filler.Pid()) + "\twindow 0\tWindowMaker"), 1);
+
+    e2e::Process tree(WindowMaker(), {"--huge", "20000", "10"});
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("huge tree"); }, 120s));
+    std::vector<std::string> after = ProcessLines(provider.List());
+    const std::string treeLine = std::to_string(tree.Pid()) + "\thuge tree\tHugeTree";
+    ASSERT_EQ(Count(after, treeLine), 1);
+    after.erase(std::find(after.begin(), after.end(), treeLine));
+    EXPECT_EQ(after, before);
 }
 
 // Vantrel itself: the user lists the windows, picks the helper's line and ends it.
@@ -321,6 +431,88 @@ TEST_F(VantrelProcessE2e, AProcessWeMayNotSignalGetsTheWarningAndNothingDies) {
     EXPECT_NE(copied.find(warning), std::string::npos) << copied;
     EXPECT_EQ(victim.Wait(1s), -1);
     EXPECT_TRUE(victim.Running());
+    EXPECT_TRUE(vantrel.Running());
+    e2e::Run("xdotool key Return");
+}
+
+// A client may write any PID into _NET_WM_PID. On a server that cannot name a window's creator
+// the list shows the claim, but the line is never acted on: the process it names lives.
+TEST_F(VantrelProcessE2e, AForgedNetWmPidOnAServerWithoutXResourceIsShownButNeverEnded) {
+    e2e::OwnDisplay display("1024x768x24", {"-extension", "X-Resource"});
+    ASSERT_FALSE(display.Name().empty());
+    e2e::UseDisplay use(display.Name());
+    ASSERT_EQ(e2e::Run("xdpyinfo -queryExtensions | grep -c X-Resource"), "0\n");
+    e2e::Process victim("/bin/sleep", {"600"});
+    e2e::Process vantrel(program);
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("TovikriziV2.00"); }));
+    OpenProcessGroup();
+    int left = 0, top = 0;
+    ASSERT_TRUE(FindPanel(left, top));
+    e2e::Process forger(WindowMaker(),
+                        {"--pid", std::to_string(victim.Pid()), "Forged", "ForgedClass"});
+    ASSERT_TRUE(e2e::WaitFor([] { return HasWindowOfClass("ForgedClass"); }));
+
+    os::linux_::XSession x;
+    os::linux_::XcbTopLevelWindows provider(x);
+    const std::vector<os::TopLevelWindow> listed = provider.List();
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.front().windowClass, "ForgedClass");
+    EXPECT_EQ(listed.front().pid, static_cast<uint32_t>(victim.Pid()));
+    EXPECT_FALSE(listed.front().pidVouched);
+
+    TerminateFrontLine(left, top);
+    EXPECT_TRUE(e2e::WaitFor(MessageBoxShown));
+    const std::string warning =
+        "Tovik警告：\n\n你所选的进程已经过时，不便关闭或关闭出错！\n请点击刷新后重新选择！";
+    const std::string copied = MessageBoxText(warning);
+    EXPECT_NE(copied.find(warning), std::string::npos) << copied;
+    EXPECT_EQ(victim.Wait(1s), -1);
+    EXPECT_TRUE(forger.Running());
+    EXPECT_TRUE(vantrel.Running());
+    e2e::Run("xdotool key Return");
+}
+
+// The server counts PIDs in its own namespace. Seen from a PID namespace of Vantrel's own, its
+// numbers name other processes: outside windows show 0, and a process there that has the
+// outside window's number survives an attempt to end that window's line.
+TEST_F(VantrelProcessE2e, InAPidNamespaceOfItsOwnOutsideWindowsShowZeroAndNothingThereDies) {
+    if (geteuid() != 0) GTEST_SKIP() << "a PID namespace needs root";
+    e2e::OwnDisplay display;
+    ASSERT_FALSE(display.Name().empty());
+    e2e::UseDisplay use(display.Name());
+    e2e::Process outside(WindowMaker(), {"Outside", "OutsideClass"});
+    ASSERT_TRUE(e2e::WaitFor([] { return HasWindowOfClass("OutsideClass"); }));
+    const std::string host = std::to_string(outside.Pid());
+
+    // The provider here, then as the first process of a new namespace with a window of its own.
+    const std::string probe = "'" + e2e::BinDir() + "/list_probe'";
+    const std::string here = e2e::Run(probe);
+    EXPECT_NE(here.find("\n1\t" + host + "\tOutside\tOutsideClass\n"), std::string::npos) << here;
+    const std::string there = e2e::Run("unshare -pf --mount-proc " + probe);
+    EXPECT_NE(there.find("self 1\n"), std::string::npos) << there;
+    EXPECT_NE(there.find("\n0\t0\tOutside\tOutsideClass\n"), std::string::npos) << there;
+    EXPECT_NE(there.find("\n1\t1\tprobe\tProbeClass\n"), std::string::npos) << there;
+
+    // Vantrel there, beside a sleeper that takes the outside window's number in the namespace.
+    const std::string script = "echo $((" + host +
+                               " - 1)) > /proc/sys/kernel/ns_last_pid; sleep 600.25 & exec '" +
+                               program + "'";
+    e2e::Process vantrel("/usr/bin/unshare",
+                         {"-pf", "--kill-child", "--mount-proc", "sh", "-c", script});
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("TovikriziV2.00"); }));
+    const int sleeper = SleeperPid("600.25");
+    ASSERT_GT(sleeper, 0);
+    ASSERT_EQ(InnermostPid(sleeper), host);
+    OpenProcessGroup();
+    int left = 0, top = 0;
+    ASSERT_TRUE(FindPanel(left, top));
+    e2e::Run("xdotool search --class '^OutsideClass$' windowraise");  // the front line
+
+    TerminateFrontLine(left, top);
+    EXPECT_TRUE(e2e::WaitFor(MessageBoxShown));  // the warning
+    // The box comes after the attempt: a kill would have landed within the second.
+    EXPECT_FALSE(e2e::WaitFor([sleeper] { return !Alive(sleeper); }, 1s));
+    EXPECT_TRUE(outside.Running());
     EXPECT_TRUE(vantrel.Running());
     e2e::Run("xdotool key Return");
 }
