@@ -90,17 +90,26 @@ class ClassScanE2e : public ::testing::Test {
         ASSERT_EQ(mainWindow.find('\n'), std::string::npos);
     }
     // 类 > 扫描所有窗口类, with the pointer parked at the corner first; returns where the
-    // scan's pointer step put it.
+    // scan's pointer step put it, or x = -1 when no step came. A key pressed as the menu maps
+    // can miss it (the menu grabs the keyboard a moment later): then the menu is closed and
+    // opened again. Windows coming and going make the menu check by the tree unusable here,
+    // so the scan's own pointer step tells that the pick arrived.
     Point ScanFromTheMenu() {
-        e2e::Run("xdotool mousemove 0 0");
-        Keys("alt+c");
-        Keys("Return");
         Point step;
-        e2e::WaitFor([&] {
-            step = PointerAt();
-            return !(step == Point{0, 0}) && step.x >= 0;
-        });
-        return step;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            e2e::Run("xdotool mousemove 0 0");
+            Keys("alt+c");
+            Keys("Return");
+            const bool moved = e2e::WaitFor(
+                [&] {
+                    step = PointerAt();
+                    return !(step == Point{0, 0}) && step.x >= 0;
+                },
+                std::chrono::seconds(5));
+            if (moved) return step;
+            Keys("Escape Escape");
+        }
+        return {};
     }
     // The pane's text through its own actions: a click into it, select all, copy.
     std::vector<std::string> CopyPane(const Point& step) {
