@@ -16,18 +16,15 @@ build=$(realpath "${1:-build}")
 tops=2000
 runs=5
 
+source scripts/xvfb.sh
 cleanup() {
     [ -n "${maker:-}" ] && kill "$maker" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
     [ -n "${work:-}" ] && rm -rf "$work"
     return 0
 }
 trap cleanup EXIT
-
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null)
-xvfb=$!
-read -r number <&3
-export DISPLAY=":$number"
+start_xvfb 1024x768x24
 
 # The program writes its report beside itself and takes a lock per user: a folder of its own,
 # without the companion, so nothing else starts.

@@ -79,25 +79,6 @@ size_t IndexOf(const std::vector<std::string>& lines, const std::string& line, s
     return static_cast<size_t>(found - lines.begin());
 }
 
-// A viewable window titled like the application: a message box (the application window of the
-// same title is never mapped).
-bool MessageBoxShown() {
-    return !e2e::Run("xdotool search --onlyvisible --name '^TovikriziV2.0$' 2>/dev/null").empty();
-}
-
-// The shown message box's text, copied from it with Ctrl+C as from any message box.
-std::string MessageBoxText(const std::string& text) {
-    std::string copied;
-    e2e::WaitFor([&] {
-        e2e::Run(
-            "xdotool search --onlyvisible --name '^TovikriziV2.0$' windowfocus --sync key "
-            "--clearmodifiers ctrl+c 2>/dev/null");
-        copied = e2e::Clipboard();
-        return copied.find(text) != std::string::npos;
-    });
-    return copied;
-}
-
 // Presses Return in the message box until it has gone; false when it stays.
 bool CloseMessageBox() {
     return e2e::WaitFor(
@@ -105,7 +86,7 @@ bool CloseMessageBox() {
             e2e::Run(
                 "xdotool search --onlyvisible --name '^TovikriziV2.0$' windowfocus --sync key "
                 "--clearmodifiers Return 2>/dev/null");
-            return !MessageBoxShown();
+            return !e2e::MessageBoxShown();
         },
         10s);
 }
@@ -286,8 +267,8 @@ TEST_F(StartupReportE2e, AFolderThatRefusesTheFileGivesTheBoxThenAWorkingWindow)
         GTEST_SKIP() << "cannot make a read-only bind mount here: " << readOnly.error;
 
     auto vantrel = Start();
-    ASSERT_TRUE(e2e::WaitFor(MessageBoxShown));
-    const std::string box = MessageBoxText("Cannot create file ");
+    ASSERT_TRUE(e2e::WaitFor(e2e::MessageBoxShown));
+    const std::string box = e2e::MessageBoxText("Cannot create file ");
     EXPECT_NE(box.find("\nCannot create file " + report + "\n"), std::string::npos) << box;
     EXPECT_TRUE(CloseMessageBox());
     EXPECT_TRUE(MainWindowWorks());
@@ -327,8 +308,8 @@ TEST_F(StartupReportE2e, ADiskThatFillsUpMidwayKeepsTheOldReportAndTheBoxNamesIt
     fs::resize_file(filler, fs::file_size(filler) / 4096 * 4096 - 4096);
 
     auto second = Start({padding});
-    ASSERT_TRUE(e2e::WaitFor(MessageBoxShown));
-    const std::string box = MessageBoxText("Cannot create file ");
+    ASSERT_TRUE(e2e::WaitFor(e2e::MessageBoxShown));
+    const std::string box = e2e::MessageBoxText("Cannot create file ");
     EXPECT_NE(box.find("\nCannot create file " + report + "\n"), std::string::npos) << box;
     EXPECT_EQ(box.find(".tmp"), std::string::npos) << box;
     EXPECT_TRUE(CloseMessageBox());

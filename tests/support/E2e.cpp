@@ -142,6 +142,21 @@ bool PickInMenu(const std::string& keys) {
     return false;
 }
 
+bool MessageBoxShown() {
+    return !Run("xdotool search --onlyvisible --name '^TovikriziV2.0$' 2>/dev/null").empty();
+}
+
+std::string MessageBoxText(const std::string& text) {
+    std::string copied;
+    WaitFor([&] {
+        Run("xdotool search --onlyvisible --name '^TovikriziV2.0$' windowfocus --sync key "
+            "--clearmodifiers ctrl+c 2>/dev/null");
+        copied = Clipboard();
+        return copied.find(text) != std::string::npos;
+    });
+    return copied;
+}
+
 std::string Clipboard() {
     return Run("xclip -o -selection clipboard 2>/dev/null");
 }

@@ -55,6 +55,12 @@ bool OpenMenu(const std::string& title, const std::string& keys);
 // Presses `keys` ("Down Return") in the open menu and waits until it has closed, pressing them
 // again while the menu has not seen them; false when it stayed open.
 bool PickInMenu(const std::string& keys);
+// True while a message box of the program is up: a viewable window titled like the
+// application (its application window of the same title is never mapped).
+bool MessageBoxShown();
+// The shown message box's text, copied from it with Ctrl+C as from any message box; what was
+// last copied when no box with `text` came up.
+std::string MessageBoxText(const std::string& text);
 // The text on the clipboard (xclip); empty when there is none.
 std::string Clipboard();
 

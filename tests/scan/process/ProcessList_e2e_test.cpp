@@ -29,26 +29,6 @@ std::string WindowMaker() {
     return e2e::BinDir() + "/window_maker";
 }
 
-// A viewable window titled like the application: a message box (the application window
-// of the same title is never mapped).
-bool MessageBoxShown() {
-    return !e2e::Run("xdotool search --onlyvisible --name '^TovikriziV2.0$' 2>/dev/null").empty();
-}
-
-// The shown message box's text, copied from it with Ctrl+C as from any message box; empty
-// until a box with `text` is up.
-std::string MessageBoxText(const std::string& text) {
-    std::string copied;
-    e2e::WaitFor([&] {
-        e2e::Run(
-            "xdotool search --onlyvisible --name '^TovikriziV2.0$' windowfocus --sync key "
-            "--clearmodifiers ctrl+c 2>/dev/null");
-        copied = e2e::Clipboard();
-        return copied.find(text) != std::string::npos;
-    });
-    return copied;
-}
-
 // Colours of the screen's pixels in a rectangle, 0xRRGGBB, row by row.
 std::vector<unsigned> Pixels(int x, int y, int width, int height) {
     std::vector<unsigned> colours;
@@ -70,6 +50,15 @@ int WindowsOfClass(const std::string& cls) {
     for (const auto& line : e2e::TopLevelWindows())
         n += line.find("\t" + cls + "\t") != std::string::npos;
     return n;
+}
+
+// The stale-line warning is up, not "不能终止": the line's process was not opened for ending.
+void ExpectStaleLineWarning() {
+    EXPECT_TRUE(e2e::WaitFor(e2e::MessageBoxShown));
+    const std::string warning =
+        "Tovik警告：\n\n你所选的进程已经过时，不便关闭或关闭出错！\n请点击刷新后重新选择！";
+    const std::string copied = e2e::MessageBoxText(warning);
+    EXPECT_NE(copied.find(warning), std::string::npos) << copied;
 }
 
 bool HasWindowOfClass(const std::string& cls) {
@@ -392,8 +381,8 @@ TEST_F(VantrelProcessE2e, TerminatingTheHelpersLineEndsTheHelper) {
 
     TerminateFrontLine(left, top);
     EXPECT_EQ(victim.Wait(10s), 128 + SIGKILL);
-    EXPECT_TRUE(e2e::WaitFor(MessageBoxShown));
-    EXPECT_NE(MessageBoxText("Tovik提示：进程成功地终止了！"), "");
+    EXPECT_TRUE(e2e::WaitFor(e2e::MessageBoxShown));
+    EXPECT_NE(e2e::MessageBoxText("Tovik提示：进程成功地终止了！"), "");
     e2e::Run("xdotool key Return");
     EXPECT_TRUE(vantrel.Running());
 }
@@ -423,12 +412,7 @@ TEST_F(VantrelProcessE2e, AProcessWeMayNotSignalGetsTheWarningAndNothingDies) {
     ASSERT_TRUE(e2e::WaitFor([] { return HasWindowOfClass("GuardedClass"); }));
 
     TerminateFrontLine(left, top);
-    EXPECT_TRUE(e2e::WaitFor(MessageBoxShown));
-    // The stale-line warning, not "不能终止": the process could not be opened for ending.
-    const std::string warning =
-        "Tovik警告：\n\n你所选的进程已经过时，不便关闭或关闭出错！\n请点击刷新后重新选择！";
-    const std::string copied = MessageBoxText(warning);
-    EXPECT_NE(copied.find(warning), std::string::npos) << copied;
+    ExpectStaleLineWarning();
     EXPECT_EQ(victim.Wait(1s), -1);
     EXPECT_TRUE(victim.Running());
     EXPECT_TRUE(vantrel.Running());
@@ -461,11 +445,7 @@ TEST_F(VantrelProcessE2e, AForgedNetWmPidOnAServerWithoutXResourceIsShownButNeve
     EXPECT_FALSE(listed.front().pidVouched);
 
     TerminateFrontLine(left, top);
-    EXPECT_TRUE(e2e::WaitFor(MessageBoxShown));
-    const std::string warning =
-        "Tovik警告：\n\n你所选的进程已经过时，不便关闭或关闭出错！\n请点击刷新后重新选择！";
-    const std::string copied = MessageBoxText(warning);
-    EXPECT_NE(copied.find(warning), std::string::npos) << copied;
+    ExpectStaleLineWarning();
     EXPECT_EQ(victim.Wait(1s), -1);
     EXPECT_TRUE(forger.Running());
     EXPECT_TRUE(vantrel.Running());
@@ -509,7 +489,7 @@ TEST_F(VantrelProcessE2e, InAPidNamespaceOfItsOwnOutsideWindowsShowZeroAndNothin
     e2e::Run("xdotool search --class '^OutsideClass$' windowraise");  // the front line
 
     TerminateFrontLine(left, top);
-    EXPECT_TRUE(e2e::WaitFor(MessageBoxShown));  // the warning
+    EXPECT_TRUE(e2e::WaitFor(e2e::MessageBoxShown));  // the warning
     // The box comes after the attempt: a kill would have landed within the second.
     EXPECT_FALSE(e2e::WaitFor([sleeper] { return !Alive(sleeper); }, 1s));
     EXPECT_TRUE(outside.Running());
