@@ -2,6 +2,7 @@
 // The time zone in force for this program and the local time it gives.
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 namespace os {
@@ -18,6 +19,25 @@ struct BrokenDownTime {
     int yearDay = 0;        // days since 1 January, 0 to 365
     bool daylight = false;  // daylight-saving time in force
 };
+
+// The C library's broken-down time and ours, field for field.
+inline BrokenDownTime FromTm(const std::tm& tm) {
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,     tm.tm_min,
+            tm.tm_sec,         tm.tm_wday,    tm.tm_yday, tm.tm_isdst > 0};
+}
+inline std::tm ToTm(const BrokenDownTime& time) {
+    std::tm tm{};
+    tm.tm_year = time.year - 1900;
+    tm.tm_mon = time.month - 1;
+    tm.tm_mday = time.day;
+    tm.tm_hour = time.hour;
+    tm.tm_min = time.minute;
+    tm.tm_sec = time.second;
+    tm.tm_wday = time.weekday;
+    tm.tm_yday = time.yearDay;
+    tm.tm_isdst = time.daylight ? 1 : 0;
+    return tm;
+}
 
 struct ZoneInfo {
     // The zone's standard-time name (also while daylight-saving time is in force), UTF-8, in the

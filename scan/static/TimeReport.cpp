@@ -60,16 +60,7 @@ std::string UtcText(std::int64_t seconds) {
 }
 
 std::string CStrftime(std::string_view format, const os::BrokenDownTime& time) {
-    std::tm tm{};
-    tm.tm_year = time.year - 1900;
-    tm.tm_mon = time.month - 1;
-    tm.tm_mday = time.day;
-    tm.tm_hour = time.hour;
-    tm.tm_min = time.minute;
-    tm.tm_sec = time.second;
-    tm.tm_wday = time.weekday;
-    tm.tm_yday = time.yearDay;
-    tm.tm_isdst = time.daylight ? 1 : 0;
+    const std::tm tm = os::ToTm(time);
     char text[256];  // room to spare: the longest of the report's formats writes 67 bytes
     const std::string pattern(format);
     const size_t length = strftime_l(text, sizeof text, pattern.c_str(), &tm, CLocale());

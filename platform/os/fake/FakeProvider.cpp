@@ -125,16 +125,7 @@ BrokenDownTime FakeTimeZone::LocalTime(std::int64_t seconds) {
     const std::time_t t = static_cast<std::time_t>(seconds - std::int64_t{zone.biasMinutes} * 60);
     std::tm tm{};
     if (!gmtime_r(&t, &tm)) throw std::runtime_error("out of range");
-    BrokenDownTime local;
-    local.year = tm.tm_year + 1900;
-    local.month = tm.tm_mon + 1;
-    local.day = tm.tm_mday;
-    local.hour = tm.tm_hour;
-    local.minute = tm.tm_min;
-    local.second = tm.tm_sec;
-    local.weekday = tm.tm_wday;
-    local.yearDay = tm.tm_yday;
-    return local;
+    return FromTm(tm);
 }
 
 FakeLocale::FakeLocale() {

@@ -44,17 +44,7 @@ BrokenDownTime SystemTimeZone::LocalTime(std::int64_t seconds) {
     std::tm tm{};
     if (static_cast<std::int64_t>(t) != seconds || !localtime_r(&t, &tm))
         throw std::runtime_error("Cannot convert " + std::to_string(seconds) + " to local time");
-    BrokenDownTime local;
-    local.year = tm.tm_year + 1900;
-    local.month = tm.tm_mon + 1;
-    local.day = tm.tm_mday;
-    local.hour = tm.tm_hour;
-    local.minute = tm.tm_min;
-    local.second = tm.tm_sec;
-    local.weekday = tm.tm_wday;
-    local.yearDay = tm.tm_yday;
-    local.daylight = tm.tm_isdst > 0;
-    return local;
+    return FromTm(tm);
 }
 
 }  // namespace os::linux_
