@@ -5,37 +5,13 @@ namespace tester {
 using namespace packs;
 
 const std::array<TColor, 14> FlashColors = {
-    0x00FFFFFF,  // clWhite
-    0x00000000,  // clBlack
-    0x00FF0000,  // clBlue
-    0x00FFFF00,  // clAqua
-    0x00008000,  // clGreen
-    0x00800000,  // clNavy
-    0x000000FF,  // clRed
-    0x00F0CAA6,  // clSkyBlue
-    0x0000FFFF,  // clYellow
-    0x00FF00FF,  // clFuchsia
-    0x00C0C0C0,  // clSilver
-    0x00A4A0A0,  // clMedGray
-    0x00800080,  // clPurple
-    0x00008080,  // clOlive
+    clWhite,   clBlack,  clBlue,    clAqua,   clGreen,   clNavy,   clRed,
+    clSkyBlue, clYellow, clFuchsia, clSilver, clMedGray, clPurple, clOlive,
 };
 
 const std::array<TColor, 14> CrossColors = {
-    0x00FFFFFF,  // clWhite
-    0x00808080,  // clGray
-    0x00FF0000,  // clBlue
-    0x00FFFF00,  // clAqua
-    0x00008000,  // clGreen
-    0x00F0FBFF,  // clCream
-    0x000000FF,  // clRed
-    0x00F0CAA6,  // clSkyBlue
-    0x0000FFFF,  // clYellow
-    0x00FF00FF,  // clFuchsia
-    0x00C0C0C0,  // clSilver
-    0x00A4A0A0,  // clMedGray
-    0x00800080,  // clPurple
-    0x00008080,  // clOlive
+    clWhite,   clGray,   clBlue,    clAqua,   clGreen,   clCream,  clRed,
+    clSkyBlue, clYellow, clFuchsia, clSilver, clMedGray, clPurple, clOlive,
 };
 
 MovingStart StartOf(MovingPicture picture) {

@@ -20,6 +20,14 @@ constexpr TColor clYellow = 0x0000FFFF;
 constexpr TColor clGray = 0x00808080;
 constexpr TColor clNavy = 0x00800000;
 constexpr TColor clSkyBlue = 0x00F0CAA6;
+constexpr TColor clAqua = 0x00FFFF00;
+constexpr TColor clGreen = 0x00008000;
+constexpr TColor clCream = 0x00F0FBFF;
+constexpr TColor clFuchsia = 0x00FF00FF;
+constexpr TColor clSilver = 0x00C0C0C0;
+constexpr TColor clMedGray = 0x00A4A0A0;
+constexpr TColor clPurple = 0x00800080;
+constexpr TColor clOlive = 0x00008080;
 
 // The 3D colours of the single-line frame: the sunken top-left edge and the raised
 // bottom-right edge.
