@@ -13,25 +13,17 @@
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"
 #include "scan/static/StaticGroup.h"
-#include "tests/support/FormFixture.h"
+#include "tests/scan/static/StaticFormFixture.h"
 #include "tests/support/PressCounter.h"
 
 namespace {
 
-class CpuReportForm : public FormFixture {
+class CpuReportForm : public StaticFormFixture {
   protected:
     void SetUp() override {
-        FormFixture::SetUp();
-        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
-        Form().show();
-        QApplication::processEvents();
-        group = Form().Static.get();
+        StaticFormFixture::SetUp();
         fake.cpu.asked.clear();  // the record read the processor once when it was made
         moves.clear();
-    }
-    void TearDown() override {
-        vcl::Mouse().SetMover(nullptr);
-        FormFixture::TearDown();
     }
     // How often the report ran: each run reads leaf 0 once.
     int Runs() const {
@@ -68,9 +60,6 @@ class CpuReportForm : public FormFixture {
         EXPECT_EQ(group->TabIndex(), 1);
         EXPECT_FALSE(group->ListBox2->isVisible());
     }
-
-    StaticGroup* group = nullptr;
-    std::vector<QPoint> moves;
 };
 
 TEST_F(CpuReportForm, EveryEntryPointShowsTheReport) {

@@ -14,23 +14,12 @@
 #include "scan/dynamic/DynamicGroup.h"
 #include "scan/static/DriveReport.h"
 #include "scan/static/StaticGroup.h"
-#include "tests/support/FormFixture.h"
+#include "tests/scan/static/StaticFormFixture.h"
 
 namespace {
 
-class DriveReportFormTest : public FormFixture {
+class DriveReportFormTest : public StaticFormFixture {
   protected:
-    void SetUp() override {
-        FormFixture::SetUp();
-        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
-        Form().show();
-        QApplication::processEvents();
-        group = Form().Static.get();
-    }
-    void TearDown() override {
-        vcl::Mouse().SetMover(nullptr);
-        FormFixture::TearDown();
-    }
     // The pane as the report writes it (the pane does not count a final empty line).
     std::vector<std::string> Expected() {
         os::fake::FakeDrives copy;
@@ -46,9 +35,6 @@ class DriveReportFormTest : public FormFixture {
                                            fake.systemInfo.openedKeys.end(),
                                            std::string(os::kShellFoldersKey)));
     }
-
-    StaticGroup* group = nullptr;
-    std::vector<QPoint> moves;
 };
 
 TEST_F(DriveReportFormTest, TheButtonSelectsTabTwoAndFillsThePaneOnce) {

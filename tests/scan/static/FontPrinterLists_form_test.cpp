@@ -14,7 +14,7 @@
 #include "platform/vcl/TTabSet.h"
 #include "scan/static/FontSampleFaces.h"
 #include "scan/static/StaticGroup.h"
-#include "tests/support/FormFixture.h"
+#include "tests/scan/static/StaticFormFixture.h"
 
 namespace {
 
@@ -23,20 +23,12 @@ using Lines = std::vector<std::string>;
 // The fake's fonts sorted for a Chinese reader: Chinese names by their reading, then Latin.
 const Lines kFonts = {"黑体", "宋体", "Arial", "Courier New", "Default"};
 
-class FontPrinterListsTest : public FormFixture {
+class FontPrinterListsTest : public StaticFormFixture {
   protected:
-    void SetUp() override {
-        FormFixture::SetUp();
-        QLocale::setDefault(QLocale(QStringLiteral("zh_CN")));
-        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
-        Form().show();
-        QApplication::processEvents();
-        group = Form().Static.get();
-    }
+    void BeforeShow() override { QLocale::setDefault(QLocale(QStringLiteral("zh_CN"))); }
     void TearDown() override {
-        vcl::Mouse().SetMover(nullptr);
         QLocale::setDefault(QLocale::system());
-        FormFixture::TearDown();
+        StaticFormFixture::TearDown();
     }
     Lines Pane() const { return group->Memo4->Lines(); }
     Lines Samples() const {
@@ -62,9 +54,6 @@ class FontPrinterListsTest : public FormFixture {
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &press);
     }
-
-    StaticGroup* group = nullptr;
-    std::vector<QPoint> moves;
 };
 
 TEST_F(FontPrinterListsTest, FontButtonListsTheFamiliesSortedOnTabThree) {

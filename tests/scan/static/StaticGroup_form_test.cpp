@@ -14,25 +14,13 @@
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"
 #include "scan/static/StaticGroup.h"
-#include "tests/support/FormFixture.h"
+#include "tests/scan/static/StaticFormFixture.h"
 #include "tests/support/PressCounter.h"
 
 namespace {
 
-class StaticGroupTest : public FormFixture {
+class StaticGroupTest : public StaticFormFixture {
   protected:
-    void SetUp() override {
-        FormFixture::SetUp();
-        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
-        TFormMain& form = Form();
-        form.show();
-        QApplication::processEvents();
-        group = form.Static.get();
-    }
-    void TearDown() override {
-        vcl::Mouse().SetMover(nullptr);
-        FormFixture::TearDown();
-    }
     // How often the report ran: it opens the shell-folder key once per run.
     int Runs() const {
         return static_cast<int>(std::count(fake.systemInfo.openedKeys.begin(),
@@ -43,9 +31,6 @@ class StaticGroupTest : public FormFixture {
         const auto lines = group->Memo4->Lines();
         return static_cast<int>(std::count(lines.begin(), lines.end(), text));
     }
-
-    StaticGroup* group = nullptr;
-    std::vector<QPoint> moves;
 };
 
 TEST_F(StaticGroupTest, LayoutOfTheGroup) {

@@ -12,24 +12,15 @@
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"
 #include "scan/static/StaticGroup.h"
-#include "tests/support/FormFixture.h"
+#include "tests/scan/static/StaticFormFixture.h"
 #include "tests/support/PressCounter.h"
 
 namespace {
 
-class TimeReportFormTest : public FormFixture {
+class TimeReportFormTest : public StaticFormFixture {
   protected:
-    void SetUp() override {
-        FormFixture::SetUp();
-        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
+    void BeforeShow() override {
         fake.clock.now = 1102044645'000;  // 2004-12-03 03:30:45 UTC
-        Form().show();
-        QApplication::processEvents();
-        group = Form().Static.get();
-    }
-    void TearDown() override {
-        vcl::Mouse().SetMover(nullptr);
-        FormFixture::TearDown();
     }
     // Runs of the time report: it reads the clock once per run.
     int Runs() const { return fake.clock.reads; }
@@ -50,9 +41,6 @@ class TimeReportFormTest : public FormFixture {
             rows << b.text();
         return rows;
     }
-
-    StaticGroup* group = nullptr;
-    std::vector<QPoint> moves;
 };
 
 TEST_F(TimeReportFormTest, ButtonFromAnotherTabRunsNestedOnceAndLeavesOneCopy) {
