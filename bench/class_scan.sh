@@ -11,34 +11,23 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 tops=2000
 runs=5
+source bench/common.sh
 
 cleanup() {
     [ -n "${maker:-}" ] && kill "$maker" 2>/dev/null || true
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
     [ -n "${fifo:-}" ] && rm -f "$fifo"
     return 0
 }
 trap cleanup EXIT
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null)
-xvfb=$!
-read -r number <&3
-export DISPLAY=":$number"
+start_xvfb 1024x768x24
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"
 "$build/bin/window_maker" --tree "$tops" >"$fifo" &
 maker=$!
 read -r _ <"$fifo"  # "ready": every window exists
-
-# Milliseconds per run of a command, averaged over $runs runs.
-per_run_ms() {
-    local start end
-    start=$(date +%s%N)
-    for ((i = 0; i < runs; i++)); do "$@" >/dev/null 2>&1 || return 1; done
-    end=$(date +%s%N)
-    echo "scale=3; ($end - $start) / $runs / 1000000" | bc
-}
 
 # Real time in ms of a benchmark, and one of its counters.
 bench() {

@@ -10,19 +10,15 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 families=${2:-3000}
 runs=20
+source bench/common.sh
 
 cleanup() {
-    [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+    stop_xvfb
     [ -n "${farm:-}" ] && rm -rf "$farm"
 }
 trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-    xvfb=$!
-    read -r number <&3
-    export DISPLAY=":$number"
-fi
+use_display_or_start_xvfb
 
 # A small OpenType font makes a farm of a realistic kind without filling the disk.
 template=/usr/share/fonts/opentype/urw-base35/NimbusSans-Regular.otf
@@ -56,13 +52,6 @@ list_ms=$(field "$list" real_time)
 printf '%-34s %9.3f ms  (processor %.3f ms; %s entries; goal < 50 ms)\n' \
     "font list (fontconfig + sort)" "$list_ms" "$(field "$list" cpu_time)" "$(field "$list" entries)"
 
-per_run_ms() {
-    local start end
-    start=$(date +%s%N)
-    for ((i = 0; i < runs; i++)); do "$@" >/dev/null 2>&1 || return 1; done
-    end=$(date +%s%N)
-    echo "scale=3; ($end - $start) / $runs / 1000000" | bc
-}
 peer=$(per_run_ms fc-list : family familylang)
 printf '%-34s %9.3f ms  ratio ours/peer %.3f\n' "fc-list : family familylang" "$peer" \
     "$(echo "scale=6; $list_ms / $peer" | bc)"

@@ -14,6 +14,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 windows=2000
 runs=20
+source bench/common.sh
 read -r tree_children tree_grandchildren <<<"${TREE:-100000 10}"
 
 # The tree's maker goes first and the server is waited for: freeing a million windows takes
@@ -22,21 +23,12 @@ cleanup() {
     [ -n "${tree:-}" ] && kill "$tree" 2>/dev/null || true
     [ -n "${maker:-}" ] && kill "$maker" 2>/dev/null || true
     [ -n "${manager:-}" ] && kill "$manager" 2>/dev/null || true
-    if [ -n "${xvfb:-}" ]; then
-        kill "$xvfb" 2>/dev/null || true
-        for _ in $(seq 600); do kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$xvfb" 2>/dev/null || true
-    fi
+    stop_xvfb
     [ -n "${fifo:-}" ] && rm -f "$fifo"
 }
 trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-    exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-    xvfb=$!
-    read -r number <&3
-    export DISPLAY=":$number"
-fi
+use_display_or_start_xvfb
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"
@@ -46,15 +38,6 @@ start_maker() {
     "$build/bin/window_maker" "$@" >"$fifo" &
     started=$!
     read -r _ <"$fifo"
-}
-
-# Milliseconds per run of a command, averaged over $runs runs.
-per_run_ms() {
-    local start end
-    start=$(date +%s%N)
-    for ((i = 0; i < runs; i++)); do "$@" >/dev/null 2>&1 || return 1; done
-    end=$(date +%s%N)
-    echo "scale=3; ($end - $start) / $runs / 1000000" | bc
 }
 
 # Milliseconds per listing of our provider (the median of 5 runs of half a second each) and

@@ -16,7 +16,7 @@ build=$(realpath "${1:-build}")
 tops=2000
 runs=5
 
-source scripts/xvfb.sh
+source bench/common.sh
 cleanup() {
     [ -n "${maker:-}" ] && kill "$maker" 2>/dev/null || true
     stop_xvfb

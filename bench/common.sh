@@ -1,0 +1,17 @@
+# Sourced by the benchmark scripts: a display of their own (scripts/xvfb.sh) and a timer for
+# peer tools.
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
+
+# Uses $DISPLAY when set, else starts an Xvfb of our own (stop_xvfb ends it).
+use_display_or_start_xvfb() {
+    [ -n "${DISPLAY:-}" ] || start_xvfb 1024x768x24
+}
+
+# Milliseconds per run of a command, averaged over $runs runs.
+per_run_ms() {
+    local start end
+    start=$(date +%s%N)
+    for ((i = 0; i < runs; i++)); do "$@" >/dev/null 2>&1 || return 1; done
+    end=$(date +%s%N)
+    echo "scale=3; ($end - $start) / $runs / 1000000" | bc
+}
