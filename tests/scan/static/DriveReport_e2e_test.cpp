@@ -101,6 +101,39 @@ bool Quotable(const std::string& path) {
     return path.find('\'') == std::string::npos && path.find('\n') == std::string::npos;
 }
 
+// A FUSE file system that never answers, mounted by tests/support/HungFuse.cpp.
+struct HungFuse {
+    pid_t pid = -1;
+    std::string skip;  // why it could not be mounted; empty once it is
+};
+
+HungFuse MountHungFuse(const std::string& helper, const std::string& target) {
+    HungFuse fuse;
+    char* argv[] = {const_cast<char*>(helper.c_str()), const_cast<char*>(target.c_str()), nullptr};
+    if (posix_spawn(&fuse.pid, helper.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        fuse.skip = "cannot start hung_fuse";
+        return fuse;
+    }
+    const bool mounted = e2e::WaitFor(
+        [&] {
+            return ReadFile("/proc/self/mountinfo").find(" " + target + " ") != std::string::npos;
+        },
+        10s);
+    if (!mounted) {
+        kill(fuse.pid, SIGKILL);
+        waitpid(fuse.pid, nullptr, 0);
+        fuse.skip = "FUSE file systems cannot be mounted here";
+    }
+    return fuse;
+}
+
+// Stuck workers return once the file system's program is gone.
+void UnmountHungFuse(const HungFuse& fuse, const std::string& target) {
+    kill(fuse.pid, SIGKILL);
+    waitpid(fuse.pid, nullptr, 0);
+    umount2(target.c_str(), MNT_DETACH);
+}
+
 // Runs `body` in a child process with mounts of its own: what it mounts nobody else sees, and
 // it all goes with the child. Root gets a mount namespace; anyone else a user namespace with a
 // mount namespace inside, where the kernel allows that. The child's result comes back as text;
@@ -281,22 +314,8 @@ TEST(DriveReportE2e, AFuseMountThatNeverAnswersShowsTimeOutValuesAndLeavesOneWor
     const auto started = std::chrono::steady_clock::now();
     const std::string out = InPrivateMounts(
         [&] {
-            pid_t fuse = -1;
-            char* argv[] = {const_cast<char*>(helper.c_str()), const_cast<char*>(target.c_str()),
-                            nullptr};
-            if (posix_spawn(&fuse, helper.c_str(), nullptr, nullptr, argv, environ) != 0)
-                return std::string("SKIP: cannot start hung_fuse");
-            const bool mounted = e2e::WaitFor(
-                [&] {
-                    return ReadFile("/proc/self/mountinfo").find(" " + target + " ") !=
-                           std::string::npos;
-                },
-                10s);
-            if (!mounted) {
-                kill(fuse, SIGKILL);
-                waitpid(fuse, nullptr, 0);
-                return std::string("SKIP: FUSE file systems cannot be mounted here");
-            }
+            const HungFuse fuse = MountHungFuse(helper, target);
+            if (!fuse.skip.empty()) return "SKIP: " + fuse.skip;
             std::string result;
             char letter = 0;
             int otherSlow = 0;  // other network or FUSE drives start workers of their own
@@ -323,10 +342,7 @@ TEST(DriveReportE2e, AFuseMountThatNeverAnswersShowsTimeOutValuesAndLeavesOneWor
             for (const auto& [label, value] : Block(second, letter))
                 result += "second." + label + "=" + value + "\n";
             result += "C.total=" + Block(first, 'C')["总容量："] + "\n";
-            // The stuck worker returns once the file system's program is gone.
-            kill(fuse, SIGKILL);
-            waitpid(fuse, nullptr, 0);
-            umount2(target.c_str(), MNT_DETACH);
+            UnmountHungFuse(fuse, target);
             return result;
         },
         false);
@@ -430,18 +446,8 @@ TEST(DriveReportE2e, TheProgramReportsAHungMountAndStillQuits) {
 
     const std::string out = InPrivateMounts(
         [&] {
-            pid_t fuse = -1;
-            char* argv[] = {const_cast<char*>(helper.c_str()), const_cast<char*>(target.c_str()),
-                            nullptr};
-            if (posix_spawn(&fuse, helper.c_str(), nullptr, nullptr, argv, environ) != 0)
-                return std::string("SKIP: cannot start hung_fuse");
-            if (!e2e::WaitFor(
-                    [&] {
-                        return ReadFile("/proc/self/mountinfo").find(" " + target + " ") !=
-                               std::string::npos;
-                    },
-                    10s))
-                return std::string("SKIP: FUSE file systems cannot be mounted here");
+            const HungFuse fuse = MountHungFuse(helper, target);
+            if (!fuse.skip.empty()) return "SKIP: " + fuse.skip;
             char letter = 0;
             for (const auto& [l, mount] : Letters())
                 if (mount.mountPoint == target) letter = l;
@@ -456,9 +462,7 @@ TEST(DriveReportE2e, TheProgramReportsAHungMountAndStillQuits) {
                 "windowGone=" +
                 std::to_string(e2e::WaitFor([] { return !e2e::WindowMapped(kMainCaption); }, 5s)) +
                 "\n";
-            kill(fuse, SIGKILL);
-            waitpid(fuse, nullptr, 0);
-            umount2(target.c_str(), MNT_DETACH);
+            UnmountHungFuse(fuse, target);
             return result;
         },
         false);
