@@ -226,6 +226,12 @@ TColor Picture::ColorAt(int x, int y) const {
     return ((px >> 16) & 0xFF) | (px & 0xFF00) | ((px & 0xFF) << 16);
 }
 
+void Picture::Reset(int w, int h, TColor colour) {
+    width = std::max(w, 0);
+    height = std::max(h, 0);
+    pixels.assign(static_cast<size_t>(width) * height, PixelOf(colour));
+}
+
 Picture RenderFill(const FillSettings& settings, int width, int height, int originX, int originY) {
     Picture picture;
     RenderFill(settings, width, height, originX, originY, picture);
@@ -234,9 +240,7 @@ Picture RenderFill(const FillSettings& settings, int width, int height, int orig
 
 void RenderFill(const FillSettings& s, int width, int height, int originX, int originY,
                 Picture& out) {
-    out.width = std::max(width, 0);
-    out.height = std::max(height, 0);
-    out.pixels.assign(static_cast<size_t>(out.width) * out.height, PixelOf(s.Color));
+    out.Reset(width, height, s.Color);
     Canvas canvas(out);
     Rect area{0, 0, out.width, out.height};
     const auto& bevel = s.Bevel;

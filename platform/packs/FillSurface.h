@@ -105,6 +105,8 @@ struct Picture {
     Rect fillArea;  // what the frames left; the caption is centred in it
 
     TColor ColorAt(int x, int y) const;
+    // Makes the picture `width` x `height` (none below 0) of one colour, reusing its buffer.
+    void Reset(int width, int height, TColor colour);
 };
 
 // Renders `settings` on a surface of `width` x `height` pixels. (`originX`, `originY`) is the

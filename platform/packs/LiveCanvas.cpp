@@ -10,9 +10,7 @@ LiveCanvas::LiveCanvas(QWidget* window, TColor ground)
 
 void LiveCanvas::Fit() {
     if (picture_.width == window_->width() && picture_.height == window_->height()) return;
-    picture_.width = window_->width();
-    picture_.height = window_->height();
-    picture_.pixels.assign(static_cast<size_t>(picture_.width) * picture_.height, PixelOf(ground_));
+    picture_.Reset(window_->width(), window_->height(), ground_);
     picture_.fillArea = {0, 0, picture_.width, picture_.height};
     // 0xFFRRGGBB words are Qt's RGB32.
     image_ = QImage(reinterpret_cast<const uchar*>(picture_.pixels.data()), picture_.width,

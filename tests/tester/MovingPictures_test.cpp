@@ -132,9 +132,7 @@ std::set<int> RedColumns(const Picture& p) {
 
 Picture White(int w, int h) {
     Picture p;
-    p.width = w;
-    p.height = h;
-    p.pixels.assign(static_cast<size_t>(w) * h, PixelOf(clWhite));
+    p.Reset(w, h, clWhite);
     return p;
 }
 

@@ -15,9 +15,7 @@ using Pixels = std::set<std::pair<int, int>>;
 
 Picture White(int w, int h) {
     Picture p;
-    p.width = w;
-    p.height = h;
-    p.pixels.assign(static_cast<size_t>(w) * h, PixelOf(clWhite));
+    p.Reset(w, h, clWhite);
     return p;
 }
 
