@@ -16,18 +16,14 @@ source bench/common.sh
 cleanup() {
     [ -n "${maker:-}" ] && kill "$maker" 2>/dev/null || true
     stop_xvfb
-    [ -n "${fifo:-}" ] && rm -f "$fifo"
     return 0
 }
 trap cleanup EXIT
 
 start_xvfb 1024x768x24
 
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-"$build/bin/window_maker" --tree "$tops" >"$fifo" &
-maker=$!
-read -r _ <"$fifo"  # "ready": every window exists
+start_maker --tree "$tops"
+maker=$started
 
 # Real time in ms of a benchmark, and one of its counters.
 bench() {

@@ -15,3 +15,15 @@ per_run_ms() {
     end=$(date +%s%N)
     echo "scale=3; ($end - $start) / $runs / 1000000" | bc
 }
+
+# Starts window_maker (from $build) with the arguments given and waits for its "ready": every
+# window exists. Sets $started to its PID.
+start_maker() {
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    "$build/bin/window_maker" "$@" >"$fifo" &
+    started=$!
+    read -r _ <"$fifo"
+    rm -f "$fifo"
+}

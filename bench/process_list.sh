@@ -24,21 +24,10 @@ cleanup() {
     [ -n "${maker:-}" ] && kill "$maker" 2>/dev/null || true
     [ -n "${manager:-}" ] && kill "$manager" 2>/dev/null || true
     stop_xvfb
-    [ -n "${fifo:-}" ] && rm -f "$fifo"
 }
 trap cleanup EXIT
 
 use_display_or_start_xvfb
-
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-
-# Starts window_maker with the arguments given and waits for its "ready"; sets $started.
-start_maker() {
-    "$build/bin/window_maker" "$@" >"$fifo" &
-    started=$!
-    read -r _ <"$fifo"
-}
 
 # Milliseconds per listing of our provider (the median of 5 runs of half a second each) and
 # the number of lines: $1 is the benchmark, BM_ListTopLevelWindows (a new connection each

@@ -33,10 +33,8 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 cp "$build/bin/Vantrel" "$work/"
 
-mkfifo "$work/maker.fifo"
-"$build/bin/window_maker" --tree "$tops" >"$work/maker.fifo" &
-maker=$!
-read -r _ <"$work/maker.fifo"  # "ready": every window exists
+start_maker --tree "$tops"
+maker=$started
 
 # The median of the numbers on standard input.
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
