@@ -29,10 +29,6 @@ class CpuReportForm : public StaticFormFixture {
     int Runs() const {
         return static_cast<int>(std::count(fake.cpu.asked.begin(), fake.cpu.asked.end(), 0u));
     }
-    int Count(const std::string& text) const {
-        const auto lines = group->Memo4->Lines();
-        return static_cast<int>(std::count(lines.begin(), lines.end(), text));
-    }
     // The pane shows the scripted Pentium 4's report, once, from its first line.
     void ExpectThePentiumReport() const {
         ASSERT_GE(group->Memo4->WidthInCells(), 45);  // no line of this report wraps

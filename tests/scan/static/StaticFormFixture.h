@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QPoint>
+#include <algorithm>
+#include <string>
 #include <vector>
 
+#include "platform/os/SystemInfo.h"
 #include "platform/vcl/Mouse.h"
+#include "platform/vcl/TMemo.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/support/FormFixture.h"
 
@@ -26,6 +30,17 @@ class StaticFormFixture : public FormFixture {
     }
     // What a test sets on the fake provider before the window is made.
     virtual void BeforeShow() {}
+    // Lines of the static pane equal to `text`.
+    int Count(const std::string& text) const {
+        const auto lines = group->Memo4->Lines();
+        return static_cast<int>(std::count(lines.begin(), lines.end(), text));
+    }
+    // Runs of the user report: it opens the shell-folder key once per run.
+    int UserRuns() const {
+        return static_cast<int>(std::count(fake.systemInfo.openedKeys.begin(),
+                                           fake.systemInfo.openedKeys.end(),
+                                           std::string(os::kShellFoldersKey)));
+    }
 
     StaticGroup* group = nullptr;
     std::vector<QPoint> moves;

@@ -19,19 +19,7 @@
 
 namespace {
 
-class StaticGroupTest : public StaticFormFixture {
-  protected:
-    // How often the report ran: it opens the shell-folder key once per run.
-    int Runs() const {
-        return static_cast<int>(std::count(fake.systemInfo.openedKeys.begin(),
-                                           fake.systemInfo.openedKeys.end(),
-                                           std::string(os::kShellFoldersKey)));
-    }
-    int Count(const std::string& text) const {
-        const auto lines = group->Memo4->Lines();
-        return static_cast<int>(std::count(lines.begin(), lines.end(), text));
-    }
-};
+using StaticGroupTest = StaticFormFixture;
 
 TEST_F(StaticGroupTest, LayoutOfTheGroup) {
     const std::vector<std::tuple<vcl::TSpeedButton*, int, QString>> buttons = {
@@ -74,7 +62,7 @@ TEST_F(StaticGroupTest, ButtonWhileAnotherTabIsSelectedRunsNestedOnceAndLeavesOn
     moves.clear();
     PressCounter presses(group->Memo4);
     group->SpeedButton11->Click();
-    EXPECT_EQ(Runs(), 2);
+    EXPECT_EQ(UserRuns(), 2);
     EXPECT_EQ(group->TabIndex(), 0);
     EXPECT_EQ(Count("当前用户名：zhangsan"), 1);
     EXPECT_EQ(group->Memo4->Lines().front(), "");
@@ -86,7 +74,7 @@ TEST_F(StaticGroupTest, ButtonWhileAnotherTabIsSelectedRunsNestedOnceAndLeavesOn
     EXPECT_TRUE(boxes.empty());
 
     group->SpeedButton11->Click();  // tab 0 already selected: no nesting
-    EXPECT_EQ(Runs(), 3);
+    EXPECT_EQ(UserRuns(), 3);
     EXPECT_EQ(moves.size(), 3u);
     EXPECT_EQ(Count("当前用户名：zhangsan"), 1);
 }
@@ -108,7 +96,7 @@ TEST_F(StaticGroupTest, NoPointerMoveOrClickBeforeTheStartupReportHasFinished) {
     PressCounter presses(group->Memo4);
     group->TabSet1->setCurrentIndex(2);
     group->SpeedButton11Click();
-    EXPECT_EQ(Runs(), 2);
+    EXPECT_EQ(UserRuns(), 2);
     EXPECT_TRUE(moves.empty());
     EXPECT_EQ(presses.presses, 0);
     EXPECT_EQ(Count("当前用户名：zhangsan"), 1);
@@ -117,33 +105,33 @@ TEST_F(StaticGroupTest, NoPointerMoveOrClickBeforeTheStartupReportHasFinished) {
 TEST_F(StaticGroupTest, SwitchingToTheGroupOnTabZeroShowsTheReport) {
     Form().SetActiveGroup(kProcessGroup);
     Form().SetActiveGroup(kStaticGroup);
-    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(UserRuns(), 1);
     EXPECT_EQ(Count("计算机名：OFFICE-PC"), 1);
 
     // On another tab the switch runs nothing.
     group->TabSet1->setCurrentIndex(5);
     Form().SetActiveGroup(kProcessGroup);
     Form().SetActiveGroup(kStaticGroup);
-    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(UserRuns(), 1);
 }
 
 TEST_F(StaticGroupTest, MenuItemFromAnotherGroupRunsTheReportTwice) {
     Form().SetActiveGroup(kProcessGroup);
     Form().N31->trigger();
     EXPECT_EQ(Form().ActiveGroup(), kStaticGroup);
-    EXPECT_EQ(Runs(), 2);  // the group switch, then the menu item itself
+    EXPECT_EQ(UserRuns(), 2);  // the group switch, then the menu item itself
     EXPECT_EQ(Count("计算机名：OFFICE-PC"), 1);
     Form().N31->trigger();  // already active: only the menu item's run
-    EXPECT_EQ(Runs(), 3);
+    EXPECT_EQ(UserRuns(), 3);
 }
 
 TEST_F(StaticGroupTest, TabClicksDispatchToTheirScanners) {
     group->TabSet1->setCurrentIndex(4);
-    EXPECT_EQ(Runs(), 0);
+    EXPECT_EQ(UserRuns(), 0);
     group->TabSet1->setCurrentIndex(0);
-    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(UserRuns(), 1);
     group->TabSet1->setCurrentIndex(0);  // no change, no click
-    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(UserRuns(), 1);
 }
 
 TEST_F(StaticGroupTest, WrongTypeShellFolderShowsTheErrorOnceAndKeepsTheLinesSoFar) {
@@ -156,7 +144,7 @@ TEST_F(StaticGroupTest, WrongTypeShellFolderShowsTheErrorOnceAndKeepsTheLinesSoF
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Invalid data type for 'Desktop'"));
-    EXPECT_EQ(Runs(), 1);
+    EXPECT_EQ(UserRuns(), 1);
     EXPECT_TRUE(moves.empty());
     EXPECT_EQ(presses.presses, 0);
     const auto lines = group->Memo4->Lines();

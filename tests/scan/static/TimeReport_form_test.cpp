@@ -24,16 +24,6 @@ class TimeReportFormTest : public StaticFormFixture {
     }
     // Runs of the time report: it reads the clock once per run.
     int Runs() const { return fake.clock.reads; }
-    // Runs of the user report: it opens the shell-folder key once per run.
-    int UserRuns() const {
-        return static_cast<int>(std::count(fake.systemInfo.openedKeys.begin(),
-                                           fake.systemInfo.openedKeys.end(),
-                                           std::string(os::kShellFoldersKey)));
-    }
-    int Count(const std::string& text) const {
-        const auto lines = group->Memo4->Lines();
-        return static_cast<int>(std::count(lines.begin(), lines.end(), text));
-    }
     // The rows the pane draws, top to bottom.
     QStringList Rows() const {
         QStringList rows;
