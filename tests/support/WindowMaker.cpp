@@ -8,11 +8,12 @@
 //
 // --pid sets _NET_WM_PID to N, or leaves it out ("none"); by default it is our own PID.
 // --count N adds N windows "window <i>" of class "WindowMaker". --churn keeps creating and
-// destroying windows of class "Churn" until killed. --repeat makes a window titled TEXT
-// N times. --raw makes a window of class CLASS whose only texts are the properties given, each
-// with its type and its bytes in hexadecimal (as a client writes them). Prints "ready" once
-// the windows exist. --family makes a top-level window TITLE of class CLASS with a child
-// CLASSChild (holding CLASSGrandchild) and a child without WM_CLASS (holding CLASSDeep).
+// destroying windows of class "Churn" until killed, the newest 50 families alive at a time.
+// --repeat makes a window titled TEXT N times. --raw makes a window of class CLASS whose only texts
+// are the properties given, each with its type and its bytes in hexadecimal (as a client writes
+// them). Prints "ready" once the windows exist. --family makes a top-level window TITLE of class
+// CLASS with a child CLASSChild (holding CLASSGrandchild) and a child without WM_CLASS (holding
+// CLASSDeep).
 // --tree N adds N top-level windows of class TreeTop, each with two children TreeChild
 // holding one TreeGrandchild each. A CLASS of "-" leaves WM_CLASS out. The churn windows
 // have a child and a grandchild too. --frame makes what a reparenting window manager makes:
@@ -29,10 +30,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Families of churn windows alive at once.
+constexpr size_t kStormFamilies = 50;
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
     xcb_intern_atom_reply_t* r =
@@ -230,12 +235,20 @@ int main(int argc, char** argv) {
     std::printf("ready\n");
     std::fflush(stdout);
 
+    // The storm keeps its newest families: each lives while the next ones are made, so any
+    // scan meets whole families as well as ones that vanish under it.
+    std::deque<xcb_window_t> storm;
     while (churn && !xcb_connection_has_error(c)) {
         const xcb_window_t w = maker.Open("churn", "Churn");
         maker.Child(maker.Child(w, "ChurnChild"), "ChurnGrandchild");
-        xcb_flush(c);
-        xcb_destroy_window(c, w);
-        xcb_flush(c);
+        storm.push_back(w);
+        if (storm.size() > kStormFamilies) {
+            xcb_destroy_window(c, storm.front());
+            storm.pop_front();
+        }
+        // A round trip per family: the storm goes at the server's pace instead of flooding it,
+        // which would starve every other client.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     }
     for (;;) pause();
 }
