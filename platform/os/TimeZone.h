@@ -51,7 +51,7 @@ struct ZoneInfo {
 class TimeZone {
   public:
     virtual ~TimeZone() = default;
-    // The zone in force now (the TZ variable, else the machine's zone), described as at the
+    // The zone in force now (the TZ variable, else the machine's zone), as it stands at the
     // instant `atSeconds` (seconds since 1970-01-01 00:00:00 UTC).
     virtual ZoneInfo Zone(std::int64_t atSeconds) = 0;
     // The local time of that zone at `seconds`, as `localtime` gives it. Throws

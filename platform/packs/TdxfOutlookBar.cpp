@@ -11,7 +11,7 @@ namespace packs {
 namespace {
 
 QFont HeaderFont() {
-    return vcl::DescribedFont(QStringLiteral("@宋体"), 12);
+    return vcl::WindowsFaceFont(QStringLiteral("@宋体"), 12);
 }
 
 // The text height of "Wg" in the header font: its character height (12 pixels for the 12-pixel

@@ -53,7 +53,7 @@ void TApplication::MessageBox(const QString& text) {
 }
 
 void TApplication::Show(BoxKind kind, const QString& rawText) {
-    // The described messages break lines with a bare carriage return.
+    // Windows' messages break lines with a bare carriage return.
     QString text = rawText;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
         .replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -7,7 +7,7 @@
 namespace vcl {
 namespace {
 
-// Each stand-in draws Chinese exactly twice as wide as Latin, as the described face does: the
+// Each stand-in draws Chinese exactly twice as wide as Latin, as the Windows face does: the
 // panes count widths in those cells. "@宋体" is the same face for vertical writing; the outlook
 // bar's header turns its narrow characters itself.
 QStringList StandIns(const QString& face) {
@@ -37,7 +37,7 @@ QString InstalledFamily(const QString& face) {
 
 }  // namespace
 
-QFont DescribedFont(const QString& face, int pixelSize) {
+QFont WindowsFaceFont(const QString& face, int pixelSize) {
     QFont font(InstalledFamily(face));
     font.setPixelSize(pixelSize);
     font.setStyleHint(QFont::TypeWriter);

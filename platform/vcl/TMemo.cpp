@@ -25,7 +25,7 @@ QString Drawn(const std::string& piece) {
 }  // namespace
 
 QFont PaneFont() {
-    return DescribedFont(QStringLiteral("宋体"), 12);
+    return WindowsFaceFont(QStringLiteral("宋体"), 12);
 }
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {

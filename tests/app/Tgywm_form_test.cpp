@@ -108,7 +108,7 @@ TEST_F(AboutTest, EveryEntryOpensItModallyOverTheMainWindowAndFreesIt) {
     }
 }
 
-TEST_F(AboutTest, HasTheDescribedSizeAndTexts) {
+TEST_F(AboutTest, HasItsSizeAndTexts) {
     Tgywm gywm(nullptr, fake.memory);
     EXPECT_EQ(gywm.size(), QSize(251, 363));  // client 247 x 359 inside a 2-pixel border
     EXPECT_TRUE(gywm.windowFlags() & Qt::FramelessWindowHint);
