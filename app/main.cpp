@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cpu.png")));
-    os::linux_::LinuxProvider linux;
-    const os::Provider& provider = linux.Get();
+    os::linux_::LinuxProvider linuxProvider;
+    const os::Provider& provider = linuxProvider.Get();
 
     // The mutex is named after our own file name, so renamed copies run side by side.
     packs::TLMDOneInstance OneIne1(*provider.mutexes, *provider.appWindows,

@@ -26,16 +26,22 @@ std::string Escaped(std::string_view text) {
 }  // namespace
 
 std::string NormalDisplayName(std::string_view host, int display) {
-    const std::string number = ":" + std::to_string(display);
-    return host.empty() || host == "unix" ? number : std::string(host) + number;
+    std::string name = host.empty() || host == "unix" ? std::string() : std::string(host);
+    name += ':';
+    name += std::to_string(display);
+    return name;
 }
 
 std::string LockFileName(std::string_view name, std::string_view display) {
     std::string file = Escaped(name);
     // "." and ".." alone would name a folder.
-    if (display.empty() && (file == "." || file == "..")) file = "%2E" + file.substr(1);
-    if (!display.empty()) file += "@" + Escaped(display);
-    return file + ".mutex";
+    if (display.empty() && (file == "." || file == "..")) file.replace(0, 1, "%2E");
+    if (!display.empty()) {
+        file += '@';
+        file += Escaped(display);
+    }
+    file += ".mutex";
+    return file;
 }
 
 bool PrivateFolder(const FolderStat& folder, uint32_t user) {
