@@ -11,7 +11,9 @@ install(CODE "
   else()
     file(INSTALL \"${CMAKE_SOURCE_DIR}/companion/Quillet.dll\" DESTINATION \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
   endif()")
-install(FILES resources/desktop/README.txt DESTINATION .)
+# The version is written once, in the project() line.
+configure_file(resources/desktop/README.txt.in README.txt @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 install(PROGRAMS scripts/install-desktop-entry.sh DESTINATION .)
 install(FILES resources/desktop/vantrel.desktop DESTINATION share/applications)
 foreach(size 32 48 64 128)

@@ -51,6 +51,8 @@ TEST(Release, TheArchiveUnpackedByAnOrdinaryUserRunsAndWritesItsReportBesideItse
          {"Vantrel", "Quillet", "Quillet.dll", "README.txt", "share/applications/vantrel.desktop",
           "share/icons/hicolor/128x128/apps/vantrel.png"})
         EXPECT_TRUE(fs::exists(folder + name)) << name;
+    EXPECT_EQ(e2e::Run("head -n 1 '" + folder + "README.txt' | cut -d ' ' -f 1,2"),
+              std::string("Vantrel ") + VANTREL_VERSION + "\n");
     EXPECT_EQ(Status("desktop-file-validate '" + folder + "share/applications/vantrel.desktop'"),
               0);
 
