@@ -71,11 +71,11 @@ TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneIn
     StatusBar1->setFont(statusFont);
     setStatusBar(StatusBar1);
 
-    Process = std::make_unique<ProcessGroup>(*this, *Timer2);
-    Dynamic = std::make_unique<DynamicGroup>(*this, *Timer3);
-    Static = std::make_unique<StaticGroup>(*this);
-    Tester = std::make_unique<TesterGroup>(*this);
-    Classes = std::make_unique<ClassGroup>(*this);
+    Process = std::make_unique<ProcessGroup>(*this, kProcessGroup, *Timer2);
+    Dynamic = std::make_unique<DynamicGroup>(*this, kDynamicGroup, *Timer3);
+    Static = std::make_unique<StaticGroup>(*this, kStaticGroup);
+    Tester = std::make_unique<TesterGroup>(*this, kTesterGroup);
+    Classes = std::make_unique<ClassGroup>(*this, kClassGroup);
     Help = std::make_unique<HelpGroup>(*this);
     WireGroups();
     dxfOutlookBar1->AddGroup(QStringLiteral("系统进程管理器"), Process->OutlookGroup1);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/GroupIndex.h"
 #include "app/StartupReport.h"
 #include "platform/os/Provider.h"
 #include "platform/vcl/GroupHost.h"

@@ -55,7 +55,7 @@ const std::vector<std::string> kMemo3Lines = {
 
 }  // namespace
 
-TesterGroup::TesterGroup(vcl::GroupHost& host) : host_(host) {
+TesterGroup::TesterGroup(vcl::GroupHost& host, int index) : host_(host), index_(index) {
     OutlookGroup4 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup4);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -92,12 +92,12 @@ void TesterGroup::SpeedButton27Click() {
 }
 
 void TesterGroup::N23Click() {
-    host_.SetActiveGroup(kTesterGroup);
+    host_.SetActiveGroup(index_);
     SpeedButton27Click();
 }
 
 void TesterGroup::N24Click() {
-    host_.SetActiveGroup(kTesterGroup);
+    host_.SetActiveGroup(index_);
 }
 
 bool TesterGroup::eventFilter(QObject* watched, QEvent* event) {

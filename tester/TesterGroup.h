@@ -17,7 +17,7 @@ class TSpeedButton;
 class TesterGroup : public QObject {
     Q_OBJECT
   public:
-    explicit TesterGroup(vcl::GroupHost& host);
+    TesterGroup(vcl::GroupHost& host, int index);
 
     QWidget* OutlookGroup4;
     vcl::TPanel* Panel4;
@@ -37,4 +37,5 @@ class TesterGroup : public QObject {
 
   private:
     vcl::GroupHost& host_;
+    const int index_;  // this group's place in the outlook bar
 };

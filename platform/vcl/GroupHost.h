@@ -14,16 +14,6 @@ namespace packs {
 class TLMDSysInfo;
 }
 
-// Group indexes of the outlook bar.
-enum GroupIndex {
-    kProcessGroup = 0,
-    kDynamicGroup,
-    kStaticGroup,
-    kTesterGroup,
-    kClassGroup,
-    kHelpGroup
-};
-
 namespace vcl {
 class TPanel;
 class TSpeedButton;
@@ -35,7 +25,8 @@ class GroupHost {
     virtual packs::TLMDSysInfo& SysInfo() const = 0;
 
     // Makes `group` the active group through the outlook bar's setter (a real change runs
-    // the group dispatch); the index of the active group.
+    // the group dispatch); the index of the active group. The main window gives each group
+    // its index when it makes it.
     virtual void SetActiveGroup(int group) = 0;
     virtual int ActiveGroup() const = 0;
 

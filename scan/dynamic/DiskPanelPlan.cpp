@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/os/Drives.h"
-#include "scan/static/DriveReport.h"
+#include "platform/packs/DriveTypeString.h"
 
 namespace {
 

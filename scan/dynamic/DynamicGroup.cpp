@@ -12,6 +12,7 @@
 #include "platform/os/Provider.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/packs/CpuUsage.h"
+#include "platform/packs/PlatformLabel.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/GroupHost.h"
 #include "platform/vcl/Hint.h"
@@ -23,7 +24,6 @@
 #include "scan/dynamic/DiskPanelPlan.h"
 #include "scan/dynamic/DiskUsagePanel.h"
 #include "scan/dynamic/MonitorText.h"
-#include "scan/static/PlatformLabel.h"
 
 namespace {
 
@@ -55,8 +55,9 @@ QLabel* NewLabel(QWidget* parent) {
 
 }  // namespace
 
-DynamicGroup::DynamicGroup(vcl::GroupHost& host, vcl::TTimer& Timer3)
+DynamicGroup::DynamicGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer3)
     : host_(host),
+      index_(index),
       timer3_(Timer3),
       cpuUsage_(std::make_unique<packs::CpuUsage>(*host.Provider().processors)) {
     OutlookGroup2 = new QWidget;
@@ -177,12 +178,12 @@ void DynamicGroup::SpeedButton20Click() {
 }
 
 void DynamicGroup::N26Click() {
-    host_.SetActiveGroup(kDynamicGroup);
+    host_.SetActiveGroup(index_);
     SpeedButton17Click();
 }
 
 void DynamicGroup::N30Click() {
-    host_.SetActiveGroup(kDynamicGroup);
+    host_.SetActiveGroup(index_);
     SpeedButton20Click();
 }
 

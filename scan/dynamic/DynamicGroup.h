@@ -27,7 +27,7 @@ class DynamicGroup : public QObject {
     Q_OBJECT
   public:
     // `Timer3` is the main window's timer of the monitor; its tick runs Timer3Timer.
-    DynamicGroup(vcl::GroupHost& host, vcl::TTimer& Timer3);
+    DynamicGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer3);
     ~DynamicGroup() override;
 
     QWidget* OutlookGroup2;
@@ -71,6 +71,7 @@ class DynamicGroup : public QObject {
     static void Show(QProgressBar* bar, QLabel* label, const MonitorLine& line);
 
     vcl::GroupHost& host_;
+    const int index_;  // this group's place in the outlook bar
     vcl::TTimer& timer3_;
     std::unique_ptr<packs::CpuUsage> cpuUsage_;
     DiskUsagePanel* diskPanel_;  // owned by ScrollBox1

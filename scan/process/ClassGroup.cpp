@@ -13,7 +13,7 @@
 #include "platform/vcl/TSpeedButton.h"
 #include "scan/process/ClassLines.h"
 
-ClassGroup::ClassGroup(vcl::GroupHost& host) : host_(host) {
+ClassGroup::ClassGroup(vcl::GroupHost& host, int index) : host_(host), index_(index) {
     OutlookGroup5 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup5);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -61,12 +61,12 @@ void ClassGroup::PointPastPane() {
 }
 
 void ClassGroup::SpeedButton39Click() {
-    host_.SetActiveGroup(kClassGroup);
+    host_.SetActiveGroup(index_);
     SpeedButton38Click();
 }
 
 void ClassGroup::N39Click() {
-    host_.SetActiveGroup(kClassGroup);
+    host_.SetActiveGroup(index_);
     vcl::Application().MessageBox(
         QStringLiteral("窗口类查看简要说明：\r\r主要用于专业人士对内存中类的了解之用，便于操作！"));
 }

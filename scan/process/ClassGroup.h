@@ -16,7 +16,7 @@ class TSpeedButton;
 class ClassGroup : public QObject {
     Q_OBJECT
   public:
-    explicit ClassGroup(vcl::GroupHost& host);
+    ClassGroup(vcl::GroupHost& host, int index);
 
     QWidget* OutlookGroup5;
     vcl::TPanel* Panel9;
@@ -34,4 +34,5 @@ class ClassGroup : public QObject {
     void PointPastPane();
 
     vcl::GroupHost& host_;
+    const int index_;  // this group's place in the outlook bar
 };

@@ -108,8 +108,8 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 }  // namespace
 
-ProcessGroup::ProcessGroup(vcl::GroupHost& host, vcl::TTimer& Timer2)
-    : host_(host), timer2_(Timer2) {
+ProcessGroup::ProcessGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer2)
+    : host_(host), index_(index), timer2_(Timer2) {
     OutlookGroup1 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup1);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -167,7 +167,7 @@ ProcessGroup::ProcessGroup(vcl::GroupHost& host, vcl::TTimer& Timer2)
     layout->addWidget(Bevel1);
 
     ListBox1 = new QListWidget(OutlookGroup1);
-    // Where the described face is missing, a face of its proportions keeps the columns apart.
+    // Where the Windows face is missing, a face of its proportions keeps the columns apart.
     QFont listFont;
     listFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
                           QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
@@ -291,13 +291,13 @@ void ProcessGroup::Timer1Timer() {
 }
 
 void ProcessGroup::N19Click() {
-    host_.SetActiveGroup(kProcessGroup);
+    host_.SetActiveGroup(index_);
     SpeedButton4Click();
     SpeedButton1->setEnabled(false);
 }
 
 void ProcessGroup::N21Click() {
-    host_.SetActiveGroup(kProcessGroup);
+    host_.SetActiveGroup(index_);
     vcl::Application().MessageBox(
         QStringLiteral("终止进程的简要提示：\r\r如果您不知道它的作用，千万不要随便关闭进程，有可能"
                        "造成系统/资源崩溃!"));

@@ -22,7 +22,7 @@ class ProcessGroup : public QObject {
   public:
     // `Timer2` is the main window's timer of the automatic refresh; its tick runs
     // SpeedButton2Click.
-    ProcessGroup(vcl::GroupHost& host, vcl::TTimer& Timer2);
+    ProcessGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer2);
 
     QWidget* OutlookGroup1;
     vcl::TPanel* Panel1;
@@ -60,6 +60,7 @@ class ProcessGroup : public QObject {
 
   private:
     vcl::GroupHost& host_;
+    const int index_;  // this group's place in the outlook bar
     vcl::TTimer& timer2_;
     int arrowState_ = 0;
     std::int64_t listedAt_ = 0;  // when ListBox1 was last built, on the processes' clock

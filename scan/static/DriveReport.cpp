@@ -1,18 +1,13 @@
 #include "scan/static/DriveReport.h"
 
-#include <array>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
 
 #include "platform/os/Drives.h"
+#include "platform/packs/DriveTypeString.h"
 
 namespace {
-
-constexpr std::array<const char*, 7> kTypeTexts = {
-    "(Unknown)",   "no root directory",      "removable",
-    "fixed drive", "remote (network) drive", "CD-ROM",
-    "ramdisk"};
 
 std::string Lower(std::string s) {
     for (char& c : s)
@@ -55,10 +50,6 @@ void WriteDrive(os::Drives& drives, const std::string& root,
 }
 
 }  // namespace
-
-std::string GetDriveTypeString(std::uint32_t type) {
-    return type < kTypeTexts.size() ? kTypeTexts[type] : kTypeTexts[0];
-}
 
 void WriteDriveReport(os::Drives& drives, const std::function<void(const std::string&)>& add) {
     std::vector<std::string> roots;

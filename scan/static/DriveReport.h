@@ -10,10 +10,6 @@ namespace os {
 class Drives;
 }
 
-// The English drive-type text: 1 "no root directory", 2 "removable", 3 "fixed drive",
-// 4 "remote (network) drive", 5 "CD-ROM", 6 "ramdisk", anything else "(Unknown)".
-std::string GetDriveTypeString(std::uint32_t type);
-
 // Two heading lines, then per drive one blank line for A: and B: (never queried), six lines
 // for a drive that is not fixed and twenty-four for a fixed one. An error while listing
 // leaves the roots listed so far; an error on one drive leaves its lines written so far, and

@@ -18,7 +18,8 @@
 #include "scan/static/TimeReport.h"
 #include "scan/static/UserReport.h"
 
-StaticGroup::StaticGroup(vcl::GroupHost& host) : ProcessorInfo(*host.Provider().cpu), host_(host) {
+StaticGroup::StaticGroup(vcl::GroupHost& host, int index)
+    : ProcessorInfo(*host.Provider().cpu), host_(host), index_(index) {
     OutlookGroup3 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup3);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -167,20 +168,20 @@ void StaticGroup::SpeedButton13Click() {
 }
 
 void StaticGroup::SpeedButton34Click() {
-    host_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(index_);
     SpeedButton9Click();
 }
 
 void StaticGroup::N31Click() {
-    host_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(index_);
     SpeedButton11Click();
 }
 
 void StaticGroup::CPU1Click() {
-    host_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(index_);
     SpeedButton10Click();
 }
 void StaticGroup::N35Click() {
-    host_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(index_);
     SpeedButton13Click();
 }

@@ -25,7 +25,7 @@ class TTabSet;
 class StaticGroup : public QObject {
     Q_OBJECT
   public:
-    explicit StaticGroup(vcl::GroupHost& host);
+    StaticGroup(vcl::GroupHost& host, int index);
 
     QWidget* OutlookGroup3;
     vcl::TPanel* Panel2;
@@ -80,6 +80,7 @@ class StaticGroup : public QObject {
     const std::vector<std::string>& PrinterList();
 
     vcl::GroupHost& host_;
+    const int index_;  // this group's place in the outlook bar
     FontSampleFaces faces_;
     std::optional<std::vector<std::string>> printers_;
 };

@@ -5,6 +5,7 @@
 #include "platform/os/Fonts.h"
 #include "platform/os/Printers.h"
 #include "platform/os/Provider.h"
+#include "platform/packs/PlatformLabel.h"
 #include "platform/packs/TLMDSysInfo.h"
 #include "platform/vcl/Collation.h"
 #include "platform/vcl/GroupHost.h"
@@ -12,7 +13,6 @@
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TTabSet.h"
 #include "scan/static/FontList.h"
-#include "scan/static/PlatformLabel.h"
 #include "scan/static/PrinterList.h"
 #include "scan/static/StaticGroup.h"
 
@@ -49,17 +49,17 @@ void StaticGroup::SpeedButton26Click() {
 }
 
 void StaticGroup::N33Click() {
-    host_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(index_);
     SpeedButton15Click();
 }
 
 void StaticGroup::N34Click() {
-    host_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(index_);
     SpeedButton14Click();
 }
 
 void StaticGroup::N54Click() {
-    host_.SetActiveGroup(kStaticGroup);
+    host_.SetActiveGroup(index_);
     SpeedButton26Click();
 }
 

@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "platform/os/SystemInfo.h"
+#include "platform/packs/PlatformLabel.h"
 #include "platform/packs/TLMDSysInfo.h"
 #include "platform/vcl/TRegistry.h"
-#include "scan/static/PlatformLabel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scan/static/PlatformLabel.h"
+#include "platform/packs/PlatformLabel.h"
 
 #include <gtest/gtest.h>
 
