@@ -20,6 +20,7 @@ tests=(
   fuse3 libfuse3-dev
   locales
   bc python3
+  ccache lld
 )
 packages=("${run[@]}")
 [ "${1:-}" = "--run" ] || packages+=("${tests[@]}")

@@ -18,7 +18,15 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-scripts/setup.sh
+# Each phase says how long it took, so a slow one shows in CI's log.
+phase() {  # name, command...
+  local name="$1" start=$SECONDS
+  shift
+  "$@"
+  echo "== $name: $((SECONDS - start)) s"
+}
+
+phase "set-up" scripts/setup.sh
 
 # Nothing of the caller's session reaches the tests.
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
@@ -34,13 +42,18 @@ export DBUS_SESSION_BUS_ADDRESS
 echo "Tests run on display $DISPLAY, session bus pid $bus_pid, runtime folder $runtime."
 
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TESTS=ON
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+# Clones in other folders share the compiler cache, which also keeps the files that use the
+# precompiled headers.
+export CCACHE_BASEDIR="$PWD" CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+phase "normal build" bash -c "cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVANTREL_TESTS=ON -DVANTREL_WERROR=ON && cmake --build build -j $jobs"
+phase "normal tests" ctest --test-dir build --output-on-failure -j "$jobs"
 
 # Qt and fontconfig keep caches until exit; leak reports from them would only be noise.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON -DVANTREL_TESTS=ON
-cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+# The benchmarks measure the normal build; the sanitizer build makes only what its tests run.
+phase "sanitizer build" bash -c "cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DVANTREL_SANITIZE=ON -DVANTREL_TESTS=ON -DVANTREL_BENCHMARKS=OFF &&
+  cmake --build build-asan -j $jobs"
+phase "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j "$jobs"
