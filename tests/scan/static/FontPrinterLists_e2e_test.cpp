@@ -132,9 +132,11 @@ class PrivateCups {
             << "AccessLog " << root << "/log/access_log\nPageLog " << root << "/log/page_log\n"
             << "FileDevice Yes\n";
         setenv("CUPS_SERVER", socket_.c_str(), 1);
+        // In the foreground, and killed with the test however it ends: a run cut short on a
+        // reused machine leaves no scheduler behind.
         cupsd_ = std::make_unique<e2e::Process>(
-            "/usr/sbin/cupsd",
-            Lines{"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
+            "/usr/bin/setpriv", Lines{"--pdeathsig", "KILL", "/usr/sbin/cupsd", "-f", "-c",
+                                      root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
         // Until it answers, or has ended; a slow start on a loaded machine is waited out.
         up_ = e2e::WaitFor(
                   [this] {
@@ -169,6 +171,8 @@ class PrinterListE2e : public ::testing::Test {
         for (const char* tool : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/bin/lpstat"})
             if (!std::filesystem::exists(tool))
                 GTEST_SKIP() << tool << " missing (packages cups-daemon and cups-client)";
+        if (!std::filesystem::exists("/usr/bin/setpriv"))
+            GTEST_SKIP() << "setpriv missing (util-linux)";
     }
 };
 
@@ -318,9 +322,9 @@ TEST_F(ListsInTheProgramE2e, FontTabShowsTheFcListFamiliesSortedForTheReader) {
 }
 
 TEST_F(ListsInTheProgramE2e, PrinterTabListsOurServersQueueAsLpstatNamesIt) {
-    if (!std::filesystem::exists("/usr/sbin/cupsd") ||
-        !std::filesystem::exists("/usr/sbin/lpadmin"))
-        GTEST_SKIP() << "needs cups-daemon and cups-client";
+    for (const char* tool :
+         {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/bin/lpstat", "/usr/bin/setpriv"})
+        if (!std::filesystem::exists(tool)) GTEST_SKIP() << tool << " missing";
     PrivateCups cups;
     ASSERT_TRUE(cups.Up()) << "our cupsd did not start; see " << cups.Log();
     e2e::Run("lpadmin -p Vantrel_Test_Queue -E -v file:///dev/null 2>&1");
