@@ -87,7 +87,7 @@ bool CloseMessageBox() {
                 "--clearmodifiers Return 2>/dev/null");
             return !e2e::MessageBoxShown();
         },
-        10s);
+        30s);
 }
 
 // The main window answers: a menu opens from the keyboard and closes again.

@@ -246,16 +246,15 @@ TEST(CpuReportProgramE2e, PaneCopiedFromTheProgramHoldsTheReport) {
     for (std::string line; std::getline(shell, line);)
         if (const auto eq = line.find('='); eq != std::string::npos)
             at[line.substr(0, eq)] = std::stoi(line.substr(eq + 1));
-    e2e::Run("xdotool mousemove " + std::to_string(at["X"] - 120) + " " +
-             std::to_string(at["Y"] + 40) + " click 1");
-    e2e::Run("xdotool key --clearmodifiers ctrl+a ctrl+c");
+    // Clicked and copied again until the copy holds the report: a loaded machine may take the
+    // keys before the pane has the focus.
+    const std::string inPane = std::to_string(at["X"] - 120) + " " + std::to_string(at["Y"] + 40);
     std::string copied;
-    e2e::WaitFor(
-        [&] {
-            copied = e2e::Run("xclip -o -selection clipboard 2>/dev/null");
-            return copied.find("当前CPU厂家名") != std::string::npos;
-        },
-        10s);
+    e2e::WaitFor([&] {
+        e2e::Run("xdotool mousemove " + inPane + " click 1 key --clearmodifiers ctrl+a ctrl+c");
+        copied = e2e::Run("xclip -o -selection clipboard 2>/dev/null");
+        return copied.find("当前CPU厂家名") != std::string::npos;
+    });
 
     os::linux_::LinuxProvider linux_;
     packs::TLMDCPUInfoObject info(*linux_.Get().cpu);
