@@ -95,6 +95,14 @@ DfFigures Df(const std::string& target) {
     return f;
 }
 
+// Whether this process still has `mount`'s file system at its mount point.
+bool StillMounted(const os::MountEntry& mount) {
+    for (const os::MountEntry& m : os::ParseMountInfo(ReadFile("/proc/self/mountinfo")))
+        if (m.mountPoint == mount.mountPoint && m.major == mount.major && m.minor == mount.minor)
+            return true;
+    return false;
+}
+
 // A target df can be asked about safely from a shell command.
 bool Quotable(const std::string& path) {
     return path.find('\'') == std::string::npos && path.find('\n') == std::string::npos;
@@ -311,7 +319,7 @@ TEST(DriveReportE2e, DrivesAgreeWithDfAndTheirTypesWithLsblk) {
         EXPECT_EQ(block.at("驱动器类别号："), "3");
         const DfFigures after = Df(mount.mountPoint);
         const DfFigures& first = before[letter];
-        if (after.size < 0 && !fs::exists(mount.mountPoint)) continue;  // gone meanwhile
+        if (!StillMounted(mount)) continue;  // gone meanwhile: df read what lies below
         ASSERT_GE(after.size, 0) << "df does not know " << mount.mountPoint;
         ++sized;
         EXPECT_EQ(Kb(block.at("总容量：")), after.size / 1024);
