@@ -14,7 +14,12 @@ std::string BinDir();
 // Runs a shell command and returns what it printed on standard output.
 std::string Run(const std::string& command);
 
-// A program started in the background; killed (SIGKILL) when the object goes.
+// Starts `argv` (the program looked up in PATH unless it names a path) as a child that gets
+// SIGTERM when this process ends, however it ends, so that nothing a test started outlives the
+// test binary; the child's diagnostics go to `errorLog` unless it is empty. Its PID, or -1.
+int StartTied(const std::vector<std::string>& argv, const std::string& errorLog = {});
+
+// A program started in the background (StartTied); killed (SIGKILL) when the object goes.
 class Process {
   public:
     Process(const std::string& path, const std::vector<std::string>& args = {});
