@@ -221,6 +221,15 @@ bool WindowMapped(const std::string& title) {
     return out.find("IsViewable") != std::string::npos;
 }
 
+bool EventsHandled(const std::string& title) {
+    const auto userTime = [&title] {
+        return Run("xprop -name '" + title + "' _NET_WM_USER_TIME 2>/dev/null");
+    };
+    const std::string before = userTime();
+    Run("xdotool key shift");
+    return WaitFor([&] { return userTime() != before; }, std::chrono::seconds(10));
+}
+
 bool MenuOpen() {
     // Menus are override-redirect windows that say what they are in _NET_WM_WINDOW_TYPE.
     return Run("for w in $(xwininfo -root -children 2>/dev/null | awk '/^ +0x/{print $1}'); do "

@@ -52,6 +52,13 @@ std::string TopMostMappedTitle();
 // True when a viewable top-level window with exactly this title exists.
 bool WindowMapped(const std::string& title);
 
+// Waits until the program owning the window titled `title`, which has the keyboard, has handled
+// the events sent to it so far: presses Shift, which programs ignore, and waits for the
+// window's _NET_WM_USER_TIME, which the toolkit sets from each key press it handles, to change.
+// A program handles its events in order. False when the press was not handled (another window
+// has the keyboard, or the program hangs).
+bool EventsHandled(const std::string& title);
+
 // True while a menu is open: a viewable top-level window of one of the menu window types.
 bool MenuOpen();
 // Gives the window titled `title` the keyboard, presses `keys` ("alt+a") and waits until a
