@@ -45,9 +45,11 @@ export DBUS_SESSION_BUS_ADDRESS
 echo "Tests run on display $DISPLAY, session bus pid $bus_pid, runtime folder $runtime."
 
 jobs=$(nproc)
-# Clones in other folders share the compiler cache, which also keeps the files that use the
+# Clones in other folders share the compiler cache (paths below this folder are hashed as
+# relative ones, and the folder itself not at all), which also keeps the files that use the
 # precompiled headers.
-export CCACHE_BASEDIR="$PWD" CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 phase "normal build" bash -c "cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVANTREL_TESTS=ON -DVANTREL_WERROR=ON && cmake --build build -j $jobs"
 phase "normal tests" ctest --test-dir build --output-on-failure -j "$jobs"
