@@ -16,10 +16,12 @@ configure_file(resources/desktop/README.txt.in README.txt @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/README.txt DESTINATION .)
 install(PROGRAMS scripts/install-desktop-entry.sh DESTINATION .)
 install(FILES resources/desktop/vantrel.desktop DESTINATION share/applications)
-foreach(size 32 48 64 128)
-  install(FILES resources/desktop/vantrel-${size}.png
+# Each size drawn for itself (resources/desktop/make_icons.py), and the drawing to scale.
+foreach(size 16 22 24 32 48 64 128 256)
+  install(FILES resources/desktop/icons/vantrel-${size}.png
     DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME vantrel.png)
 endforeach()
+install(FILES resources/desktop/icons/vantrel.svg DESTINATION share/icons/hicolor/scalable/apps)
 
 set(CPACK_GENERATOR TGZ)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
