@@ -1,5 +1,7 @@
 #include "app/TFormMain.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -60,6 +62,13 @@ TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneIn
 
     ActionList1 = new vcl::TextActions(this);
     BuildPopupMenu();
+    // A window shortcut: it works wherever the focus is in the window (a text pane lets F5
+    // pass), and not in the tester or a box, which are windows of their own.
+    Refresh1 = new QAction(this);
+    Refresh1->setShortcut(QKeySequence(Qt::Key_F5));
+    Refresh1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Refresh1);
+    connect(Refresh1, &QAction::triggered, this, vcl::Guarded([this] { Refresh1Execute(); }));
 
     dxfOutlookBar1 = new packs::TdxfOutlookBar(this);
     setCentralWidget(dxfOutlookBar1);
@@ -202,6 +211,27 @@ void TFormMain::About1Click() {
 
 void TFormMain::rongYuBClick() {
     LaunchCompanion("2");
+}
+
+void TFormMain::Refresh1Execute() {
+    // A modal box (or the tester) holds the keyboard until it is closed.
+    if (QApplication::activeModalWidget()) return;
+    switch (ActiveGroup()) {
+        case kProcessGroup:
+            Process->SpeedButton2Click();
+            break;
+        case kDynamicGroup:
+            Dynamic->Refresh();
+            break;
+        case kStaticGroup:
+            Static->TabSet1Click();  // the report of the tab shown, as its button runs it
+            break;
+        case kClassGroup:
+            Classes->SpeedButton38Click();
+            break;
+        default:
+            break;
+    }
 }
 
 void TFormMain::dxfOutlookBar1ChangeActiveGroup() {

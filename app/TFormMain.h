@@ -60,6 +60,7 @@ class TFormMain : public QMainWindow, public vcl::GroupHost {
     QStatusBar* StatusBar1;
     QMenu* PopupM;
     vcl::TextActions* ActionList1;
+    QAction* Refresh1;  // F5 anywhere in the window: the active group's refresh
     vcl::TTimer* Timer1;
     vcl::TTimer* Timer2;
     vcl::TTimer* Timer3;
@@ -102,6 +103,9 @@ class TFormMain : public QMainWindow, public vcl::GroupHost {
     void dxfOutlookBar1ChangeActiveGroup();
     void About1Click();
     void rongYuBClick();
+    // Runs the refresh of the active group, as its toolbar button does; the tester and the
+    // help have none. Nothing while a modal box is up.
+    void Refresh1Execute();
 
     // The host of the groups.
     void SetActiveGroup(int group) override;

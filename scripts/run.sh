@@ -6,22 +6,33 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/xvfb.sh
 
-# Set before anything starts, so an interrupted run leaves nothing behind.
+# Set before anything starts, so an interrupted run leaves nothing behind: the program, the
+# companion it started on our display, and the display. Every step runs, whatever fails.
 app=""
 runtime=""
+bin="${VANTREL_RUN_BIN:-$PWD/build/bin}"
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  stop_xvfb
+  set +e
+  if [ -n "$app" ]; then
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+  fi
+  if [ -n "${XVFB_PID:-}" ]; then
+    pkill -KILL -f "^$bin/Quillet( |\$)" 2>/dev/null
+    stop_xvfb
+  fi
   [ -n "$runtime" ] && rm -rf "$runtime"
   return 0
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-scripts/setup.sh --run
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TESTS=OFF
-cmake --build build -j "$(nproc)" --target Vantrel Quillet
-bin="$PWD/build/bin"
+# VANTREL_RUN_BIN: run the programs of that folder as they are, without setting up or building.
+if [ -z "${VANTREL_RUN_BIN:-}" ]; then
+  scripts/setup.sh --run
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_TESTS=OFF
+  cmake --build build -j "$(nproc)" --target Vantrel Quillet
+fi
 
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   trap - EXIT INT TERM

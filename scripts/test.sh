@@ -34,6 +34,9 @@ runtime=$(mktemp -d /tmp/vantrel-test-XXXXXX)
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR="$runtime"
 start_xvfb 1024x768x24
+# The end-to-end binary starts a display of its own unless told which one to use; ctest runs
+# each of its tests as a process of its own, and they all share this one.
+export VANTREL_TEST_DISPLAY="$DISPLAY"
 {
   read -r DBUS_SESSION_BUS_ADDRESS
   read -r bus_pid

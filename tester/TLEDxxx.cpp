@@ -408,8 +408,28 @@ void TLEDxxx::mousePressEvent(QMouseEvent* event) {
 }
 
 void TLEDxxx::keyPressEvent(QKeyEvent* event) {
-    // No keyboard handling: not even Escape closes the tester.
+    // Every key stays here: not even Escape closes the tester.
     event->accept();
+    const int key = event->key();
+    vcl::Dispatch([&] { FormKeyDown(key); });
+}
+
+void TLEDxxx::FormKeyDown(int key) {
+    if (key != Qt::Key_Escape) return;
+    // As a left press: with a balloon up it only closes the balloon; on a test picture it
+    // returns to the panel, through the handler of whatever the press would land on. On the
+    // panel there is nothing to return from.
+    if (Mess->Visible()) {
+        Mess->HideMessage();
+        return;
+    }
+    if (!Panel2->isHidden()) return;
+    // A left press acts the same wherever it lands.
+    if (Fiw1->isHidden()) {
+        FormMouseDown(Qt::LeftButton, 0, 0);
+    } else {
+        Fiw1MouseDown(Qt::LeftButton, 0, 0);
+    }
 }
 
 void TLEDxxx::resizeEvent(QResizeEvent* event) {

@@ -3,7 +3,7 @@
 // and, along the bottom, the control panel Panel2 with the still-test row, the moving-test
 // row, the control buttons and the marquee. A right press on a button explains it in a
 // balloon; a left or middle press acts. A press on a test picture returns to the panel; during
-// a moving test the right button pauses and resumes it instead.
+// a moving test the right button pauses and resumes it instead. Escape is a left press.
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -80,6 +80,8 @@ class TLEDxxx : public QDialog {
     // client coordinates.
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void Fiw1MouseDown(Qt::MouseButton button, int x, int y);
+    // Escape acts as a left press on the test picture; no key closes the tester.
+    void FormKeyDown(int key);
 
     void SpeedButton24MouseDown(Qt::MouseButton button);
     void SpeedButton23MouseDown(Qt::MouseButton button);

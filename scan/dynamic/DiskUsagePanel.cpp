@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kFirstHeight = 135;  // Panel8's height until a plan gives one
+
 // The summary bar is drawn in blocks, the drive bars as one smooth fill.
 constexpr char kSegmented[] =
     "QProgressBar { border: 1px solid palette(mid); background: palette(base); }"
@@ -57,7 +59,7 @@ DiskUsagePanel::DiskUsagePanel(QScrollArea* scrollBox) : QObject(scrollBox), scr
     QPalette palette = Panel8->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     Panel8->setPalette(palette);
-    Panel8->resize(492, 135);
+    Panel8->resize(492, kFirstHeight);
     stack_ = new QVBoxLayout(Panel8);
     stack_->setContentsMargins(0, 0, 0, 0);  // the frame keeps its bevel free already
     stack_->setSpacing(0);
@@ -87,6 +89,17 @@ void DiskUsagePanel::Build(const DiskPanelPlan& plan) {
     if (plan.panelHeight) Panel8->resize(Panel8->width(), *plan.panelHeight);
     stack_->activate();
     built_ = true;
+}
+
+void DiskUsagePanel::Clear() {
+    // The stretch below the controls stays.
+    while (stack_->count() > 1) {
+        QLayoutItem* item = stack_->takeAt(0);
+        delete item->widget();
+        delete item;
+    }
+    Panel8->resize(Panel8->width(), kFirstHeight);
+    built_ = false;
 }
 
 void DiskUsagePanel::FreeLast() {

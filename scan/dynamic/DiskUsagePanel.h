@@ -32,6 +32,9 @@ class DiskUsagePanel : public QObject {
     bool Built() const { return built_; }
     // The next Build runs again, from the drives as they are then.
     void ClearBuilt() { built_ = false; }
+    // Frees every control Build made and gives Panel8 its first size back; the next Build
+    // starts from an empty panel.
+    void Clear();
     // Frees the bar and the line created last, each only if present.
     void FreeLast();
 

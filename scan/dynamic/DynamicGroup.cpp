@@ -187,6 +187,15 @@ void DynamicGroup::N30Click() {
     SpeedButton20Click();
 }
 
+void DynamicGroup::Refresh() {
+    if (ScrollBox1->isHidden()) {
+        Activate();
+        return;
+    }
+    diskPanel_->Clear();
+    SpeedButton20Click();
+}
+
 void DynamicGroup::ScrollBox1Resize() {
     diskPanel_->FollowScrollBoxWidth();
 }

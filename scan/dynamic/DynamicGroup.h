@@ -61,6 +61,9 @@ class DynamicGroup : public QObject {
     void SpeedButton20Click();
     void N26Click();
     void N30Click();
+    // What F5 refreshes: the disk panel, when it shows, is rebuilt from the drives as they
+    // are now; the monitor takes its activation again (a tick at once, the environment read).
+    void Refresh();
     void ScrollBox1Resize();
     // Clears the disk-panel-built flag: the main window's creation handler starts from it.
     void ClearDiskPanelBuilt();

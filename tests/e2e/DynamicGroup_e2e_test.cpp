@@ -10,11 +10,14 @@
 #include <unistd.h>
 #include <filesystem>
 
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -64,7 +67,8 @@ class DynamicGroupE2e : public ::testing::Test {
 
     // Waits until one look at the program shows a label matching each pattern, and their
     // matches satisfy `accept` when given; returns the matches in the order of the patterns,
-    // or nothing on timeout. `seen` gets the labels' texts for messages.
+    // or nothing after a minute (room for a loaded machine to show a look that holds). `seen`
+    // gets the labels' texts for messages.
     std::optional<std::vector<std::smatch>> WaitForLabels(
         const std::vector<std::string>& patterns, std::vector<std::string>& seen,
         const std::function<bool(const std::vector<std::smatch>&)>& accept = {}) {
@@ -87,7 +91,7 @@ class DynamicGroupE2e : public ::testing::Test {
                     std::regex_match(seen[i], matches[i], std::regex(patterns[i]));
                 return !accept || accept(matches);
             },
-            30s);
+            60s);
         if (!found) return std::nullopt;
         return matches;
     }
@@ -112,7 +116,7 @@ class DynamicGroupE2e : public ::testing::Test {
                 copied = e2e::Clipboard();
                 return copied.find("PATH=") != std::string::npos;
             },
-            10s);
+            30s);
         return copied;
     }
 
@@ -130,30 +134,72 @@ std::uint64_t Number(const std::ssub_match& m) {
     return std::stoull(m.str());
 }
 
+bool Near(std::uint64_t shown, double machine, double slack) {
+    return std::abs(static_cast<double>(shown) - machine) <= slack;
+}
+
+// The machine's memory as /proc/meminfo and the program's statm give it at one look.
+struct MemoryLook {
+    os::MemInfo info;
+    std::uint64_t commitKb = 0;  // what may be committed
+    std::uint64_t mappedKb = 0;  // the program's mapped address space
+
+    static MemoryLook Now(int pid) {
+        MemoryLook look;
+        look.info = os::ParseMemInfo(ReadFile("/proc/meminfo"));
+        // Only strict overcommit enforces CommitLimit; otherwise memory and swap bound the
+        // commit (no swap at all is as good as any).
+        const bool strict = ReadFile("/proc/sys/vm/overcommit_memory").starts_with("2");
+        look.commitKb =
+            strict ? look.info.commitLimitKb : look.info.memTotalKb + look.info.swapTotalKb;
+        look.mappedKb =
+            os::StatmSizePages(ReadFile("/proc/" + std::to_string(pid) + "/statm")).value_or(0) *
+            sysconf(_SC_PAGESIZE) / 1024;
+        return look;
+    }
+    std::uint64_t UncommittedKb() const {
+        return info.committedAsKb < commitKb ? commitKb - info.committedAsKb : 0;
+    }
+    // What is free moves between the program's tick and this look; a twentieth of the memory
+    // is room enough for that on an idle machine, and a busy one is waited on until it holds.
+    double Slack() const { return info.memTotalKb / 20.0; }
+};
+
 TEST_F(DynamicGroupE2e, MemoryLinesAgreeWithProcMeminfo) {
     auto vantrel = StartOnTheGroup();
+    const int pid = vantrel->Pid();
     std::vector<std::string> seen;
-    const auto lines = WaitForLabels({kPhysical, kPageFile, kVirtual}, seen);
+    MemoryLook machine;
+    const auto movingFiguresAgree = [&](const std::vector<std::smatch>& m) {
+        machine = MemoryLook::Now(pid);
+        const os::MemInfo& info = machine.info;
+        return info.memTotalKb > 0 &&
+               Near(Number(m[0][2]), double(info.memAvailableKb), machine.Slack()) &&
+               Near(Number(m[0][1]),
+                    100.0 * (info.memTotalKb - info.memAvailableKb) / info.memTotalKb, 5) &&
+               Near(Number(m[1][2]), double(machine.UncommittedKb()), machine.Slack()) &&
+               Near(Number(m[2][2]), double(Number(m[2][3]) - machine.mappedKb), 256.0 * 1024);
+    };
+    auto lines = WaitForLabels({kPhysical, kPageFile, kVirtual}, seen, movingFiguresAgree);
+    if (!lines) {
+        // Never agreed: one more look, compared below line by line to say where.
+        lines = WaitForLabels({kPhysical, kPageFile, kVirtual}, seen);
+        machine = MemoryLook::Now(pid);
+    }
     ASSERT_TRUE(lines) << seen[0] << "\n" << seen[1] << "\n" << seen[2];
     const std::smatch &phys = (*lines)[0], &page = (*lines)[1], &virt = (*lines)[2];
     const std::string &label1 = seen[0], &label5 = seen[1], &label6 = seen[2];
-    const os::MemInfo info = os::ParseMemInfo(ReadFile("/proc/meminfo"));
-    const std::string statm = ReadFile("/proc/" + std::to_string(vantrel->Pid()) + "/statm");
+    const os::MemInfo& info = machine.info;
 
-    // Totals are fixed; what is free moves a little between the program's tick and our read.
-    const std::uint64_t slack = info.memTotalKb / 20;
+    // Totals are fixed.
     EXPECT_EQ(Number(phys[3]), info.memTotalKb) << label1;
-    EXPECT_NEAR(double(Number(phys[2])), double(info.memAvailableKb), double(slack)) << label1;
+    EXPECT_NEAR(double(Number(phys[2])), double(info.memAvailableKb), machine.Slack()) << label1;
     EXPECT_NEAR(double(Number(phys[1])),
                 100.0 * (info.memTotalKb - info.memAvailableKb) / info.memTotalKb, 5)
         << label1;
-    // Only strict overcommit enforces CommitLimit; otherwise memory and swap bound the commit.
-    const bool strict = ReadFile("/proc/sys/vm/overcommit_memory").starts_with("2");
-    const std::uint64_t commitKb = strict ? info.commitLimitKb : info.memTotalKb + info.swapTotalKb;
-    EXPECT_EQ(Number(page[3]), commitKb) << label5;
-    const std::uint64_t uncommitted =
-        info.committedAsKb < commitKb ? commitKb - info.committedAsKb : 0;
-    EXPECT_NEAR(double(Number(page[2])), double(uncommitted), double(slack)) << label5;
+    EXPECT_EQ(Number(page[3]), machine.commitKb) << label5;
+    EXPECT_NEAR(double(Number(page[2])), double(machine.UncommittedKb()), machine.Slack())
+        << label5;
 
     // The program inherits our address-space limit; unlimited means the whole user space,
     // which holds every mapping the program has.
@@ -165,10 +211,9 @@ TEST_F(DynamicGroupE2e, MemoryLinesAgreeWithProcMeminfo) {
     } else {
         EXPECT_GE(totalVirtual, (1ull << 47) / 1024 - 4) << label6;
     }
-    const std::uint64_t mappedKb =
-        os::StatmSizePages(statm).value_or(0) * sysconf(_SC_PAGESIZE) / 1024;
-    ASSERT_GT(mappedKb, 0u);
-    EXPECT_NEAR(double(Number(virt[2])), double(totalVirtual - mappedKb), 256.0 * 1024) << label6;
+    ASSERT_GT(machine.mappedKb, 0u);
+    EXPECT_NEAR(double(Number(virt[2])), double(totalVirtual - machine.mappedKb), 256.0 * 1024)
+        << label6;
 }
 
 TEST_F(DynamicGroupE2e, ALimitedAddressSpaceIsTheVirtualTotal) {
@@ -186,21 +231,85 @@ TEST_F(DynamicGroupE2e, ALimitedAddressSpaceIsTheVirtualTotal) {
     EXPECT_LT(Number((*lines)[0][2]), kLimit / 1024) << seen[0];
 }
 
-TEST_F(DynamicGroupE2e, ABusyLoopRaisesTheShownProcessorLoad) {
-    const long cpus = sysconf(_SC_NPROCESSORS_ONLN);
-    if (cpus > 8)
-        GTEST_SKIP() << "one busy core is too small a share of " << cpus << " CPUs to tell";
+// The machine's processor counters from the first line of /proc/stat, as the kernel counts
+// them: busy is user, nice, system, irq, softirq and steal (guest time is inside user and
+// nice); idle and iowait are not.
+struct CpuTicks {
+    std::chrono::steady_clock::time_point at;
+    std::uint64_t busy = 0, total = 0;
+
+    static CpuTicks Now() {
+        CpuTicks t;
+        t.at = std::chrono::steady_clock::now();
+        std::istringstream line(ReadFile("/proc/stat"));
+        std::string name;
+        std::uint64_t user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0,
+                      steal = 0;
+        line >> name >> user >> nice >> system >> idle >> iowait >> irq >> softirq >> steal;
+        t.busy = user + nice + system + irq + softirq + steal;
+        t.total = t.busy + idle + iowait;
+        return t;
+    }
+};
+
+// The machine's load, read by the test at each look, against the program's line: the line
+// shows the busy share of about one second that ended shortly before the look.
+class ProcStatWatch {
+  public:
+    // Takes a look at /proc/stat; true when some stretch of 0.7 to 2.5 seconds ending in the
+    // last 1.5 seconds was busy within `points` of `shown` percent.
+    bool Agrees(std::uint64_t shown, double points) {
+        using namespace std::chrono;
+        looks_.push_back(CpuTicks::Now());
+        const auto now = looks_.back().at;
+        std::set<int> loads;
+        for (const CpuTicks& end : looks_) {
+            if (now - end.at > 1500ms) continue;
+            for (const CpuTicks& start : looks_) {
+                const auto span = end.at - start.at;
+                if (span < 700ms || span > 2500ms || end.total <= start.total) continue;
+                const double busy =
+                    100.0 * double(end.busy - start.busy) / double(end.total - start.total);
+                loads.insert(static_cast<int>(busy));
+                if (Near(shown, busy, points)) return true;
+            }
+        }
+        lastMachine_.clear();
+        for (const int load : loads) lastMachine_ += std::to_string(load) + "% ";
+        return false;
+    }
+    // The machine's loads of the last look, for messages.
+    const std::string& LastMachine() const { return lastMachine_; }
+
+  private:
+    std::vector<CpuTicks> looks_;
+    std::string lastMachine_;
+};
+
+// The processor line against /proc/stat, on an idle or a busy machine, then with every
+// processor kept busy by loops of the lowest priority: the line follows the machine to the top.
+TEST_F(DynamicGroupE2e, TheProcessorLineFollowsProcStatAndRisesWhenEveryCoreIsBusy) {
     auto vantrel = StartOnTheGroup();
     std::vector<std::string> seen;
-    ASSERT_TRUE(WaitForLabels({kProcessor}, seen)) << seen[0];
+    ProcStatWatch machine;
+    const auto agrees = [&](const std::vector<std::smatch>& m) {
+        return machine.Agrees(Number(m[0][1]), 15);
+    };
+    EXPECT_TRUE(WaitForLabels({kProcessor}, seen, agrees))
+        << seen[0] << "; /proc/stat meanwhile: " << machine.LastMachine();
 
-    // The loop alone keeps one of `cpus` processors busy: the line reaches that share within
-    // a few ticks.
-    e2e::Process busy("/bin/sh", {"-c", "while :; do :; done"});
-    const auto busyShare = static_cast<std::uint64_t>(80 / cpus);
-    const auto shown = WaitForLabels({kProcessor}, seen,
-                                     [&](const auto& m) { return Number(m[0][1]) >= busyShare; });
-    EXPECT_TRUE(shown) << seen[0];
+    const long cpus = sysconf(_SC_NPROCESSORS_ONLN);
+    ASSERT_GE(cpus, 1);
+    std::vector<std::unique_ptr<e2e::Process>> loops;
+    for (long i = 0; i < cpus; ++i)
+        loops.push_back(std::make_unique<e2e::Process>(
+            "/usr/bin/nice",
+            std::vector<std::string>{"-n", "19", "/bin/sh", "-c", "while :; do :; done"}));
+    const auto busy = [&](const std::vector<std::smatch>& m) {
+        return Number(m[0][1]) >= 90 && machine.Agrees(Number(m[0][1]), 15);
+    };
+    EXPECT_TRUE(WaitForLabels({kProcessor}, seen, busy))
+        << seen[0] << "; /proc/stat meanwhile: " << machine.LastMachine();
 }
 
 TEST_F(DynamicGroupE2e, EnvironmentVariablesAppearInThePaneAsWritten) {

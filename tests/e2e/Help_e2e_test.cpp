@@ -2,11 +2,14 @@
 // display.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "tests/support/E2e.h"
 
@@ -47,6 +50,80 @@ Geometry GeometryOf(const std::string& title) {
     return g;
 }
 
+// How much brighter the top edge of a panel `height` high at (x, y) is than its bottom edge,
+// along 40 pixels, inside a 1-pixel border: above 0 when its bevels are raised, below 0 when
+// lowered, 0 when the screen could not be read.
+long TopOverBottom(int x, int y, int height) {
+    const auto row = [x](int at) {
+        const std::string rgb =
+            e2e::Run("import -silent -window root -crop 40x1+" + std::to_string(x) + "+" +
+                     std::to_string(at) + " -depth 8 rgb:- 2>/dev/null");
+        long sum = 0;
+        for (const unsigned char c : rgb) sum += c;
+        return rgb.size() == 3 * 40 ? sum : -1;
+    };
+    const long top = row(y + 1), bottom = row(y + height - 2);
+    return top < 0 || bottom < 0 ? 0 : top - bottom;
+}
+
+// The children of this process named `name` (as /proc/PID/stat has it), each with its state.
+std::vector<std::pair<int, char>> ChildrenNamed(const std::string& name) {
+    std::vector<std::pair<int, char>> children;
+    const std::string self = std::to_string(getpid());
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        std::ifstream in(entry.path() / "stat");
+        std::string text;
+        std::getline(in, text);
+        const auto open = text.find('('), close = text.rfind(')');
+        if (open == std::string::npos || close == std::string::npos ||
+            text.compare(open + 1, close - open - 1, name) != 0)
+            continue;
+        std::istringstream rest(text.substr(close + 1));
+        char state = 0;
+        std::string parent;
+        if (rest >> state >> parent && parent == self)
+            children.emplace_back(std::stoi(entry.path().filename()), state);
+    }
+    return children;
+}
+
+// While the object lives, a program named `name` whose starter has gone comes to this process
+// instead of init (PR_SET_CHILD_SUBREAPER): Vantrel starts the companion detached, and the
+// test sees when it ends and how. The ones left are ended and reaped when the object goes.
+class Adopted {
+  public:
+    explicit Adopted(std::string name) : name_(std::move(name)) {
+        prctl(PR_SET_CHILD_SUBREAPER, 1);
+    }
+    ~Adopted() {
+        prctl(PR_SET_CHILD_SUBREAPER, 0);
+        for (const auto& [pid, state] : ChildrenNamed(name_)) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    Adopted(const Adopted&) = delete;
+    Adopted& operator=(const Adopted&) = delete;
+
+    // Waits until one of them has ended and returns its exit code; -1 when none ended.
+    int WaitForEnd() {
+        int pid = -1;
+        if (!e2e::WaitFor([&] {
+                for (const auto& [child, state] : ChildrenNamed(name_))
+                    if (state == 'Z') return pid = child, true;
+                return false;
+            }))
+            return -1;
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+  private:
+    std::string name_;
+};
+
 class HelpE2e : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -70,15 +147,6 @@ class HelpE2e : public ::testing::Test {
         std::string keys;
         for (int i = 0; i < index; ++i) keys += "Down ";
         ASSERT_TRUE(e2e::PickInMenu(keys + "Return")) << "the menu did not close";
-    }
-    // A window other than the main window, or a companion started from our folder.
-    bool SomethingElseAppears(std::chrono::milliseconds within) {
-        return e2e::WaitFor(
-            [this] {
-                return e2e::MappedTitles() != std::vector<std::string>{kMainCaption} ||
-                       !e2e::Run("pgrep -f '^" + dir.Path() + "/Quillet( |$)'").empty();
-            },
-            within);
     }
     void TearDown() override {
         // The companion runs detached from us; end the copies started from our folder, one
@@ -123,8 +191,11 @@ TEST_F(HelpE2e, HonourRollStartsTheCompanionWithItsCheckBox) {
     const std::string settings = dir.Path() + "/Quillet.dll";
     std::ofstream(settings) << "[SET]\r\nShowGG=1\r\n";
 
+    Adopted companions("Quillet");
     auto vantrel = Start();
-    ASSERT_FALSE(e2e::WaitFor([] { return e2e::WindowMapped(kCompanionCaption); }, 1s));
+    // Vantrel's automatic start of the companion ends before showing anything.
+    ASSERT_EQ(companions.WaitForEnd(), 1);
+    ASSERT_FALSE(e2e::WindowMapped(kCompanionCaption));
 
     PickHelpMenuItem(0);
     EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kCompanionCaption); }));
@@ -137,8 +208,10 @@ TEST_F(HelpE2e, HonourRollStartsTheCompanionWithItsCheckBox) {
 TEST_F(HelpE2e, HonourRollWithoutTheCompanionDoesNothing) {
     auto vantrel = Start();
     PickHelpMenuItem(0);
+    ASSERT_TRUE(e2e::EventsHandled(kMainCaption)) << "the main window lost the keyboard";
     // The main window only: no companion, no message box.
-    EXPECT_FALSE(SomethingElseAppears(1500ms)) << e2e::MappedTitles().size() << " windows";
+    EXPECT_EQ(e2e::MappedTitles(), std::vector<std::string>{kMainCaption});
+    EXPECT_EQ(e2e::Run("pgrep -f '^" + dir.Path() + "/Quillet( |$)'"), "");
     EXPECT_TRUE(vantrel->Running());
 }
 
@@ -153,11 +226,18 @@ TEST_F(HelpE2e, AboutWindowOpensCentredAndItsClosePanelClosesIt) {
     EXPECT_NEAR(about.x + about.width / 2, main.x + main.width / 2, 2);
     EXPECT_NEAR(about.y + about.height / 2, main.y + main.height / 2, 2);
 
-    // Press on the close panel, release far away: it closes all the same.
+    // Press on the close panel, release far away: it closes all the same. The panel, 25 pixels
+    // high at the bottom inside the 2-pixel border, shows that it has seen the press by
+    // lowering its bevels; measured left of its caption.
+    const int panelX = about.x + 2 + 4, panelY = about.y + about.height - 2 - 25;
+    ASSERT_TRUE(e2e::WaitFor([&] { return TopOverBottom(panelX, panelY, 25) > 0; }))
+        << "the close panel never looked raised";
     e2e::Run("xdotool mousemove " + std::to_string(about.x + about.width / 2) + " " +
              std::to_string(about.y + about.height - 8) + " mousedown 1");
-    EXPECT_FALSE(e2e::WaitFor([] { return !e2e::WindowMapped("关于"); }, 300ms))
-        << "closed on the press";
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        return TopOverBottom(panelX, panelY, 25) < 0 || !e2e::WindowMapped("关于");
+    })) << "the press was not seen";
+    EXPECT_TRUE(e2e::WindowMapped("关于")) << "closed on the press";
     e2e::Run("xdotool mousemove 5 5 mouseup 1");
     EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("关于"); }, 5s));
     EXPECT_TRUE(vantrel->Running());

@@ -126,7 +126,7 @@ TEST_F(QuilletE2e, OnDemandShowsTheTickAndClearingItLetsTheNextAutomaticStartSho
         const std::string cleared = std::string("; kept\n[SET]\nTit=") + kCaption + "\n";
         EXPECT_TRUE(e2e::WaitFor([&] { return SettingsText() == cleared; })) << SettingsText();
         ClickInWindow(kCaption, kCloseX, kCloseY);
-        EXPECT_EQ(quillet.Wait(std::chrono::seconds(10)), 0);
+        EXPECT_EQ(quillet.Wait(std::chrono::seconds(30)), 0);
         EXPECT_FALSE(Shown());
     }
     e2e::Process again(program, {"1"});
@@ -144,7 +144,7 @@ TEST_F(QuilletE2e, TickingOnAnAutomaticStartStoresTheChoice) {
             e2e::WaitFor([&] { return SettingsText().find("ShowGG=1\n") != std::string::npos; }));
     }
     e2e::Process next(program, {"1"});
-    EXPECT_EQ(next.Wait(std::chrono::seconds(10)), 1);
+    EXPECT_EQ(next.Wait(std::chrono::seconds(30)), 1);
 }
 
 TEST_F(QuilletE2e, ASecondCompanionEndsAndTheOpenWindowIsUnchanged) {
@@ -160,7 +160,7 @@ TEST_F(QuilletE2e, ASecondCompanionEndsAndTheOpenWindowIsUnchanged) {
             Settings(std::string("[SET]\nTit=") + kCaption + "\n");
         const std::string expected = SettingsText();
         e2e::Process second(program, arguments);
-        EXPECT_EQ(second.Wait(std::chrono::seconds(10)), 1);
+        EXPECT_EQ(second.Wait(std::chrono::seconds(30)), 1);
         EXPECT_EQ(SettingsText(), expected);
     }
     EXPECT_TRUE(first.Running());

@@ -70,8 +70,7 @@ TEST(Release, TheDesktopEntryIsRegisteredWithTheFoldersPathAndRemovedAgain) {
     const std::string folder = home.Path() + "/my \"tools\" $HOME";
     fs::create_directories(folder);
     fs::copy_file(e2e::BinDir() + "/Vantrel", folder + "/Vantrel");
-    const std::string script =
-        std::string(VANTREL_SOURCE_DIR) + "/scripts/install-desktop-entry.sh";
+    const std::string script = VANTREL_SOURCE_DIR "/scripts/install-desktop-entry.sh";
     const std::string env = "HOME='" + home.Path() + "' XDG_DATA_HOME= ";
     ASSERT_EQ(Status(env + "'" + script + "' '" + folder + "' >/dev/null"), 0);
     const std::string entry = home.Path() + "/.local/share/applications/vantrel.desktop";

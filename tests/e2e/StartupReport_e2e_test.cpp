@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,7 +87,7 @@ bool CloseMessageBox() {
                 "--clearmodifiers Return 2>/dev/null");
             return !e2e::MessageBoxShown();
         },
-        10s);
+        30s);
 }
 
 // The main window answers: a menu opens from the keyboard and closes again.
@@ -106,33 +105,46 @@ std::vector<std::string> TemporaryFiles(const std::string& dir) {
     return names;
 }
 
-// A mount of the test's own, taken away when the object goes.
-class Mount {
+// A mount namespace of the test's own, held open by a process that dies with the test: a
+// mount made there never outlives the run, whatever ends it, and no other process on the
+// machine sees it. `script` (shell) makes the mounts, the last one at `target`; programs
+// run in the namespace through Command(), and the test reaches files as they see them
+// through Seen().
+class PrivateMounts {
   public:
-    ~Mount() {
-        if (!at_.empty()) umount2(at_.c_str(), MNT_DETACH);
+    PrivateMounts(const std::string& script, const std::string& target, const std::string& log) {
+        holder_ = std::make_unique<e2e::Process>(
+            "/usr/bin/unshare",
+            std::vector<std::string>{
+                "-m", "--propagation", "private", "/usr/bin/setpriv", "--pdeathsig", "KILL",
+                "/bin/sh", "-c", "exec 2>'" + log + "'; " + script + " && exec sleep infinity"});
+        const std::string table = "/proc/" + std::to_string(holder_->Pid()) + "/mountinfo";
+        // Before its unshare the holder shows the machine's table, which has no such mount.
+        const auto mounted = [&] {
+            return ReadBytes(table).find(" " + target + " ") != std::string::npos;
+        };
+        ok_ = e2e::WaitFor([&] { return !holder_->Running() || mounted(); }, 60s) &&
+              holder_->Running() && mounted();
+        if (!ok_) error_ = ReadBytes(log);
+        if (!ok_ && error_.empty()) error_ = "unshare or setpriv refused to start";
     }
-    // True when the mount was made; `error` says why not.
-    bool Make(const char* source, const std::string& target, const char* type, unsigned long flags,
-              const char* data) {
-        if (mount(source, target.c_str(), type, flags, data) != 0) {
-            error = std::strerror(errno);
-            return false;
-        }
-        at_ = target;
-        return true;
+    bool Ok() const { return ok_; }
+    const std::string& Error() const { return error_; }
+    // `path` in the namespace, as the test reaches it from outside.
+    std::string Seen(const std::string& path) const {
+        return "/proc/" + std::to_string(holder_->Pid()) + "/root" + path;
     }
-    bool Remount(unsigned long flags) {
-        if (mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | flags, nullptr) != 0) {
-            error = std::strerror(errno);
-            return false;
-        }
-        return true;
+    // The program and arguments of `command` run in the namespace.
+    std::vector<std::string> Command(const std::vector<std::string>& command) const {
+        std::vector<std::string> args{"-t", std::to_string(holder_->Pid()), "-m", "--"};
+        args.insert(args.end(), command.begin(), command.end());
+        return args;
     }
-    std::string error;
 
   private:
-    std::string at_;
+    std::unique_ptr<e2e::Process> holder_;
+    bool ok_ = false;
+    std::string error_;
 };
 
 class StartupReportE2e : public ::testing::Test {
@@ -143,24 +155,32 @@ class StartupReportE2e : public ::testing::Test {
             GTEST_SKIP() << "needs xdotool and xclip";
     }
     // The program copied into `folder` (without the companion, whose window would only
-    // stand in the way); the report's path beside it.
-    void CopyProgramTo(const std::string& folder) {
+    // stand in the way); the report's path beside it. Both as the program sees them, in
+    // `mounts` when given.
+    void CopyProgramTo(const std::string& folder, const PrivateMounts* in = nullptr) {
+        mounts = in;
         program = folder + "/Vantrel";
         report = folder + "/" + kReportName;
-        fs::copy_file(e2e::BinDir() + "/Vantrel", program);
+        fs::copy_file(e2e::BinDir() + "/Vantrel", Seen(program));
     }
+    // `path` of the program's as the test reaches it.
+    std::string Seen(const std::string& path) const { return mounts ? mounts->Seen(path) : path; }
     // Starts the copy with `environment` added ("NAME=value").
     std::unique_ptr<e2e::Process> Start(const std::vector<std::string>& environment = {}) {
         std::vector<std::string> args = environment;
+        args.insert(args.begin(), "/usr/bin/env");
         args.push_back(program);
-        return std::make_unique<e2e::Process>("/usr/bin/env", args);
+        if (mounts)
+            return std::make_unique<e2e::Process>("/usr/bin/nsenter", mounts->Command(args));
+        return std::make_unique<e2e::Process>(args[0], std::vector(args.begin() + 1, args.end()));
     }
     bool ReportWritten() const {
-        return e2e::WaitFor([this] { return fs::exists(report); });
+        return e2e::WaitFor([this] { return fs::exists(Seen(report)); });
     }
 
     e2e::TempDir dir;
     std::string program, report;
+    const PrivateMounts* mounts = nullptr;
 };
 
 TEST_F(StartupReportE2e, TheReportIsGbkWithCrLfInOrderAndAgreesWithTheDisplayAndEnvironment) {
@@ -259,12 +279,16 @@ TEST_F(StartupReportE2e, TheReportIsGbkWithCrLfInOrderAndAgreesWithTheDisplayAnd
 }
 
 TEST_F(StartupReportE2e, AFolderThatRefusesTheFileGivesTheBoxThenAWorkingWindow) {
-    CopyProgramTo(dir.Path());
-    // A read-only view of the folder (root writes anywhere else).
-    Mount readOnly;
-    if (!readOnly.Make(dir.Path().c_str(), dir.Path(), nullptr, MS_BIND, nullptr) ||
-        !readOnly.Remount(MS_BIND | MS_RDONLY))
-        GTEST_SKIP() << "cannot make a read-only bind mount here: " << readOnly.error;
+    // A read-only view of the program's folder (root writes anywhere else).
+    const std::string folder = dir.Path() + "/app";
+    fs::create_directory(folder);
+    CopyProgramTo(folder);
+    const PrivateMounts readOnly("mount --bind '" + folder + "' '" + folder +
+                                     "' && mount -o remount,bind,ro '" + folder + "'",
+                                 folder, dir.Path() + "/mount.err");
+    if (!readOnly.Ok())
+        GTEST_SKIP() << "cannot make a read-only bind mount here: " << readOnly.Error();
+    mounts = &readOnly;
 
     auto vantrel = Start();
     ASSERT_TRUE(e2e::WaitFor(e2e::MessageBoxShown));
@@ -273,7 +297,7 @@ TEST_F(StartupReportE2e, AFolderThatRefusesTheFileGivesTheBoxThenAWorkingWindow)
     EXPECT_TRUE(CloseMessageBox());
     EXPECT_TRUE(MainWindowWorks());
     EXPECT_TRUE(vantrel->Running());
-    EXPECT_FALSE(fs::exists(report));
+    EXPECT_FALSE(fs::exists(Seen(report)));
 }
 
 TEST_F(StartupReportE2e, ADiskThatFillsUpMidwayKeepsTheOldReportAndTheBoxNamesIt) {
@@ -281,10 +305,11 @@ TEST_F(StartupReportE2e, ADiskThatFillsUpMidwayKeepsTheOldReportAndTheBoxNamesIt
     const std::string disk = dir.Path() + "/disk";
     fs::create_directory(disk);
     const auto size = fs::file_size(e2e::BinDir() + "/Vantrel") + 4 * 1024 * 1024;
-    Mount tmpfs;
-    if (!tmpfs.Make("tmpfs", disk, "tmpfs", 0, ("size=" + std::to_string(size)).c_str()))
-        GTEST_SKIP() << "cannot mount a tmpfs here: " << tmpfs.error;
-    CopyProgramTo(disk);
+    const PrivateMounts tmpfs(
+        "mount -t tmpfs -o size=" + std::to_string(size) + " tmpfs '" + disk + "'", disk,
+        dir.Path() + "/mount.err");
+    if (!tmpfs.Ok()) GTEST_SKIP() << "cannot mount a tmpfs here: " << tmpfs.Error();
+    CopyProgramTo(disk, &tmpfs);
     // A variable long enough that the report cannot fit in the one page left below.
     const std::string padding = "VANTREL_E2E_PAD=" + std::string(12 * 1024, 'p');
 
@@ -295,10 +320,10 @@ TEST_F(StartupReportE2e, ADiskThatFillsUpMidwayKeepsTheOldReportAndTheBoxNamesIt
         ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
     }
     ASSERT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped(kMainCaption); }));
-    const std::string old = ReadBytes(report);
+    const std::string old = ReadBytes(Seen(report));
     ASSERT_GT(old.size(), 12u * 1024);
     // Fill the disk, then free one page: the new report's first bytes fit, the rest do not.
-    const std::string filler = disk + "/filler";
+    const std::string filler = Seen(disk + "/filler");
     {
         std::ofstream out(filler, std::ios::binary);
         const std::string block(64 * 1024, 'f');
@@ -314,8 +339,8 @@ TEST_F(StartupReportE2e, ADiskThatFillsUpMidwayKeepsTheOldReportAndTheBoxNamesIt
     EXPECT_EQ(box.find(".tmp"), std::string::npos) << box;
     EXPECT_TRUE(CloseMessageBox());
     EXPECT_TRUE(MainWindowWorks());
-    EXPECT_TRUE(ReadBytes(report) == old) << "the old report changed";
-    EXPECT_EQ(TemporaryFiles(disk), std::vector<std::string>{});
+    EXPECT_TRUE(ReadBytes(Seen(report)) == old) << "the old report changed";
+    EXPECT_EQ(TemporaryFiles(Seen(disk)), std::vector<std::string>{});
 }
 
 TEST_F(StartupReportE2e, ASecondStartReplacesTheReportWithNewDatesAndEnds) {

@@ -76,10 +76,12 @@ TEST_F(VantrelE2e, RenamedCopyRunsBesideTheFirst) {
 TEST_F(VantrelE2e, WithoutTheCompanionNothingIsStartedOrShown) {
     e2e::Process vantrel(program);
     ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
-    // The main window only, for a while: no companion window, no message box.
-    EXPECT_FALSE(
-        e2e::WaitFor([] { return e2e::MappedTitles() != std::vector<std::string>{kMainCaption}; },
-                     std::chrono::seconds(1)));
+    // Once the start has been handled: the main window only, no companion window, no message
+    // box, and nothing started from the program's folder but the program.
+    e2e::Run(std::string("xdotool search --name '^") + kMainCaption + "$' windowfocus --sync");
+    ASSERT_TRUE(e2e::EventsHandled(kMainCaption)) << "the main window lost the keyboard";
+    EXPECT_EQ(e2e::MappedTitles(), std::vector<std::string>{kMainCaption});
+    EXPECT_EQ(e2e::Run("pgrep -f '^" + dir.Path() + "/'"), std::to_string(vantrel.Pid()) + "\n");
     EXPECT_TRUE(vantrel.Running());
 }
 

@@ -87,7 +87,10 @@ class WindowManagerE2e : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         if (!std::getenv("DISPLAY")) return;
-        if (e2e::Run("command -v openbox").empty() || e2e::Run("command -v Xvfb").empty()) return;
+        if (e2e::Run("command -v openbox").empty() || e2e::Run("command -v Xvfb").empty()) {
+            missing_ = "openbox or Xvfb not installed";
+            return;
+        }
         display_ = std::make_unique<e2e::OwnDisplay>();
         if (display_->Name().empty()) return;
         openbox_ = std::make_unique<e2e::Openbox>(display_->Name());
@@ -98,8 +101,11 @@ class WindowManagerE2e : public ::testing::Test {
     }
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        if (!openbox_ || !openbox_->Running())
-            GTEST_SKIP() << "openbox on an Xvfb of our own could not be started";
+        if (!missing_.empty()) GTEST_SKIP() << missing_;
+        // Both installed: a server or manager that did not come up is a fault here, never a
+        // reason to pass.
+        ASSERT_TRUE(display_ && !display_->Name().empty()) << "our Xvfb did not start";
+        ASSERT_TRUE(openbox_ && openbox_->Running()) << "openbox did not take the display";
         use_ = std::make_unique<e2e::UseDisplay>(display_->Name());
         // A copy in a folder of its own: no companion beside it.
         program = dir.Path() + "/Vantrel";
@@ -122,6 +128,7 @@ class WindowManagerE2e : public ::testing::Test {
 
     static std::unique_ptr<e2e::OwnDisplay> display_;
     static std::unique_ptr<e2e::Openbox> openbox_;
+    static std::string missing_;
     std::unique_ptr<e2e::UseDisplay> use_;
     e2e::TempDir dir;
     std::string program;
@@ -130,6 +137,7 @@ class WindowManagerE2e : public ::testing::Test {
 
 std::unique_ptr<e2e::OwnDisplay> WindowManagerE2e::display_;
 std::unique_ptr<e2e::Openbox> WindowManagerE2e::openbox_;
+std::string WindowManagerE2e::missing_;
 
 TEST_F(WindowManagerE2e, ADragOnTheBorderLeavesTheSizeOnceReleased) {
     const std::string id = Start();

@@ -68,6 +68,7 @@ AccessibilityBus::AccessibilityBus() {
     std::string address, pid;
     if (!std::getline(out, address) || !std::getline(out, pid)) return;
     daemonPid_ = std::atoi(pid.c_str());
+    if (const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS")) sessionBus_ = session;
     setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
     setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
 
@@ -96,7 +97,11 @@ AccessibilityBus::AccessibilityBus() {
 AccessibilityBus::~AccessibilityBus() {
     if (client_) QDBusConnection::disconnectFromBus(client_->name);
     unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (sessionBus_.empty()) {
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    } else {
+        setenv("DBUS_SESSION_BUS_ADDRESS", sessionBus_.c_str(), 1);
+    }
     if (daemonPid_ > 0) kill(daemonPid_, SIGTERM);  // the accessibility bus launcher leaves too
 }
 

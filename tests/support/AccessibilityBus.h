@@ -11,7 +11,7 @@ namespace e2e {
 class AccessibilityBus {
   public:
     // Starts a session bus of its own; programs started while the object lives expose their
-    // controls on its accessibility bus.
+    // controls on its accessibility bus. The session's own bus is back when the object goes.
     AccessibilityBus();
     ~AccessibilityBus();
     AccessibilityBus(const AccessibilityBus&) = delete;
@@ -35,6 +35,7 @@ class AccessibilityBus {
     struct Client;
     std::unique_ptr<Client> client_;
     int daemonPid_ = -1;
+    std::string sessionBus_;  // the address this bus stands in for
 };
 
 }  // namespace e2e

@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,27 +12,8 @@
 
 #include "tests/support/E2e.h"
 
-extern char** environ;
-
 namespace e2e {
 namespace {
-
-// Starts `argv` with its diagnostics silenced; `actions` may add to what the child gets.
-int Spawn(const std::vector<std::string>& argv, posix_spawn_file_actions_t* actions = nullptr) {
-    posix_spawn_file_actions_t own;
-    if (!actions) {
-        posix_spawn_file_actions_init(&own);
-        actions = &own;
-    }
-    posix_spawn_file_actions_addopen(actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = -1;
-    const int error = posix_spawnp(&pid, args[0], actions, nullptr, args.data(), environ);
-    if (actions == &own) posix_spawn_file_actions_destroy(&own);
-    return error == 0 ? pid : -1;
-}
 
 void Stop(int pid) {
     if (pid <= 0) return;
@@ -43,19 +23,17 @@ void Stop(int pid) {
 
 }  // namespace
 
-OwnDisplay::OwnDisplay(const std::string& screen, const std::vector<std::string>& options) {
+OwnDisplay::OwnDisplay(const std::string& screen, const std::vector<std::string>& options,
+                       const std::string& log) {
     int fds[2];
     if (pipe(fds) != 0) return;
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
     // The server writes its display number to the pipe once it accepts connections.
     std::vector<std::string> argv{"Xvfb",      "-displayfd", std::to_string(fds[1]),
                                   "-screen",   "0",          screen,
                                   "-nolisten", "tcp",        "-noreset"};
     argv.insert(argv.end(), options.begin(), options.end());
-    pid_ = Spawn(argv, &actions);
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = StartTied(argv, log);
     close(fds[1]);
     std::string number;
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
@@ -98,7 +76,7 @@ Openbox::Openbox(const std::string& display) {
         argv.push_back("--config-file");
         argv.push_back("/etc/xdg/openbox/rc.xml");
     }
-    pid_ = Spawn(argv);
+    pid_ = StartTied(argv, "/dev/null");
     running_ =
         pid_ > 0 && WaitFor([] {
             return Run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=

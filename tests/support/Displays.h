@@ -8,12 +8,15 @@
 
 namespace e2e {
 
-// An Xvfb started here on a free display number (-displayfd), stopped when the object goes;
-// `options` go to the server as they are (say "-extension", "X-Resource").
+// An Xvfb started here on a free display number (-displayfd), listening on local sockets only,
+// stopped when the object goes; `options` go to the server as they are (say "-extension",
+// "X-Resource"), and its diagnostics to `log` (say with "-audit", "2", every client that
+// connects).
 class OwnDisplay {
   public:
     explicit OwnDisplay(const std::string& screen = "1024x768x24",
-                        const std::vector<std::string>& options = {});
+                        const std::vector<std::string>& options = {},
+                        const std::string& log = "/dev/null");
     ~OwnDisplay();
     OwnDisplay(const OwnDisplay&) = delete;
     OwnDisplay& operator=(const OwnDisplay&) = delete;

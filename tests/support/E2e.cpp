@@ -1,7 +1,9 @@
 #include "tests/support/E2e.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 extern char** environ;
@@ -18,18 +21,90 @@ extern char** environ;
 namespace e2e {
 namespace {
 
-// Programs started by the tests keep their named mutexes in a runtime folder of their own, so
-// a stray copy started elsewhere by hand can never make them a "second instance".
-class IsolatedRuntimeDir : public ::testing::Environment {
+// The tests and every program they start run in a session of this binary's own: an X display
+// (a new Xvfb, or the one VANTREL_TEST_DISPLAY names, so that a test run can share one), a
+// session bus and a runtime folder (named mutexes, sockets), handed down through the
+// environment. The caller's desktop, bus and folder are never used, whatever the environment
+// names: a binary run by hand leaves the user's session alone. tests/support/e2e-session.sh
+// makes the session and ends it once this process has gone, however it went (the last test, a
+// failed assertion, a crash, SIGTERM or SIGKILL from a timeout, even during the set-up): it
+// waits for the end of a pipe only this process holds, in a process session of its own, which
+// a signal to ours does not reach. Nothing starts before the first test: listing the tests
+// starts nothing.
+class OwnSession : public ::testing::Environment {
   public:
-    void SetUp() override { setenv("XDG_RUNTIME_DIR", dir_.Path().c_str(), 1); }
+    void SetUp() override {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER",
+                                 "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
+            unsetenv(name);
+        int toKeeper[2], fromKeeper[2];
+        if (pipe2(toKeeper, O_CLOEXEC) != 0) return;
+        if (pipe2(fromKeeper, O_CLOEXEC) != 0) {
+            close(toKeeper[0]);
+            close(toKeeper[1]);
+            return;
+        }
+        std::string script = std::string(VANTREL_SOURCE_DIR) + "/tests/support/e2e-session.sh";
+        char bash[] = "bash";
+        char* argv[] = {bash, script.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toKeeper[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, fromKeeper[1], STDOUT_FILENO);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+        if (posix_spawnp(&keeper_, bash, &actions, &attributes, argv, environ) != 0) keeper_ = -1;
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        close(toKeeper[0]);
+        close(fromKeeper[1]);
+        keeperInput_ = toKeeper[1];
+
+        // NAME=value lines, then "ready"; a display that did not start leaves DISPLAY unset,
+        // and the tests that need one skip, saying so.
+        std::map<std::string, std::string> made;
+        if (FILE* out = fdopen(fromKeeper[0], "r")) {
+            char* line = nullptr;
+            size_t size = 0;
+            for (ssize_t n; (n = getline(&line, &size, out)) > 0;) {
+                std::string text(line, static_cast<size_t>(n));
+                if (text.back() == '\n') text.pop_back();
+                if (text == "ready") break;
+                if (const auto eq = text.find('='); eq != std::string::npos)
+                    made[text.substr(0, eq)] = text.substr(eq + 1);
+            }
+            free(line);
+            fclose(out);
+        } else {
+            close(fromKeeper[0]);
+        }
+        for (const char* name : {"DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
+            if (made.count(name)) setenv(name, made[name].c_str(), 1);
+        const auto shown = [&made](const char* name) {
+            return made.count(name) ? made[name] : std::string("none");
+        };
+        std::printf("e2e session: display %s (%s), session bus pid %s, runtime folder %s\n",
+                    shown("DISPLAY").c_str(),
+                    made.count("XVFB_PID") ? ("Xvfb pid " + made["XVFB_PID"]).c_str()
+                                           : "VANTREL_TEST_DISPLAY",
+                    shown("BUS_PID").c_str(), shown("XDG_RUNTIME_DIR").c_str());
+        std::fflush(stdout);
+    }
+
+    void TearDown() override {
+        if (keeperInput_ >= 0) close(keeperInput_);
+        if (keeper_ > 0) waitpid(keeper_, nullptr, 0);
+        keeperInput_ = keeper_ = -1;
+    }
 
   private:
-    TempDir dir_;
+    pid_t keeper_ = -1;
+    int keeperInput_ = -1;
 };
 
-[[maybe_unused]] ::testing::Environment* const kRuntimeDir =
-    ::testing::AddGlobalTestEnvironment(new IsolatedRuntimeDir);
+[[maybe_unused]] ::testing::Environment* const kSession =
+    ::testing::AddGlobalTestEnvironment(new OwnSession);
 
 }  // namespace
 
@@ -48,11 +123,40 @@ std::string Run(const std::string& command) {
     return out;
 }
 
+int StartTied(const std::vector<std::string>& argv, const std::string& errorLog) {
+    if (argv.empty()) return -1;
+    // Everything the child needs is made before the fork: after it, in a program with threads,
+    // only async-signal-safe calls are allowed.
+    std::string path = argv[0];
+    if (path.find('/') == std::string::npos) {
+        std::istringstream dirs(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+        for (std::string dir; std::getline(dirs, dir, ':');)
+            if (!dir.empty() && access((dir + "/" + argv[0]).c_str(), X_OK) == 0) {
+                path = dir + "/" + argv[0];
+                break;
+            }
+    }
+    if (access(path.c_str(), X_OK) != 0) return -1;
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(127);  // the parent went before the line above
+    if (!errorLog.empty()) {
+        const int fd = open(errorLog.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd >= 0) dup2(fd, STDERR_FILENO);
+    }
+    execve(path.c_str(), args.data(), environ);
+    _exit(127);
+}
+
 Process::Process(const std::string& path, const std::vector<std::string>& args) {
-    std::vector<char*> argv{const_cast<char*>(path.c_str())};
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    std::vector<std::string> argv{path};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_ = StartTied(argv);
 }
 
 Process::~Process() {
@@ -115,6 +219,15 @@ std::string TopMostMappedTitle() {
 bool WindowMapped(const std::string& title) {
     const std::string out = Run("xwininfo -name '" + title + "' 2>/dev/null");
     return out.find("IsViewable") != std::string::npos;
+}
+
+bool EventsHandled(const std::string& title) {
+    const auto userTime = [&title] {
+        return Run("xprop -name '" + title + "' _NET_WM_USER_TIME 2>/dev/null");
+    };
+    const std::string before = userTime();
+    Run("xdotool key shift");
+    return WaitFor([&] { return userTime() != before; }, std::chrono::seconds(10));
 }
 
 bool MenuOpen() {

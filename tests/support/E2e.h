@@ -14,7 +14,12 @@ std::string BinDir();
 // Runs a shell command and returns what it printed on standard output.
 std::string Run(const std::string& command);
 
-// A program started in the background; killed (SIGKILL) when the object goes.
+// Starts `argv` (the program looked up in PATH unless it names a path) as a child that gets
+// SIGTERM when this process ends, however it ends, so that nothing a test started outlives the
+// test binary; the child's diagnostics go to `errorLog` unless it is empty. Its PID, or -1.
+int StartTied(const std::vector<std::string>& argv, const std::string& errorLog = {});
+
+// A program started in the background (StartTied); killed (SIGKILL) when the object goes.
 class Process {
   public:
     Process(const std::string& path, const std::vector<std::string>& args = {});
@@ -46,6 +51,13 @@ std::vector<std::string> MappedTitles();
 std::string TopMostMappedTitle();
 // True when a viewable top-level window with exactly this title exists.
 bool WindowMapped(const std::string& title);
+
+// Waits until the program owning the window titled `title`, which has the keyboard, has handled
+// the events sent to it so far: presses Shift, which programs ignore, and waits for the
+// window's _NET_WM_USER_TIME, which the toolkit sets from each key press it handles, to change.
+// A program handles its events in order. False when the press was not handled (another window
+// has the keyboard, or the program hangs).
+bool EventsHandled(const std::string& title);
 
 // True while a menu is open: a viewable top-level window of one of the menu window types.
 bool MenuOpen();

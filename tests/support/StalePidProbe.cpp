@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 
 #include "platform/os/linux/PidfdProcesses.h"
@@ -33,7 +35,13 @@ int main() {
     kill(listed, SIGKILL);
     waitpid(listed, nullptr, 0);
 
-    usleep(20'000);  // start times count in clock ticks: let the newcomer start a tick later
+    // Start times count in whole clock ticks: the newcomer starts once the tick of the listing
+    // is over, so that its start reads as later than the listing.
+    const std::int64_t tick = 1'000'000'000 / sysconf(_SC_CLK_TCK);
+    const std::int64_t nextTick = (listedAt / tick + 1) * tick;
+    const timespec at{static_cast<time_t>(nextTick / 1'000'000'000), nextTick % 1'000'000'000};
+    while (clock_nanosleep(CLOCK_BOOTTIME, TIMER_ABSTIME, &at, nullptr) == EINTR) {
+    }
     std::ofstream("/proc/sys/kernel/ns_last_pid") << listed - 1 << std::flush;
     const pid_t newcomer = StartSleeper();
     if (newcomer != listed) {

@@ -8,9 +8,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <ostream>
 
 #include "platform/packs/TLMDFill.h"
 #include "platform/packs/TLMDMessageHint.h"
@@ -271,6 +274,91 @@ TEST_F(TesterTest, NoKeyClosesTheTester) {
     KeyClick(&t, Qt::Key_Escape);
     KeyClick(&t, Qt::Key_Return);
     EXPECT_TRUE(t.isVisible());
+}
+
+// What a left press on the test screen may change.
+struct Outcome {
+    bool open, inPanel, surfaceShown, balloon, timer, dynamic;
+    int interval;
+    QRect surface;
+    FillSettings look;
+    bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+    return os << "open " << o.open << " panel " << o.inPanel << " surface " << o.surfaceShown
+              << " balloon " << o.balloon << " timer " << o.timer << "/" << o.interval;
+}
+
+class EscapeTest : public TesterTest {
+  protected:
+    Outcome Take() {
+        TLEDxxx& t = Tester();
+        return {t.isVisible(),        InPanel(),           !t.Fiw1->isHidden(),
+                t.Mess->Visible(),    t.Timer1->Enabled(), t.FDynamicTest,
+                t.Timer1->Interval(), t.Fiw1->geometry(),  t.Fiw1->Settings()};
+    }
+    // Escape as the user presses it: to the control with the keyboard focus, else the window.
+    void PressEscape() {
+        TLEDxxx& t = Tester();
+        QWidget* focus = t.focusWidget();
+        QTest::keyClick(focus ? focus : &t, Qt::Key_Escape);
+    }
+    // A left press where the user sees the test picture: the surface, else the bare window.
+    void PressOnPicture() {
+        TLEDxxx& t = Tester();
+        Press(t.Fiw1->isHidden() ? static_cast<QWidget*>(&t) : t.Fiw1, Qt::LeftButton,
+              QPoint(300, 200));
+    }
+};
+
+struct EscapeCase {
+    const char* name;
+    std::function<void(TLEDxxx&)> start;
+    bool returns;  // a left press there goes back to the panel
+};
+
+// On every test screen Escape ends where a left press ends: back on the panel, or with a
+// balloon up only the balloon closed.
+TEST_F(EscapeTest, ActsAsALeftPressOnTheTestScreen) {
+    const EscapeCase cases[] = {
+        {"still picture", [](TLEDxxx& t) { Press(t.SpeedButton1, Qt::LeftButton); }, true},
+        {"moving surface", [](TLEDxxx& t) { Press(t.SpeedButton22, Qt::LeftButton); }, true},
+        {"moving lines on the bare window",
+         [](TLEDxxx& t) { Press(t.SpeedButton14, Qt::LeftButton); }, true},
+        {"paused, its balloon up",
+         [](TLEDxxx& t) {
+             Press(t.SpeedButton26, Qt::LeftButton);
+             Press(t.Fiw1, Qt::RightButton, QPoint(300, 200));
+         },
+         false},
+    };
+    for (const EscapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        tester.reset();
+        c.start(Tester());
+        const Outcome before = Take();
+        ASSERT_FALSE(before.inPanel);
+        PressOnPicture();
+        const Outcome pressed = Take();
+
+        tester.reset();
+        c.start(Tester());
+        ASSERT_EQ(Take(), before);
+        PressEscape();
+        EXPECT_EQ(Take(), pressed);
+        EXPECT_EQ(pressed.inPanel, c.returns);
+        EXPECT_FALSE(pressed.balloon);
+        EXPECT_TRUE(pressed.open);
+    }
+}
+
+TEST_F(EscapeTest, OnThePanelChangesNothing) {
+    const Outcome before = Take();
+    ASSERT_TRUE(before.inPanel);
+    PressEscape();
+    EXPECT_EQ(Take(), before);
+    EXPECT_TRUE(Tester().Fiw1->Settings() == CreationLook());
 }
 
 // Opening from the main window: the cube button, a double click on Memo3 and the menu item.

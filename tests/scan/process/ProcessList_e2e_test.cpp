@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -98,13 +99,29 @@ std::string InnermostPid(int pid) {
     return {};
 }
 
-// Alive and not waiting to be reaped.
-bool Alive(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+// Alive, not on its way out and with no signal waiting for it: nothing has been sent to end it.
+// A kill shows at once as a pending signal, then as the exiting flag, then as a zombie (or
+// no process), so this holds right after the sender acted, with no time left to pass.
+bool Untouched(int pid) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::ifstream stat(proc + "/stat");
     std::string text;
     std::getline(stat, text);
     const auto close = text.rfind(')');
-    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
+    if (close == std::string::npos) return false;
+    std::istringstream after(text.substr(close + 1));
+    const std::vector<std::string> fields{std::istream_iterator<std::string>(after), {}};
+    // state, ppid, pgrp, session, tty, tpgid, flags, ...
+    constexpr unsigned long kExiting = 0x4;  // PF_EXITING
+    if (fields.size() < 7 || fields[0] == "Z" || fields[0] == "X" ||
+        (std::stoul(fields[6]) & kExiting) != 0)
+        return false;
+    std::ifstream status(proc + "/status");
+    for (std::string line; std::getline(status, line);)
+        if ((line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) &&
+            std::stoull(line.substr(7), nullptr, 16) != 0)
+            return false;
+    return true;
 }
 
 // _NET_WM_PID of a window as xprop reports it; nothing when the window has none.
@@ -412,9 +429,8 @@ TEST_F(VantrelProcessE2e, AProcessWeMayNotSignalGetsTheWarningAndNothingDies) {
     ASSERT_TRUE(e2e::WaitFor([] { return HasWindowOfClass("GuardedClass"); }));
 
     TerminateFrontLine(left, top);
-    ExpectStaleLineWarning();
-    EXPECT_EQ(victim.Wait(1s), -1);
-    EXPECT_TRUE(victim.Running());
+    ExpectStaleLineWarning();  // shown after the attempt
+    EXPECT_TRUE(Untouched(victim.Pid()));
     EXPECT_TRUE(vantrel.Running());
     e2e::Run("xdotool key Return");
 }
@@ -445,8 +461,8 @@ TEST_F(VantrelProcessE2e, AForgedNetWmPidOnAServerWithoutXResourceIsShownButNeve
     EXPECT_FALSE(listed.front().pidVouched);
 
     TerminateFrontLine(left, top);
-    ExpectStaleLineWarning();
-    EXPECT_EQ(victim.Wait(1s), -1);
+    ExpectStaleLineWarning();  // shown after the attempt
+    EXPECT_TRUE(Untouched(victim.Pid()));
     EXPECT_TRUE(forger.Running());
     EXPECT_TRUE(vantrel.Running());
     e2e::Run("xdotool key Return");
@@ -489,9 +505,8 @@ TEST_F(VantrelProcessE2e, InAPidNamespaceOfItsOwnOutsideWindowsShowZeroAndNothin
     e2e::Run("xdotool search --class '^OutsideClass$' windowraise");  // the front line
 
     TerminateFrontLine(left, top);
-    EXPECT_TRUE(e2e::WaitFor(e2e::MessageBoxShown));  // the warning
-    // The box comes after the attempt: a kill would have landed within the second.
-    EXPECT_FALSE(e2e::WaitFor([sleeper] { return !Alive(sleeper); }, 1s));
+    EXPECT_TRUE(e2e::WaitFor(e2e::MessageBoxShown));  // the warning, shown after the attempt
+    EXPECT_TRUE(Untouched(sleeper));
     EXPECT_TRUE(outside.Running());
     EXPECT_TRUE(vantrel.Running());
     e2e::Run("xdotool key Return");

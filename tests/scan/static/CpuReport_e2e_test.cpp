@@ -1,12 +1,23 @@
-// The processor report on this machine against what the kernel says in /proc/cpuinfo and
-// what lscpu counts, and the real program's pane copied as a user copies it.
+// The processor report on this machine against the processor itself: CPUID asked here, with
+// a bit table of the test's own, so a wrong bit in the report's table fails; the name against
+// /proc/cpuinfo, where the report takes it from; the count against what lscpu counts online.
+// And the real program's pane copied as a user copies it.
 
 #include <gtest/gtest.h>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <cpuid.h>
+#define VANTREL_HAS_CPUID 1
+#else
+#define VANTREL_HAS_CPUID 0
+#endif
+
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <set>
 #include <sstream>
 
@@ -21,6 +32,8 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr char kMainCaption[] = "TovikriziV2.00";
+constexpr char kFeaturePrefix[] = "当前CPU是否支持";
+constexpr char kColon[] = "：";
 
 std::string Trimmed(std::string s) {
     while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
@@ -38,28 +51,76 @@ std::string CpuInfoField(const std::string& name) {
                             "[[:space:]]*:' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'"));
 }
 
-bool IsX86() {
-    const std::string machine = Trimmed(e2e::Run("uname -m"));
-    return machine == "x86_64" ||
-           (machine.size() == 4 && machine[0] == 'i' && machine.substr(2) == "86");
+enum class Reg { Eax, Ebx, Ecx, Edx };
+
+// One CPUID leaf as this test reads it; nothing when the processor has no such leaf.
+struct Leaf {
+    bool present = false;
+    std::uint32_t eax = 0, ebx = 0, ecx = 0, edx = 0;
+    std::uint32_t Get(Reg r) const {
+        switch (r) {
+            case Reg::Eax:
+                return eax;
+            case Reg::Ebx:
+                return ebx;
+            case Reg::Ecx:
+                return ecx;
+            case Reg::Edx:
+                return edx;
+        }
+        return 0;
+    }
+};
+
+Leaf Cpuid([[maybe_unused]] std::uint32_t leaf) {
+    Leaf l;
+#if VANTREL_HAS_CPUID
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    // __get_cpuid_count checks the leaf against the highest one of its range first.
+    l.present = __get_cpuid_count(leaf, 0, &a, &b, &c, &d) != 0;
+    l.eax = a, l.ebx = b, l.ecx = c, l.edx = d;
+#endif
+    return l;
 }
 
-// Why the kernel may leave out of its flags a bit the processor reports; nothing when it
-// should not.
-std::optional<std::string> WhyTheKernelHides(const std::string& flag) {
-    const std::string cmdline = ReadFile("/proc/cmdline");
-    if (cmdline.find("clearcpuid=") != std::string::npos)
-        return "clearcpuid= on the kernel command line clears chosen flags";
-    if (flag == "apic" && (cmdline.find("nolapic") != std::string::npos ||
-                           cmdline.find("disableapic") != std::string::npos))
-        return "the local APIC is switched off on the kernel command line";
-    // A paravirtualised Xen guest cannot use these and the kernel drops them.
-    static const std::set<std::string> xenPv = {"de", "pse", "pge", "mtrr", "vme", "mce", "apic"};
-    if (xenPv.count(flag) && Trimmed(ReadFile("/sys/hypervisor/type")) == "xen" &&
-        !std::filesystem::exists("/sys/firmware/acpi"))
-        return "a paravirtualised Xen guest drops " + flag;
-    return std::nullopt;
+// The vendor text of leaf 0: EBX, EDX, ECX in that order.
+std::string CpuidVendor() {
+    const Leaf l = Cpuid(0);
+    if (!l.present) return {};
+    char text[13] = {};
+    std::memcpy(text, &l.ebx, 4);
+    std::memcpy(text + 4, &l.edx, 4);
+    std::memcpy(text + 8, &l.ecx, 4);
+    return text;
 }
+
+// Where each yes/no line of the report reads its answer, as the processor manuals document
+// the bits. The extended ones are asked of AMD processors only.
+struct FeatureBit {
+    const char* property;
+    std::uint32_t leaf;
+    Reg reg;
+    int bit;
+    bool amdOnly;
+};
+constexpr std::array<FeatureBit, 16> kFeatureBits = {{
+    {"FPU", 1, Reg::Edx, 0, false},
+    {"VirtualModeExtensions", 1, Reg::Edx, 1, false},
+    {"DebuggingExtensions", 1, Reg::Edx, 2, false},
+    {"PageSizeExtensions", 1, Reg::Edx, 3, false},
+    {"TimeStampCoutner", 1, Reg::Edx, 4, false},
+    {"K86_ModelSpecificRegisters", 1, Reg::Edx, 5, false},
+    {"MachineCheckException", 1, Reg::Edx, 7, false},
+    {"CMP_XCHG_8B", 1, Reg::Edx, 8, false},
+    {"APIC", 1, Reg::Edx, 9, false},
+    {"MemoryTypeRangeRegisters", 1, Reg::Edx, 12, false},
+    {"GlobalPaging", 1, Reg::Edx, 13, false},
+    {"Cond_MOVE_Instruct", 1, Reg::Edx, 15, false},
+    {"MMX", 1, Reg::Edx, 23, false},
+    {"SysCallAndSysRet", 0x80000001, Reg::Edx, 11, true},
+    {"FPCond_MOVE_Instruct", 0x80000001, Reg::Edx, 16, true},
+    {"AMD3DNow", 0x80000001, Reg::Edx, 31, true},
+}};
 
 class CpuReportE2e : public ::testing::Test {
   protected:
@@ -74,6 +135,23 @@ class CpuReportE2e : public ::testing::Test {
         ADD_FAILURE() << "no line " << label;
         return {};
     }
+    // The yes/no lines as the report wrote them: the name between "当前CPU是否支持" and the
+    // colon, and the answer after it.
+    std::map<std::string, std::string> FeatureLines() const {
+        std::map<std::string, std::string> shown;
+        for (const auto& line : lines) {
+            if (!line.starts_with(kFeaturePrefix)) continue;
+            const std::string rest = line.substr(std::strlen(kFeaturePrefix));
+            const auto colon = rest.find(kColon);
+            if (colon == std::string::npos) {
+                ADD_FAILURE() << "no colon in " << line;
+                continue;
+            }
+            EXPECT_TRUE(shown.emplace(rest.substr(0, colon), rest.substr(colon + 3)).second)
+                << "twice: " << line;
+        }
+        return shown;
+    }
 
     os::linux_::LinuxProvider linux_;
     os::Cpu& cpu = *linux_.Get().cpu;
@@ -81,10 +159,11 @@ class CpuReportE2e : public ::testing::Test {
     std::vector<std::string> lines;
 };
 
-TEST_F(CpuReportE2e, IdentityAgreesWithProcCpuinfo) {
+TEST_F(CpuReportE2e, IdentityAgreesWithCpuidAndTheNameWithProcCpuinfo) {
     ASSERT_EQ(lines.size(), 52u);
+    // The name is what the kernel keeps in "model name", as the report takes it.
     EXPECT_EQ(Value("当前CPU频率："), CpuInfoField("model name"));
-    if (!IsX86()) {
+    if (!VANTREL_HAS_CPUID) {
         // No CPUID here: the shortened form.
         EXPECT_EQ(Value("当前CPU厂家名："), "");
         EXPECT_EQ(Value("当前CPU出厂号："), "0");
@@ -92,17 +171,19 @@ TEST_F(CpuReportE2e, IdentityAgreesWithProcCpuinfo) {
         EXPECT_EQ(Value("当前CPU类型："), "0");
         return;
     }
-    const std::string vendor = CpuInfoField("vendor_id");
+    const std::string vendor = CpuidVendor();
+    ASSERT_EQ(vendor.size(), 12u) << "CPUID leaf 0 gave no vendor";
     EXPECT_EQ(Value("当前CPU厂家名："), vendor);
     EXPECT_EQ(Value("当前CPUID字符："), vendor);
     EXPECT_EQ(Value("当前CPU类型："), "Intel Pentium");
     EXPECT_EQ(Value("当前CPU是否支持ExistCPUInfo："), "是的");
-    // The kernel adds the extended family and model; the report shows the four-bit fields.
-    const int family = std::stoi(CpuInfoField("cpu family"));
-    const int model = std::stoi(CpuInfoField("model"));
-    EXPECT_EQ(Value("当前CPU出厂号："), std::to_string(family < 15 ? family : 15));
-    EXPECT_EQ(Value("当前CPUModel数："), std::to_string(model & 0xF));
-    EXPECT_EQ(Value("当前CPU设置分频："), CpuInfoField("stepping"));
+    // Leaf 1's EAX: stepping, model and family in its low three nibbles; the report shows
+    // them without the extended family and model.
+    const Leaf signature = Cpuid(1);
+    ASSERT_TRUE(signature.present);
+    EXPECT_EQ(Value("当前CPU设置分频："), std::to_string(signature.eax & 0xF));
+    EXPECT_EQ(Value("当前CPUModel数："), std::to_string((signature.eax >> 4) & 0xF));
+    EXPECT_EQ(Value("当前CPU出厂号："), std::to_string((signature.eax >> 8) & 0xF));
 }
 
 TEST_F(CpuReportE2e, ProcessorCountIsWhatLscpuCountsOnline) {
@@ -111,52 +192,33 @@ TEST_F(CpuReportE2e, ProcessorCountIsWhatLscpuCountsOnline) {
     EXPECT_EQ(Value("当前CPU个数："), std::to_string(online % 256));
 }
 
-TEST_F(CpuReportE2e, FeatureLinesAgreeWithTheKernelFlags) {
-    if (!IsX86()) GTEST_SKIP() << "no CPUID on this architecture";
-    std::istringstream words(CpuInfoField("flags"));
-    std::set<std::string> flags;
-    for (std::string w; words >> w;) flags.insert(w);
-    ASSERT_FALSE(flags.empty());
-    const bool amd = CpuInfoField("vendor_id") == "AuthenticAMD";
+// Each yes/no line against the bit CPUID gives this process, not against the flags the
+// kernel chooses to show (a kernel hides "mtrr" under a hypervisor that offers no MTRRs,
+// for one).
+TEST_F(CpuReportE2e, FeatureLinesAgreeWithTheCpuidBitsReadHere) {
+    if (!VANTREL_HAS_CPUID) GTEST_SKIP() << "no CPUID on this architecture";
+    const std::map<std::string, std::string> shown = FeatureLines();
+    // Every line is one of ours, and ours all show; ExistCPUInfo is checked with the identity.
+    std::set<std::string> expectedNames{"ExistCPUInfo"};
+    for (const FeatureBit& f : kFeatureBits) expectedNames.insert(f.property);
+    std::set<std::string> shownNames;
+    for (const auto& [name, answer] : shown) shownNames.insert(name);
+    ASSERT_EQ(shownNames, expectedNames);
 
-    // Kernel flag of each line's CPUID bit. FPCond_MOVE_Instruct (extended bit 16) has no
-    // flag of its own in the kernel and is left out here.
-    const std::vector<std::pair<std::string, std::string>> lineFlags = {
-        {"FPU", "fpu"},
-        {"VirtualModeExtensions", "vme"},
-        {"DebuggingExtensions", "de"},
-        {"PageSizeExtensions", "pse"},
-        {"TimeStampCoutner", "tsc"},
-        {"K86_ModelSpecificRegisters", "msr"},
-        {"MachineCheckException", "mce"},
-        {"CMP_XCHG_8B", "cx8"},
-        {"APIC", "apic"},
-        {"MemoryTypeRangeRegisters", "mtrr"},
-        {"GlobalPaging", "pge"},
-        {"Cond_MOVE_Instruct", "cmov"},
-        {"MMX", "mmx"},
-        {"SysCallAndSysRet", "syscall"},
-        {"AMD3DNow", "3dnow"},
-    };
-    const std::set<std::string> amdOnly = {"syscall", "3dnow"};
-    for (const auto& [property, flag] : lineFlags) {
-        SCOPED_TRACE(property);
-        const std::string shown = Value("当前CPU是否支持" + property + "：");
-        if (amdOnly.count(flag) && !amd) {
-            EXPECT_EQ(shown, "不") << "only AMD processors are asked";
-            continue;
-        }
-        if (flags.count(flag)) {
-            EXPECT_EQ(shown, "是的") << flag;
-        } else if (shown == "是的") {
-            const auto why = WhyTheKernelHides(flag);
-            EXPECT_TRUE(why) << "the processor reports " << flag << " but the kernel hides it";
-            if (why) std::cout << "[ NOTE ] " << flag << ": " << *why << "\n";
-        }
+    const bool amd = CpuidVendor() == "AuthenticAMD";
+    int yes = 0;
+    for (const FeatureBit& f : kFeatureBits) {
+        const Leaf leaf = Cpuid(f.leaf);
+        const bool set = leaf.present && ((leaf.Get(f.reg) >> f.bit) & 1u);
+        const bool asked = amd || !f.amdOnly;
+        const std::string expected = asked && set ? "是的" : "不";
+        EXPECT_EQ(shown.at(f.property), expected)
+            << f.property << ": CPUID 0x" << std::hex << f.leaf << " bit " << std::dec << f.bit
+            << (set ? " set" : " clear") << (asked ? "" : ", not asked of this vendor");
+        yes += expected == "是的";
     }
-    if (!amd) {
-        EXPECT_EQ(Value("当前CPU是否支持FPCond_MOVE_Instruct："), "不");
-    }
+    // Every x86 processor with CPUID has an FPU and a time-stamp counter: the reads are real.
+    EXPECT_GE(yes, 2);
 }
 
 // The real program: the menu item "CPU 检测列表", then the pane selected and copied.
@@ -184,16 +246,15 @@ TEST(CpuReportProgramE2e, PaneCopiedFromTheProgramHoldsTheReport) {
     for (std::string line; std::getline(shell, line);)
         if (const auto eq = line.find('='); eq != std::string::npos)
             at[line.substr(0, eq)] = std::stoi(line.substr(eq + 1));
-    e2e::Run("xdotool mousemove " + std::to_string(at["X"] - 120) + " " +
-             std::to_string(at["Y"] + 40) + " click 1");
-    e2e::Run("xdotool key --clearmodifiers ctrl+a ctrl+c");
+    // Clicked and copied again until the copy holds the report: a loaded machine may take the
+    // keys before the pane has the focus.
+    const std::string inPane = std::to_string(at["X"] - 120) + " " + std::to_string(at["Y"] + 40);
     std::string copied;
-    e2e::WaitFor(
-        [&] {
-            copied = e2e::Run("xclip -o -selection clipboard 2>/dev/null");
-            return copied.find("当前CPU厂家名") != std::string::npos;
-        },
-        10s);
+    e2e::WaitFor([&] {
+        e2e::Run("xdotool mousemove " + inPane + " click 1 key --clearmodifiers ctrl+a ctrl+c");
+        copied = e2e::Run("xclip -o -selection clipboard 2>/dev/null");
+        return copied.find("当前CPU厂家名") != std::string::npos;
+    });
 
     os::linux_::LinuxProvider linux_;
     packs::TLMDCPUInfoObject info(*linux_.Get().cpu);

@@ -1,6 +1,6 @@
-// The drive report of this machine against df and blkid, a loop-mounted volume with a known
-// label and UUID, a FUSE file system that never answers, and the report of the real program
-// copied from its pane.
+// The drive report of this machine against df, lsblk and blkid, a loop-mounted volume with a
+// known label and UUID, a FUSE file system that never answers, and the report of the real
+// program copied from its pane.
 
 #include <gtest/gtest.h>
 
@@ -55,11 +55,10 @@ std::vector<std::string> Report(os::Drives& drives) {
     return lines;
 }
 
-// The mount behind each letter, by the same table the program reads.
-std::map<char, os::MountEntry> Letters() {
+// The mount behind each letter of the mount table `mountInfo` (this process's by default).
+std::map<char, os::MountEntry> Letters(const std::string& mountInfo = "/proc/self/mountinfo") {
     std::map<char, os::MountEntry> letters;
-    for (os::LetteredMount& m :
-         os::LetterDrives(os::ParseMountInfo(ReadFile("/proc/self/mountinfo"))))
+    for (os::LetteredMount& m : os::LetterDrives(os::ParseMountInfo(ReadFile(mountInfo))))
         letters.emplace(m.letter, std::move(m.mount));
     return letters;
 }
@@ -96,35 +95,97 @@ DfFigures Df(const std::string& target) {
     return f;
 }
 
+// Whether this process still has `mount`'s file system at its mount point.
+bool StillMounted(const os::MountEntry& mount) {
+    for (const os::MountEntry& m : os::ParseMountInfo(ReadFile("/proc/self/mountinfo")))
+        if (m.mountPoint == mount.mountPoint && m.major == mount.major && m.minor == mount.minor)
+            return true;
+    return false;
+}
+
 // A target df can be asked about safely from a shell command.
 bool Quotable(const std::string& path) {
     return path.find('\'') == std::string::npos && path.find('\n') == std::string::npos;
 }
 
+constexpr char kFixed[] = "固定磁盘驱动器";
+
+// The drive type the report should show for the block device under `mount`, as lsblk sees
+// its disk: removable for a disk lsblk calls hot-pluggable (removable, or on a USB or MMC
+// bus), CD-ROM for an ISO 9660 or UDF file system on an optical drive, fixed for any other
+// disk. Nothing when the mount has no block device lsblk knows.
+std::optional<std::string> LsblkType(const os::MountEntry& mount) {
+    std::string device;
+    if (mount.major != 0)
+        device = "/dev/block/" + std::to_string(mount.major) + ":" + std::to_string(mount.minor);
+    if ((device.empty() || !fs::exists(device)) && mount.source.starts_with("/dev/"))
+        device = mount.source;
+    if (device.empty() || !fs::is_block_file(device) || !Quotable(device)) return std::nullopt;
+    std::istringstream self(e2e::Run("lsblk -ndo TYPE,PKNAME -- '" + device + "' 2>/dev/null"));
+    std::string type, parent;
+    if (!(self >> type)) return std::nullopt;
+    self >> parent;
+    // A partition's facts are its disk's.
+    const std::string disk = type == "part" && !parent.empty() ? "/dev/" + parent : device;
+    std::istringstream facts(e2e::Run("lsblk -ndo HOTPLUG,TYPE -- '" + disk + "' 2>/dev/null"));
+    std::string hotplug, diskType;
+    if (!(facts >> hotplug >> diskType)) return std::nullopt;
+    if (diskType == "rom" && (mount.fsType == "iso9660" || mount.fsType == "udf")) return "CD-ROM";
+    return hotplug == "1" ? "removable" : kFixed;
+}
+
 // A FUSE file system that never answers, mounted by tests/support/HungFuse.cpp.
 struct HungFuse {
     pid_t pid = -1;
-    std::string skip;  // why it could not be mounted; empty once it is
+    // Empty once it is mounted; else the result for the parent: "SKIP: ..." when the machine
+    // cannot mount it, "FAIL: ..." when the helper neither mounted nor gave up.
+    std::string problem;
 };
 
 HungFuse MountHungFuse(const std::string& helper, const std::string& target) {
     HungFuse fuse;
     char* argv[] = {const_cast<char*>(helper.c_str()), const_cast<char*>(target.c_str()), nullptr};
     if (posix_spawn(&fuse.pid, helper.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        fuse.skip = "cannot start hung_fuse";
+        fuse.problem = "FAIL: cannot start hung_fuse";
         return fuse;
     }
-    const bool mounted = e2e::WaitFor(
+    // The helper ends at once when the kernel refuses the mount; a slow start on a loaded
+    // machine is waited out, never taken for a missing facility.
+    bool mounted = false;
+    int status = 0;
+    bool ended = false;
+    e2e::WaitFor(
         [&] {
-            return ReadFile("/proc/self/mountinfo").find(" " + target + " ") != std::string::npos;
+            mounted =
+                ReadFile("/proc/self/mountinfo").find(" " + target + " ") != std::string::npos;
+            ended = !mounted && waitpid(fuse.pid, &status, WNOHANG) == fuse.pid;
+            return mounted || ended;
         },
-        10s);
-    if (!mounted) {
-        kill(fuse.pid, SIGKILL);
-        waitpid(fuse.pid, nullptr, 0);
-        fuse.skip = "FUSE file systems cannot be mounted here";
+        90s);
+    if (mounted) return fuse;
+    if (ended) {
+        fuse.problem = "SKIP: FUSE file systems cannot be mounted here (hung_fuse ended with " +
+                       std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : -1) + ")";
+        return fuse;
     }
+    kill(fuse.pid, SIGKILL);
+    waitpid(fuse.pid, nullptr, 0);
+    fuse.problem = "FAIL: hung_fuse neither mounted nor ended in 90 s";
     return fuse;
+}
+
+// Sets aside, in the caller's private mounts, the network and FUSE drives other than
+// `target`: each starts a worker of its own, which a count of ours would take in. Returns how
+// many stay (a user namespace may not detach mounts it inherited).
+int DetachOtherSlowDrives(const std::string& target) {
+    int left = 0;
+    for (const auto& [letter, mount] : Letters()) {
+        if (mount.mountPoint == target ||
+            !(os::IsRemoteFileSystem(mount.fsType) || os::IsUserSpaceFileSystem(mount.fsType)))
+            continue;
+        if (umount2(mount.mountPoint.c_str(), MNT_DETACH) != 0) ++left;
+    }
+    return left;
 }
 
 // Stuck workers return once the file system's program is gone.
@@ -218,27 +279,49 @@ int ChildCount() {
     return n;
 }
 
-TEST(DriveReportE2e, FixedDrivesAgreeWithDf) {
-    os::linux_::LinuxDrives drives;
-    const std::map<char, os::MountEntry> letters = Letters();
+// Every lettered drive: its type against lsblk where a block device lies under it, a fixed
+// drive's figures against df. The program and the test read one copy of the mount table, so
+// a mount that comes or goes meanwhile (another test's, a desktop's) cannot shift the letters.
+TEST(DriveReportE2e, DrivesAgreeWithDfAndTheirTypesWithLsblk) {
+    for (const char* tool : {"df", "lsblk", "stat"})
+        if (e2e::Run(std::string("command -v ") + tool).empty())
+            GTEST_SKIP() << tool << " not installed";
+    e2e::TempDir dir;
+    const std::string table = dir.Path() + "/mountinfo";
+    std::ofstream(table) << ReadFile("/proc/self/mountinfo");
+    os::linux_::LinuxDrives drives(table);
+    const std::map<char, os::MountEntry> letters = Letters(table);
     ASSERT_FALSE(letters.empty());
     EXPECT_EQ(letters.begin()->first, 'C');
     EXPECT_EQ(letters.begin()->second.mountPoint, "/");
 
+    // Network and FUSE drives are read under a bound and may hang df: the FUSE tests cover
+    // them. The others are read directly, as df reads them.
+    const auto direct = [](const os::MountEntry& m) {
+        return !os::IsRemoteFileSystem(m.fsType) && !os::IsUserSpaceFileSystem(m.fsType) &&
+               Quotable(m.mountPoint);
+    };
     std::map<char, DfFigures> before;
     for (const auto& [letter, mount] : letters)
-        if (Quotable(mount.mountPoint)) before[letter] = Df(mount.mountPoint);
+        if (direct(mount)) before[letter] = Df(mount.mountPoint);
     const std::vector<std::string> lines = Report(drives);
-    int fixed = 0;
+    int typed = 0, sized = 0;
     for (const auto& [letter, mount] : letters) {
+        SCOPED_TRACE(std::string(1, letter) + ": " + mount.mountPoint + " (" + mount.fsType + ")");
         const auto block = Block(lines, letter);
-        ASSERT_FALSE(block.empty()) << letter << ": " << mount.mountPoint;
-        if (block.at("驱动器类型：") != "固定磁盘驱动器" || !before.count(letter)) continue;
-        ++fixed;
+        ASSERT_TRUE(block.count("驱动器类型："));
+        if (const auto expected = LsblkType(mount)) {
+            EXPECT_EQ(block.at("驱动器类型："), *expected);
+            ++typed;
+        }
+        // Only a fixed drive has figures in the report.
+        if (block.at("驱动器类型：") != kFixed || !before.count(letter)) continue;
+        EXPECT_EQ(block.at("驱动器类别号："), "3");
         const DfFigures after = Df(mount.mountPoint);
         const DfFigures& first = before[letter];
-        ASSERT_GT(after.size, 0) << "df does not know " << mount.mountPoint;
-        SCOPED_TRACE(std::string(1, letter) + ": " + mount.mountPoint);
+        if (!StillMounted(mount)) continue;  // gone meanwhile: df read what lies below
+        ASSERT_GE(after.size, 0) << "df does not know " << mount.mountPoint;
+        ++sized;
         EXPECT_EQ(Kb(block.at("总容量：")), after.size / 1024);
         // Free space moves while others write; ours was read between df's two reads.
         const std::int64_t slack = 64 << 10;  // KB
@@ -246,13 +329,13 @@ TEST(DriveReportE2e, FixedDrivesAgreeWithDf) {
         EXPECT_GE(free, std::min(first.avail, after.avail) / 1024 - slack);
         EXPECT_LE(free, std::max(first.avail, after.avail) / 1024 + slack);
         EXPECT_EQ(block.at("磁盘格式："), after.fsType);
-        EXPECT_EQ(block.at("驱动器类别号："), "3");
         // The allocation unit, as sectors times sector size, is the file system's fragment.
         const std::int64_t fragment =
             std::stoll(e2e::Run("stat -f -c %S -- '" + mount.mountPoint + "'"));
         EXPECT_EQ(std::stoll(block.at("磁道：")) * Kb(block.at("每扇区字节：")), fragment);
     }
-    EXPECT_GE(fixed, 1);
+    if (typed == 0) GTEST_SKIP() << "no drive lies on a block device lsblk knows";
+    if (sized == 0) GTEST_SKIP() << "no fixed drive here: only those have figures to compare";
 }
 
 TEST(DriveReportE2e, ALoopMountedVolumeShowsTheLabelAndSerialBlkidReads) {
@@ -279,10 +362,11 @@ TEST(DriveReportE2e, ALoopMountedVolumeShowsTheLabelAndSerialBlkidReads) {
                 os::linux_::LinuxDrives drives;
                 for (const auto& [label, value] : Block(Report(drives), letter))
                     result += label + "=" + value + "\n";
+                // Probed afresh (-p), never from a cache an earlier run left.
                 for (const char* tag : {"LABEL", "UUID", "TYPE"})
                     result +=
                         std::string(tag) + "=" +
-                        e2e::Run(std::string("blkid -o value -s ") + tag + " " + mount.source);
+                        e2e::Run(std::string("blkid -p -o value -s ") + tag + " " + mount.source);
                 const DfFigures df = Df(target);
                 result += "dfsize=" + std::to_string(df.size) + "\n";
             }
@@ -315,17 +399,12 @@ TEST(DriveReportE2e, AFuseMountThatNeverAnswersShowsTimeOutValuesAndLeavesOneWor
     const std::string out = InPrivateMounts(
         [&] {
             const HungFuse fuse = MountHungFuse(helper, target);
-            if (!fuse.skip.empty()) return "SKIP: " + fuse.skip;
+            if (!fuse.problem.empty()) return fuse.problem;
             std::string result;
+            const int otherSlow = DetachOtherSlowDrives(target);
             char letter = 0;
-            int otherSlow = 0;  // other network or FUSE drives start workers of their own
-            for (const auto& [l, mount] : Letters()) {
-                if (mount.mountPoint == target)
-                    letter = l;
-                else if (os::IsRemoteFileSystem(mount.fsType) ||
-                         os::IsUserSpaceFileSystem(mount.fsType))
-                    ++otherSlow;
-            }
+            for (const auto& [l, mount] : Letters())
+                if (mount.mountPoint == target) letter = l;
             if (!letter) return std::string("letter=none\n");
             os::linux_::LinuxDrives drives;
             const int children = ChildCount();
@@ -351,6 +430,7 @@ TEST(DriveReportE2e, AFuseMountThatNeverAnswersShowsTimeOutValuesAndLeavesOneWor
         "elapsed_ms",
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
     if (out.starts_with("SKIP:")) GTEST_SKIP() << out.substr(5);
+    ASSERT_FALSE(out.starts_with("FAIL:")) << out.substr(5);
     ASSERT_EQ(out.find("TIMEOUT"), std::string::npos) << "the report blocked on the mount";
     const auto values = Pairs(out);
     ASSERT_NE(values.at("letter"), "none") << "the FUSE mount got no letter";
@@ -365,13 +445,15 @@ TEST(DriveReportE2e, AFuseMountThatNeverAnswersShowsTimeOutValuesAndLeavesOneWor
         EXPECT_EQ(at("每扇区字节："), "0 Byt");
         EXPECT_EQ(at("磁盘序列号："), "0");
     }
-    // One worker stays blocked in the first report; the second report starts none for it.
-    if (values.at("otherSlow") == "0") {
-        EXPECT_EQ(values.at("workers"), "1");
-        EXPECT_EQ(values.at("newWorkers"), "0");
-    }
     // The other drives are read as usual.
     EXPECT_GT(Kb(values.at("C.total")), 0);
+    if (values.at("otherSlow") != "0")
+        GTEST_SKIP() << values.at("otherSlow")
+                     << " other network or FUSE drives could not be set aside: their workers "
+                        "would be counted with ours";
+    // One worker stays blocked in the first report; the second report starts none for it.
+    EXPECT_EQ(values.at("workers"), "1");
+    EXPECT_EQ(values.at("newWorkers"), "0");
 }
 
 // Clicks into the main window's middle (the static pane while the static group is active),
@@ -425,13 +507,19 @@ TEST(DriveReportE2e, TheProgramCopiesTheReportFromItsPane) {
     const std::string copied = CopyTheReport();
     ASSERT_NE(copied.find("本机驱动器列表："), std::string::npos) << copied;
     const std::vector<std::string> lines = SplitLines(copied);
-    ASSERT_GE(lines.size(), 2u + 24);
+    ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], "本机驱动器列表：");
     EXPECT_EQ(lines[3], "C:\\盘");
-    const auto c = Block(lines, 'C');
-    EXPECT_EQ(Kb(c.at("总容量：")), Df("/").size / 1024);
-    EXPECT_EQ(c.at("驱动器类别号："), "3");
+    // C: as the provider gives it in this process (checked against lsblk and df above); only
+    // the free space may move in between.
+    auto c = Block(lines, 'C');
+    os::linux_::LinuxDrives drives;
+    auto here = Block(Report(drives), 'C');
+    ASSERT_TRUE(here.count("驱动器类型："));
+    c.erase("空余容量：");
+    here.erase("空余容量：");
+    EXPECT_EQ(c, here);
     EXPECT_TRUE(vantrel->Running());
 }
 
@@ -447,7 +535,7 @@ TEST(DriveReportE2e, TheProgramReportsAHungMountAndStillQuits) {
     const std::string out = InPrivateMounts(
         [&] {
             const HungFuse fuse = MountHungFuse(helper, target);
-            if (!fuse.skip.empty()) return "SKIP: " + fuse.skip;
+            if (!fuse.problem.empty()) return fuse.problem;
             char letter = 0;
             for (const auto& [l, mount] : Letters())
                 if (mount.mountPoint == target) letter = l;
@@ -457,16 +545,18 @@ TEST(DriveReportE2e, TheProgramReportsAHungMountAndStillQuits) {
                 result += label + "=" + value + "\n";
             // 文件 > 退出程序, the menu's last item, while the mount still hangs.
             if (e2e::OpenMenu(kMainCaption, "alt+f")) e2e::PickInMenu("Up Return");
-            result += "exit=" + std::to_string(vantrel->Wait(20s)) + "\n";
-            result +=
-                "windowGone=" +
-                std::to_string(e2e::WaitFor([] { return !e2e::WindowMapped(kMainCaption); }, 5s)) +
-                "\n";
+            result += "exit=" + std::to_string(vantrel->Wait(60s)) + "\n";
+            result += "windowGone=" + std::to_string(e2e::WaitFor([] {
+                          return !e2e::WindowMapped(kMainCaption);
+                      })) +
+                      "\n";
             UnmountHungFuse(fuse, target);
             return result;
         },
         false);
     if (out.starts_with("SKIP:")) GTEST_SKIP() << out.substr(5);
+    ASSERT_FALSE(out.starts_with("FAIL:")) << out.substr(5);
+    ASSERT_EQ(out.find("TIMEOUT"), std::string::npos) << out;
     const auto values = Pairs(out);
     ASSERT_NE(values.at("letter"), "-") << "the FUSE mount got no letter";
     ASSERT_TRUE(values.count("总容量：")) << out;

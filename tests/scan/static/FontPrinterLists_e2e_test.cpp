@@ -12,6 +12,8 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -89,8 +91,16 @@ void ExpectSortedIgnoringCase(const Lines& lines) {
     }
 }
 
+// Why the font lists cannot be compared here; nothing when they can. With no font installed
+// both lists would hold "Default" alone and agree whatever the program did.
+std::optional<std::string> NoFontsToCompare() {
+    if (e2e::Run("command -v fc-list").empty()) return "fc-list not installed";
+    if (FcListNames("en").size() < 2) return "fontconfig knows no font family here";
+    return std::nullopt;
+}
+
 TEST(FontListE2e, ProviderFamiliesReduceLikeFcList) {
-    if (e2e::Run("command -v fc-list").empty()) GTEST_SKIP() << "fc-list not installed";
+    if (const auto why = NoFontsToCompare()) GTEST_SKIP() << *why;
     os::linux_::FontconfigFonts fonts;
     for (const std::string language : {"en", "zh-cn"}) {
         const Lines entries = FontListEntries(fonts.Families(), language);
@@ -122,11 +132,19 @@ class PrivateCups {
             << "AccessLog " << root << "/log/access_log\nPageLog " << root << "/log/page_log\n"
             << "FileDevice Yes\n";
         setenv("CUPS_SERVER", socket_.c_str(), 1);
+        // In the foreground, and killed with the test however it ends: a run cut short on a
+        // reused machine leaves no scheduler behind.
         cupsd_ = std::make_unique<e2e::Process>(
-            "/usr/sbin/cupsd",
-            Lines{"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
+            "/usr/bin/setpriv", Lines{"--pdeathsig", "KILL", "/usr/sbin/cupsd", "-f", "-c",
+                                      root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
+        // Until it answers, or has ended; a slow start on a loaded machine is waited out.
         up_ = e2e::WaitFor(
-            [] { return e2e::Run("lpstat -r 2>/dev/null") == "scheduler is running\n"; }, 20s);
+                  [this] {
+                      return !cupsd_->Running() ||
+                             e2e::Run("lpstat -r 2>/dev/null") == "scheduler is running\n";
+                  },
+                  90s) &&
+              cupsd_->Running();
     }
     ~PrivateCups() { unsetenv("CUPS_SERVER"); }
     bool Up() const { return up_; }
@@ -153,6 +171,8 @@ class PrinterListE2e : public ::testing::Test {
         for (const char* tool : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/bin/lpstat"})
             if (!std::filesystem::exists(tool))
                 GTEST_SKIP() << tool << " missing (packages cups-daemon and cups-client)";
+        if (!std::filesystem::exists("/usr/bin/setpriv"))
+            GTEST_SKIP() << "setpriv missing (util-linux)";
     }
 };
 
@@ -205,9 +225,10 @@ class ListsInTheProgramE2e : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        if (e2e::Run("for t in dbus-daemon xdotool fc-list; do command -v $t; done | wc -l") !=
-            "3\n")
-            GTEST_SKIP() << "needs dbus-daemon, xdotool and fc-list";
+        if (e2e::Run("for t in dbus-daemon xdotool xwininfo xprop fc-list; do command -v $t; "
+                     "done | wc -l") != "5\n")
+            GTEST_SKIP() << "needs dbus-daemon, xdotool, xwininfo, xprop and fc-list";
+        if (const auto why = NoFontsToCompare()) GTEST_SKIP() << *why;
         bus = std::make_unique<e2e::AccessibilityBus>();
         if (!bus->Ok()) GTEST_SKIP() << "no accessibility bus (at-spi2-core)";
         program = dir.Path() + "/Vantrel";  // a copy of its own: no companion beside it
@@ -220,12 +241,42 @@ class ListsInTheProgramE2e : public ::testing::Test {
         EXPECT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
         return vantrel;
     }
-    // 固态 > the item `downs` rows below 用户信息 (separators are skipped).
+    // 固态 > the item `downs` rows below 用户信息 (separators are skipped), once the menu is up:
+    // on a busy machine a key pressed before the menu grabs the keyboard is lost, and is
+    // pressed again. The menu is told by the program's count of viewable windows, since a menu
+    // opened a second time does not name itself a menu in its window type.
     void Choose(int downs) {
-        std::string keys = "alt+j";
-        for (int i = 0; i < downs; ++i) keys += " Down";
-        e2e::Run("xdotool search --name '^" + std::string(kMainCaption) +
-                 "$' windowfocus --sync key --delay 50 " + keys + " Return");
+        std::string keys;
+        for (int i = 0; i < downs; ++i) keys += "Down ";
+        keys += "Return";
+        const int shut = ProgramWindows();
+        const auto press = [](const std::string& k) {
+            e2e::Run("xdotool search --name '^" + std::string(kMainCaption) +
+                     "$' windowfocus --sync key --clearmodifiers " + k + " 2>/dev/null");
+        };
+        const auto untilMenu = [&](bool open) {
+            return e2e::WaitFor([&] { return (ProgramWindows() > shut) == open; }, 5s);
+        };
+        bool opened = false;
+        for (int attempt = 0; attempt < 6 && !opened; ++attempt) {
+            press("alt+j");
+            opened = untilMenu(true);
+        }
+        ASSERT_TRUE(opened) << "the 固态 menu did not open";
+        bool picked = false;
+        for (int attempt = 0; attempt < 6 && !picked; ++attempt) {
+            e2e::Run("xdotool key " + keys);
+            picked = untilMenu(false);
+        }
+        ASSERT_TRUE(picked) << "the 固态 menu stayed open";
+    }
+    // Viewable windows of the program's class: the main window, and a menu while one is open.
+    static int ProgramWindows() {
+        std::istringstream ids(
+            e2e::Run("xdotool search --onlyvisible --class '^Vantrel$' 2>/dev/null"));
+        int n = 0;
+        for (std::string line; std::getline(ids, line);) n += !line.empty();
+        return n;
     }
     void ChooseFonts() { Choose(3); }
     void ChoosePrinters() { Choose(5); }
@@ -258,7 +309,7 @@ TEST_F(ListsInTheProgramE2e, FontTabShowsTheFcListFamiliesSortedForTheReader) {
              {"C.UTF-8", "en"}, {"zh_CN.UTF-8", "zh-cn"}}) {
         setenv("LANG", locale.c_str(), 1);
         auto vantrel = Start();
-        ChooseFonts();
+        ASSERT_NO_FATAL_FAILURE(ChooseFonts());
         const auto pane = PaneWith(HasDefault);
         ASSERT_TRUE(pane) << "no pane with the font list for " << locale;
         const Lines lines = PaneLines(*pane);
@@ -271,9 +322,9 @@ TEST_F(ListsInTheProgramE2e, FontTabShowsTheFcListFamiliesSortedForTheReader) {
 }
 
 TEST_F(ListsInTheProgramE2e, PrinterTabListsOurServersQueueAsLpstatNamesIt) {
-    if (!std::filesystem::exists("/usr/sbin/cupsd") ||
-        !std::filesystem::exists("/usr/sbin/lpadmin"))
-        GTEST_SKIP() << "needs cups-daemon and cups-client";
+    for (const char* tool :
+         {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/bin/lpstat", "/usr/bin/setpriv"})
+        if (!std::filesystem::exists(tool)) GTEST_SKIP() << tool << " missing";
     PrivateCups cups;
     ASSERT_TRUE(cups.Up()) << "our cupsd did not start; see " << cups.Log();
     e2e::Run("lpadmin -p Vantrel_Test_Queue -E -v file:///dev/null 2>&1");
@@ -281,10 +332,10 @@ TEST_F(ListsInTheProgramE2e, PrinterTabListsOurServersQueueAsLpstatNamesIt) {
     ASSERT_EQ(lpstat, Lines{"Vantrel_Test_Queue"}) << e2e::Run("lpstat -p 2>&1");
 
     auto vantrel = Start();  // inherits CUPS_SERVER
-    ChooseFonts();
+    ASSERT_NO_FATAL_FAILURE(ChooseFonts());
     const auto pane = PaneWith(HasDefault);  // the static pane, found by the font list
     ASSERT_TRUE(pane);
-    ChoosePrinters();
+    ASSERT_NO_FATAL_FAILURE(ChoosePrinters());
     EXPECT_TRUE(e2e::WaitFor([&] { return PaneLines(*pane) == lpstat; })) << bus->Text(*pane);
 }
 
@@ -292,10 +343,10 @@ TEST_F(ListsInTheProgramE2e, WithoutAPrintServerThePrinterTabIsEmpty) {
     setenv("CUPS_SERVER", (dir.Path() + "/no-server.sock").c_str(), 1);
     auto vantrel = Start();
     unsetenv("CUPS_SERVER");
-    ChooseFonts();
+    ASSERT_NO_FATAL_FAILURE(ChooseFonts());
     const auto pane = PaneWith(HasDefault);
     ASSERT_TRUE(pane);
-    ChoosePrinters();
+    ASSERT_NO_FATAL_FAILURE(ChoosePrinters());
     EXPECT_TRUE(e2e::WaitFor([&] { return PaneLines(*pane).empty(); })) << bus->Text(*pane);
 }
 

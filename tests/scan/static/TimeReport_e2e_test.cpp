@@ -32,6 +32,13 @@ std::string Trimmed(std::string s) {
     return s;
 }
 
+// Whether the time zone database has zone `name` (a ":" before it is allowed): without it the
+// C library and `date` take any zone for UTC, and fixed offsets would not hold.
+bool ZoneKnown(std::string name) {
+    if (name.starts_with(":")) name.erase(0, 1);
+    return std::filesystem::exists("/usr/share/zoneinfo/" + name);
+}
+
 // A value of `locale -k` output, without its quotes: name="value".
 std::string LocaleKeyword(const std::string& output, const std::string& name) {
     for (const std::string& line : Split(output, '\n'))
@@ -71,14 +78,13 @@ class TimeReportE2e : public ::testing::Test {
             ADD_FAILURE() << "the main window never appeared";
             return copy;
         }
-        const std::string focus =
-            "xdotool search --name '^" + std::string(kMainCaption) + "$' windowfocus --sync ";
         copy.before = std::time(nullptr);
-        const size_t windows = e2e::MappedTitles().size();
-        e2e::Run(focus + "key alt+j");
-        // The menu takes keys once it is mapped, as a window of its own.
-        EXPECT_TRUE(e2e::WaitFor([&] { return e2e::MappedTitles().size() > windows; }, 10s));
-        e2e::Run("xdotool key Up Return");
+        // The menu takes keys once it has grabbed the keyboard; a pick it missed is pressed
+        // again.
+        if (!e2e::OpenMenu(kMainCaption, "alt+j") || !e2e::PickInMenu("Up Return")) {
+            ADD_FAILURE() << "the 固态 menu did not open or close";
+            return copy;
+        }
         std::string text;
         e2e::WaitFor(
             [&] {
@@ -88,7 +94,7 @@ class TimeReportE2e : public ::testing::Test {
                 text = e2e::Run("xclip -o -selection clipboard 2>/dev/null");
                 return text.find("时差：") != std::string::npos;
             },
-            20s);
+            60s);
         copy.after = std::time(nullptr);
         copy.lines = Split(text, '\n');
         return copy;
@@ -139,6 +145,7 @@ class TimeReportE2e : public ::testing::Test {
 };
 
 TEST_F(TimeReportE2e, ShanghaiUnderAChineseLocale) {
+    if (!ZoneKnown("Asia/Shanghai")) GTEST_SKIP() << "no time zone database (tzdata)";
     const Copy copy = OpenAndCopy("Asia/Shanghai", "zh_CN.UTF-8");
     // 43 lines; the copy ends in the last (empty) one.
     ASSERT_EQ(copy.lines.size(), 43u) << copy.lines.size();
@@ -185,8 +192,6 @@ class LinuxTimeZoneE2e : public ::testing::Test {
 };
 
 TEST_F(LinuxTimeZoneE2e, BiasLeavesDaylightOutAndLocalTimeAgreesWithDate) {
-    if (!std::filesystem::exists("/usr/share/zoneinfo/Europe/Berlin"))
-        GTEST_SKIP() << "no time zone database (tzdata)";
     constexpr std::time_t kWinter = 1073287510;  // 2004-01-05 07:25:10 UTC
     constexpr std::time_t kSummer = 1625139000;  // 2021-07-01 11:30:00 UTC
     const std::vector<std::tuple<const char*, std::time_t, int>> cases = {
@@ -199,6 +204,8 @@ TEST_F(LinuxTimeZoneE2e, BiasLeavesDaylightOutAndLocalTimeAgreesWithDate) {
         {"UTC", kSummer, 0},
         {":Australia/Sydney", kWinter, -600},
     };
+    for (const auto& [tz, t, bias] : cases)
+        if (!ZoneKnown(tz)) GTEST_SKIP() << "the time zone database (tzdata) lacks " << tz;
     for (const auto& [tz, t, bias] : cases) {
         setenv("TZ", tz, 1);
         const os::ZoneInfo info = zone.Zone(t);

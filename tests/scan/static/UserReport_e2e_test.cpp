@@ -42,7 +42,7 @@ class UserReportE2e : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-        for (const char* tool : {"xset", "xdpyinfo", "xdotool", "xdg-user-dir"})
+        for (const char* tool : {"xset", "xdpyinfo", "xrdb", "xdotool", "xdg-user-dir"})
             if (e2e::Run(std::string("command -v ") + tool).empty())
                 GTEST_SKIP() << tool << " not installed";
     }
@@ -70,7 +70,12 @@ TEST_F(UserReportE2e, ScreenAgreesWithXdpyinfo) {
     EXPECT_EQ(info.ScreenWidth(), std::stoi(m[1]));
     EXPECT_EQ(info.ScreenHeight(), std::stoi(m[2]));
     EXPECT_EQ(info.ColorDepth(), NumberAfter(x, "depth of root window:"));
-    if (e2e::Run("xrdb -query 2>/dev/null | grep Xft.dpi").empty()) {
+    // The desktop's Xft.dpi where the root window's resources set one; else the resolution
+    // the screen's size gives.
+    const std::string resources = e2e::Run("xrdb -query 2>/dev/null");
+    if (std::regex_search(resources, m, std::regex("(^|\\n)Xft\\.dpi:\\s*(\\d+)"))) {
+        EXPECT_EQ(info.ScreenPPi(), std::stoi(m[2])) << resources;
+    } else {
         ASSERT_TRUE(
             std::regex_search(x, m, std::regex("resolution:\\s+(\\d+)x(\\d+) dots per inch")));
         EXPECT_EQ(info.ScreenPPi(), std::stoi(m[2]));
@@ -78,6 +83,9 @@ TEST_F(UserReportE2e, ScreenAgreesWithXdpyinfo) {
 }
 
 TEST_F(UserReportE2e, LampsRepeatBellAndScreenSaverFollowXset) {
+    // The lamps and the repeat are XKB's: a server without it has neither to compare.
+    if (e2e::Run("xdpyinfo -queryExtensions | grep -c XKEYBOARD") == "0\n")
+        GTEST_SKIP() << "the X server has no XKEYBOARD extension";
     const std::string before = e2e::Run("xset q");
     // Change every setting, compare, then put things back as they were.
     e2e::Run("xdotool key Caps_Lock; xset r rate 300 25; xset b 0; xset s 300");

@@ -89,6 +89,10 @@ class LockFolderE2e : public ::testing::TestWithParam<SquatCase> {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
         if (geteuid() != 0) GTEST_SKIP() << "namespaces of its own need root";
         if (!fs::is_directory("/mnt")) GTEST_SKIP() << "no /mnt to carry the test folder";
+        // Root in a container may still be refused new namespaces.
+        if (e2e::Run("unshare -m -p -f --kill-child --mount-proc sh -c 'mount -t tmpfs tmpfs "
+                     "/tmp && echo ok' 2>/dev/null") != "ok\n")
+            GTEST_SKIP() << "cannot make mount and PID namespaces with a fresh /tmp here";
         chmod(dir.Path().c_str(), 0755);
         fs::copy_file(e2e::BinDir() + "/Quillet", dir.Path() + "/Quillet");
         std::ofstream(dir.Path() + "/Quillet.dll") << "[SET]\nTit=" << kCaption << "\n";
@@ -132,11 +136,11 @@ TEST_P(LockFolderE2e, LocksGoToAFolderOnlyTheUserControls) {
         " \"$d/Quillet\" 2>\"$d/err\"\n";
     e2e::Process quillet("/usr/bin/unshare",
                          {"-m", "-p", "-f", "--kill-child", "--mount-proc", "sh", "-c", script});
-    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kCaption); }, 20s))
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kCaption); }, 60s))
         << "Quillet stopped: " << quillet.Wait(1s);
     const int pid = ChildOf(quillet.Pid());
     const std::string expected = (c.fallback ? home + "/.cache/vantrel/" : folder + "/") + lock;
-    EXPECT_TRUE(e2e::WaitFor([&] { return HeldMutex(pid) == expected; }, 5s)) << HeldMutex(pid);
+    EXPECT_TRUE(e2e::WaitFor([&] { return HeldMutex(pid) == expected; })) << HeldMutex(pid);
     // What Quillet said of its lock folder, line by line (Qt may add lines of its own).
     std::ifstream errors(dir.Path() + "/err");
     std::vector<std::string> said;

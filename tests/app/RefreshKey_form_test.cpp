@@ -1,0 +1,302 @@
+// F5 in the main window: the active group's refresh as its toolbar button runs it, with the
+// keyboard focus in the group's list or text pane; nothing in the tester and help groups, and
+// nothing while a modal box is up.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QTest>
+#include <QTimer>
+
+#include "app/HelpGroup.h"
+#include "platform/vcl/Mouse.h"
+#include "platform/vcl/TListBox.h"
+#include "platform/vcl/TMemo.h"
+#include "platform/vcl/TPanel.h"
+#include "platform/vcl/TSpeedButton.h"
+#include "platform/vcl/TTabSet.h"
+#include "platform/vcl/TTimer.h"
+#include "scan/dynamic/DiskPanelPlan.h"
+#include "scan/dynamic/DiskUsagePanel.h"
+#include "scan/dynamic/DynamicGroup.h"
+#include "scan/process/ClassGroup.h"
+#include "scan/process/ProcessGroup.h"
+#include "scan/static/StaticGroup.h"
+#include "tester/TesterGroup.h"
+#include "tests/support/FormFixture.h"
+
+namespace {
+
+QStringList Texts(const QListWidget* list) {
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i) texts << list->item(i)->text();
+    return texts;
+}
+
+std::vector<std::string> Items(const vcl::TListBox* list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list->Count(); ++i) items.push_back(list->Item(i).toStdString());
+    return items;
+}
+
+// The disk panel's controls top to bottom, each as name and what it shows, and its height.
+std::vector<std::string> DiskControls(QWidget* panel) {
+    std::vector<std::string> controls;
+    QLayout* stack = panel->layout();
+    for (int i = 0; i < stack->count(); ++i) {
+        QWidget* w = stack->itemAt(i)->widget();
+        if (!w) continue;
+        std::string shown;
+        if (auto* label = qobject_cast<QLabel*>(w)) shown = label->text().toStdString();
+        if (auto* bar = qobject_cast<QProgressBar*>(w)) shown = std::to_string(bar->value());
+        controls.push_back(w->objectName().toStdString() + " " + shown);
+    }
+    controls.push_back("height " + std::to_string(panel->height()));
+    return controls;
+}
+
+class RefreshKeyTest : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
+        fake.topLevelWindows.windows = {{101, "终端", "XTerm", false, true},
+                                        {202, "Editor", "Gedit", false, true}};
+        fake.windowTree.windows = {{0, "Alpha", "Beta"}, {1, "Gamma", ""}};
+        TFormMain& form = Form();
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    }
+    void TearDown() override {
+        vcl::Mouse().SetMover(nullptr);
+        FormFixture::TearDown();
+    }
+    // F5 as the user presses it: the key goes to the control with the focus, and through the
+    // window's shortcuts first.
+    void PressF5(QWidget* focus) {
+        focus->setFocus(Qt::OtherFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+        QTest::keyClick(focus, Qt::Key_F5);
+    }
+
+    // How often each source a group reads was asked.
+    struct Asked {
+        int windows, tree, drives, fonts, printers, samples, keys, cpuLeaves, clock;
+        bool operator==(const Asked&) const = default;
+    };
+    Asked TakeAsked() const {
+        return {fake.topLevelWindows.listings,
+                fake.windowTree.scans,
+                fake.drives.listings,
+                fake.fonts.lists,
+                fake.printers.lists,
+                fake.processors.taken,
+                static_cast<int>(fake.systemInfo.openedKeys.size()),
+                static_cast<int>(fake.cpu.asked.size()),
+                fake.clock.reads};
+    }
+
+    std::vector<QPoint> moves;
+};
+
+TEST_F(RefreshKeyTest, ProcessGroupListsAgainAsTheRefreshButtonDoes) {
+    TFormMain& form = Form();
+    ProcessGroup& g = *form.Process;
+    form.SetActiveGroup(kProcessGroup);
+    g.SpeedButton4->Click();
+    g.ListBox1->item(1)->setSelected(true);
+    ASSERT_TRUE(g.SpeedButton1->isEnabled());
+    fake.topLevelWindows.windows = {{303, "新窗口", "Konsole", false, true}};
+
+    PressF5(g.ListBox1);
+    EXPECT_EQ(fake.topLevelWindows.listings, 2);
+    EXPECT_EQ(Texts(g.ListBox1), QStringList{"303\t新窗口\tKonsole"});
+    EXPECT_FALSE(g.SpeedButton1->isEnabled());  // the refresh drops the selection
+
+    // The toolbar's refresh gives the same list.
+    g.SpeedButton2->Click();
+    EXPECT_EQ(Texts(g.ListBox1), QStringList{"303\t新窗口\tKonsole"});
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(RefreshKeyTest, ClassGroupScansAgainWithTheFocusInItsPane) {
+    TFormMain& form = Form();
+    ClassGroup& g = *form.Classes;
+    form.SetActiveGroup(kClassGroup);
+    g.SpeedButton38->Click();
+    const std::vector<std::string> first = g.Memo5->Lines();
+    fake.windowTree.windows = {{0, "Delta", "Epsilon"}};
+    moves.clear();
+
+    PressF5(g.Memo5);
+    EXPECT_EQ(fake.windowTree.scans, 2);
+    const std::vector<std::string> pressed = g.Memo5->Lines();
+    EXPECT_NE(pressed, first);
+    EXPECT_EQ(pressed, (std::vector<std::string>{"", "Delta (Epsilon)"}));
+    ASSERT_EQ(moves.size(), 1u);  // the pointer steps past the pane, as after the button
+
+    g.SpeedButton38->Click();
+    EXPECT_EQ(g.Memo5->Lines(), pressed);
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_EQ(moves[1], moves[0]);
+}
+
+struct StaticTab {
+    int tab;
+    vcl::TSpeedButton* StaticGroup::*button;
+};
+
+// Each tab's report runs again: the pane (the sample list on the font-mapping tab) holds what
+// the tab's button writes, the tab stays, and the pointer ends where the button leaves it.
+TEST_F(RefreshKeyTest, StaticGroupRunsTheReportOfTheTabShown) {
+    const StaticTab tabs[] = {
+        {0, &StaticGroup::SpeedButton11}, {1, &StaticGroup::SpeedButton10},
+        {2, &StaticGroup::SpeedButton9},  {3, &StaticGroup::SpeedButton15},
+        {4, &StaticGroup::SpeedButton14}, {5, &StaticGroup::SpeedButton13},
+        {6, &StaticGroup::SpeedButton26},
+    };
+    TFormMain& form = Form();
+    StaticGroup& g = *form.Static;
+    form.SetActiveGroup(kStaticGroup);
+    for (const StaticTab& t : tabs) {
+        SCOPED_TRACE(t.tab);
+        const bool onList = t.tab == 6;
+        auto shown = [&] { return onList ? Items(g.ListBox2) : g.Memo4->Lines(); };
+        (g.*t.button)->Click();
+        ASSERT_EQ(g.TabIndex(), t.tab);
+        const std::vector<std::string> report = shown();
+        ASSERT_FALSE(report.empty());
+        ASSERT_FALSE(moves.empty());
+        const QPoint pointer = moves.back();
+        g.Memo4->SetLines({"stale"});
+        g.ListBox2->SetItems({"stale"});
+        moves.clear();
+
+        PressF5(onList ? static_cast<QWidget*>(g.ListBox2) : g.Memo4);
+        EXPECT_EQ(shown(), report);
+        EXPECT_EQ(g.TabIndex(), t.tab);
+        EXPECT_EQ(g.ListBox2->isVisible(), onList);
+        ASSERT_EQ(moves.size(), 1u);
+        EXPECT_EQ(moves.back(), pointer);
+    }
+    EXPECT_EQ(form.ActiveGroup(), kStaticGroup);
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The disk panel is built once a run, so its button shows the first figures again; F5 reads
+// the drives anew and builds the panel as a first showing would, without the old controls.
+TEST_F(RefreshKeyTest, DynamicGroupRebuildsTheDiskPanelFromTheDrivesAsTheyAreNow) {
+    TFormMain& form = Form();
+    DynamicGroup& g = *form.Dynamic;
+    form.SetActiveGroup(kDynamicGroup);
+    g.SpeedButton20->Click();
+    const std::vector<std::string> first = DiskControls(g.Panel8);
+    fake.drives.drives[1].info.freeSize = 0;  // C: filled up meanwhile
+    fake.drives.drives.push_back({"F:\\", {os::kDriveFixed, 1 << 30, 1 << 29, 8, 512}, {}, {}, {}});
+
+    PressF5(g.ScrollBox1);
+    EXPECT_EQ(fake.drives.listings, 2);
+    const std::vector<std::string> pressed = DiskControls(g.Panel8);
+    EXPECT_NE(pressed, first);
+    QScrollArea box;
+    DiskUsagePanel fresh(&box);
+    fresh.Build(PlanDiskPanel(fake.drives));
+    EXPECT_EQ(pressed, DiskControls(fresh.Panel8));
+    const auto controls = [](QWidget* panel) {
+        return panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
+    };
+    EXPECT_EQ(controls(g.Panel8), controls(fresh.Panel8));
+    EXPECT_TRUE(g.ScrollBox1->isVisible());
+    EXPECT_FALSE(form.Timer3->Enabled());
+    EXPECT_TRUE(boxes.empty());
+
+    // Closing frees the last bar and line made, those of the new panel.
+    form.FormClose();
+    EXPECT_EQ(controls(g.Panel8), controls(fresh.Panel8) - 2);
+}
+
+TEST_F(RefreshKeyTest, DynamicGroupMonitorTicksAndReadsTheEnvironmentAgain) {
+    TFormMain& form = Form();
+    DynamicGroup& g = *form.Dynamic;
+    form.SetActiveGroup(kDynamicGroup);
+    const int samples = fake.processors.taken;
+    fake.environment.strings = {"LANG=zh_CN.UTF-8"};
+    form.Timer3->SetEnabled(false);
+
+    PressF5(g.Memo1);
+    EXPECT_EQ(g.Memo1->Lines(), std::vector<std::string>{"LANG=zh_CN.UTF-8"});
+    EXPECT_EQ(fake.processors.taken, samples + 1);
+    EXPECT_TRUE(form.Timer3->Enabled());
+    EXPECT_FALSE(g.ScrollBox1->isVisible());
+    EXPECT_EQ(fake.drives.listings, 0);
+}
+
+struct QuietGroup {
+    const char* name;
+    int group;
+    std::function<vcl::TMemo*(TFormMain&)> pane;
+};
+
+TEST_F(RefreshKeyTest, TesterAndHelpGroupsHaveNothingToRefresh) {
+    const QuietGroup groups[] = {
+        {"tester", kTesterGroup, [](TFormMain& f) { return f.Tester->Memo3; }},
+        {"help", kHelpGroup, [](TFormMain& f) { return f.Help->Me6; }},
+    };
+    TFormMain& form = Form();
+    // Every other group has something to show, so a refresh that strayed would be seen.
+    form.Process->SpeedButton4->Click();
+    form.Classes->SpeedButton38->Click();
+    form.Dynamic->SpeedButton20->Click();
+    for (const QuietGroup& q : groups) {
+        SCOPED_TRACE(q.name);
+        form.SetActiveGroup(q.group);
+        vcl::TMemo* pane = q.pane(form);
+        const std::vector<std::string> lines = pane->Lines();
+        const Asked asked = TakeAsked();
+        const QString status = form.StatusText();
+        moves.clear();
+
+        PressF5(pane);
+        EXPECT_EQ(form.ActiveGroup(), q.group);
+        EXPECT_EQ(pane->Lines(), lines);
+        EXPECT_TRUE(TakeAsked() == asked);
+        EXPECT_EQ(form.StatusText(), status);
+        EXPECT_TRUE(moves.empty());
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(RefreshKeyTest, NothingWhileAModalBoxIsUp) {
+    TFormMain& form = Form();
+    ProcessGroup& g = *form.Process;
+    form.SetActiveGroup(kProcessGroup);
+    g.SpeedButton4->Click();
+    ASSERT_EQ(fake.topLevelWindows.listings, 1);
+
+    // A real box this time: 进程[P] → 终止进程提示 shows one modally.
+    vcl::Application().SetPresenter(nullptr);
+    bool boxUp = false;
+    QTimer::singleShot(0, &form, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        boxUp = box && box->isVisible();
+        if (!boxUp) return;
+        QTest::keyClick(box, Qt::Key_F5);
+        QTest::keyClick(g.ListBox1, Qt::Key_F5);  // the window below, behind the box
+        box->close();
+    });
+    form.N21->trigger();
+    ASSERT_TRUE(boxUp);
+    EXPECT_EQ(fake.topLevelWindows.listings, 1);
+
+    // With the box gone the key works again.
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    PressF5(g.ListBox1);
+    EXPECT_EQ(fake.topLevelWindows.listings, 2);
+}
+
+}  // namespace
