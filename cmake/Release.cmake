@@ -98,16 +98,15 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION non-free/utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.orrel.example/")
-  # Debian's control file takes the summary, then the long text with each line indented.
-  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Vantrel lists the desktop's windows with their processes and can end one,
- scans window classes, shows memory and processor load, the environment and
- disk usage, and reports the user and desktop settings, the processor, drives,
- time zone and locale, printers and fonts. It has a full-screen monitor tester
- with still and moving pictures. At every start it writes a detection report.
- .
- The interface is Simplified Chinese. It runs on X11, or XWayland on a Wayland
- desktop.")
+  # The long text under the summary; CPack indents its lines as the control file wants them.
+  set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Vantrel lists the desktop's windows with their processes and can end one,
+scans window classes, shows memory and processor load, the environment and
+disk usage, and reports the user and desktop settings, the processor, drives,
+time zone and locale, printers and fonts. It has a full-screen monitor tester
+with still and moving pictures. At every start it writes a detection report.
+
+The interface is Simplified Chinese. It runs on X11, or XWayland on a Wayland
+desktop.")
   # The libraries from the programs themselves (dpkg-shlibdeps, package dpkg-dev); the CJK
   # face draws the interface, xdg-open opens the makers' page.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
