@@ -327,9 +327,11 @@ TEST_F(InstalledTree, TheDebianPackagePassesLintianAndRunsFromItsFiles) {
     EXPECT_NE(field("Recommends").find("fonts-wqy-zenhei"), std::string::npos);
 
     const std::string lintian =
-        e2e::Run("lintian --fail-on error " + Quoted(deb) + " 2>&1; echo \"exit $?\"");
+        e2e::Run("lintian --fail-on error,warning " + Quoted(deb) + " 2>&1; echo \"exit $?\"");
     EXPECT_NE(lintian.find("exit 0\n"), std::string::npos) << lintian;
+    // No error, and no warning beyond those the README lists (none at present).
     EXPECT_EQ(("\n" + lintian).find("\nE: "), std::string::npos) << lintian;
+    EXPECT_EQ(("\n" + lintian).find("\nW: "), std::string::npos) << lintian;
 
     const std::string root = work.Path() + "/root";
     ASSERT_EQ(Status("dpkg-deb -x " + Quoted(deb) + " " + Quoted(root)), 0);
