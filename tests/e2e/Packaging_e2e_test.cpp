@@ -300,6 +300,8 @@ TEST_F(InstalledTree, TheSystemLayoutKeepsTheReportAndTheChoiceInTheUsersFolders
 
 // The package: its fields, lintian, and the program started from its files.
 TEST_F(InstalledTree, TheDebianPackagePassesLintianAndRunsFromItsFiles) {
+    // lintian judges what is shipped: programs built with the sanitizers are not.
+    if (VANTREL_SANITIZED) GTEST_SKIP() << "packages are made from a build without sanitizers";
     for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps", "lintian"})
         if (!HaveTool(tool)) GTEST_SKIP() << tool << " is missing (packages dpkg-dev, lintian)";
     const std::string pack = work.Path() + "/pack";
