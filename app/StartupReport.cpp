@@ -11,7 +11,7 @@
 #include "platform/os/Locale.h"
 #include "platform/os/Shell.h"
 #include "platform/os/TimeZone.h"
-#include "platform/text/Paths.h"
+#include "platform/text/Layout.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TTimer.h"
@@ -83,9 +83,14 @@ void RunStartupReport(TFormMain& form, std::vector<ReportStepTime>& times) {
     b.endDate = now();
 
     form.ReportFinished = true;
-    const std::string path = os::FolderOf(os.shell->ExecutablePath()) + kReportFileName;
+    const os::UserFile file = os::ReportFile(form.Layout(), os.shell->ExecutablePath(),
+                                             kReportFileName, os.shell->UserFolders());
+    const std::string& path = file.path;
     bool written = false;
-    Timed(times, "file",
-          [&] { written = os.files->WriteWhole(path, ReportFileBytes(ReportLines(b))).ok; });
+    Timed(times, "file", [&] {
+        // A failure to make the folder shows as the report's own error, naming the report.
+        if (!file.folder.empty()) os.files->MakeFolder(file.folder);
+        written = os.files->WriteWhole(path, ReportFileBytes(ReportLines(b))).ok;
+    });
     if (!written) throw vcl::Exception(vcl::Format(vcl::kCannotCreateFile, path));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The startup detection report: every scanner once, in the report's order, with what each
-// left in its pane, list or labels gathered, then the file written beside the program.
+// left in its pane, list or labels gathered, then the file written beside the program (in the
+// user's state folder when the program is installed for the whole system).
 
 #include <string>
 #include <vector>

@@ -41,12 +41,13 @@ constexpr int kClientHeight = 383;
 }  // namespace
 
 TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneInstance,
-                     bool startupReport)
+                     bool startupReport, os::Layout installLayout)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       provider_(provider),
-      startupReport_(startupReport) {
+      startupReport_(startupReport),
+      layout_(installLayout) {
     setWindowTitle(QStringLiteral("TovikriziV2.00"));
     setObjectName(QStringLiteral("FormMain"));
     QFont font = this->font();

@@ -11,6 +11,7 @@
 #include "app/GroupIndex.h"
 #include "app/StartupReport.h"
 #include "platform/os/Provider.h"
+#include "platform/text/Layout.h"
 #include "platform/vcl/GroupHost.h"
 
 class QAction;
@@ -45,12 +46,14 @@ class TFormMain : public QMainWindow, public vcl::GroupHost {
     // `startupReport`: FormCreate runs every scanner and writes the detection report, as the
     // program does at every start; tests of single groups leave it out and start from the
     // components' initial state.
+    // `installLayout`: how the program was installed, which says where the report goes.
     TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneInstance = nullptr,
-              bool startupReport = false);
+              bool startupReport = false, os::Layout installLayout = os::Layout::Portable);
     ~TFormMain() override;
 
     const os::Provider& Provider() const override { return provider_; }
     packs::TLMDSysInfo& SysInfo() const override { return *LMDSysInfo1; }
+    os::Layout Layout() const { return layout_; }
 
     // Shell components.
     packs::TdxfOutlookBar* dxfOutlookBar1;
@@ -131,4 +134,5 @@ class TFormMain : public QMainWindow, public vcl::GroupHost {
 
     os::Provider provider_;
     bool startupReport_;
+    os::Layout layout_;
 };

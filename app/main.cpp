@@ -13,11 +13,15 @@
 #include "platform/os/Shell.h"
 #include "platform/os/linux/LinuxProvider.h"
 #include "platform/packs/TLMDOneInstance.h"
+#include "platform/text/Layout.h"
 #include "platform/text/Paths.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/X11Display.h"
 
 namespace {
+
+// How this copy is installed, chosen when it is built: it says where the report goes.
+constexpr os::Layout kLayout = VANTREL_SYSTEM_LAYOUT ? os::Layout::System : os::Layout::Portable;
 
 // With VANTREL_REPORT_TIMINGS set, the time of each step of the start-up report goes to
 // standard error, for start-up measurements.
@@ -52,7 +56,7 @@ int main(int argc, char** argv) {
 
         // The picture's second is spent building the main window and its report, not asleep
         // before them: the picture stays for the longer of the two, not for their sum.
-        TFormMain formMain(provider, &OneIne1, /*startupReport=*/true);
+        TFormMain formMain(provider, &OneIne1, /*startupReport=*/true, kLayout);
         formMain.winId();  // its X window too, so showing it is only the mapping
         PrintReportTimes(formMain.ReportTimes);
         QThread::msleep(static_cast<unsigned long>(pictureSecond.remainingTime()));

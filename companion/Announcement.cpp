@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/text/Paths.h"
 #include "platform/vcl/IniFile.h"
 
 namespace companion {
@@ -13,10 +12,6 @@ StartMode ModeOf(std::string_view firstArgument) {
     if (firstArgument == "1") return StartMode::Automatic;
     if (firstArgument == "2") return StartMode::OnDemand;
     return StartMode::Plain;
-}
-
-std::string SettingsPath(std::string_view executablePath) {
-    return os::ChangeExtension(executablePath, ".dll");
 }
 
 bool EndsBeforeShowing(StartMode mode, const vcl::TIniFile& settings) {

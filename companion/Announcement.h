@@ -22,9 +22,6 @@ enum class StartMode {
 };
 StartMode ModeOf(std::string_view firstArgument);
 
-// The settings file: the executable's path with the extension ".dll".
-std::string SettingsPath(std::string_view executablePath);
-
 // An automatic start ends before showing anything when the user asked not to see the window.
 bool EndsBeforeShowing(StartMode mode, const vcl::TIniFile& settings);
 

@@ -134,7 +134,7 @@ QLineEdit* Field(QWidget* parent, const QString& text, int x, int y) {
 }  // namespace
 
 TOrrelCG::TOrrelCG(os::Shell& shell, os::Files& files, os::WindowTitles& titles,
-                   std::vector<std::string> arguments)
+                   std::vector<std::string> arguments, os::Layout installLayout)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                            Qt::WindowStaysOnTopHint),
@@ -142,7 +142,8 @@ TOrrelCG::TOrrelCG(os::Shell& shell, os::Files& files, os::WindowTitles& titles,
       files_(files),
       titles_(titles),
       arguments_(std::move(arguments)),
-      settingsPath_(companion::SettingsPath(shell.ExecutablePath())) {
+      settingsFile_(
+          os::CompanionSettingsFile(installLayout, shell.ExecutablePath(), shell.UserFolders())) {
     setObjectName(QStringLiteral("OrrelCG"));
     setWindowTitle(vcl::Application().Title);
     setFont(SongFont());
@@ -419,7 +420,7 @@ void TOrrelCG::BuildPartnerPage() {
 }
 
 void TOrrelCG::FormCreate() {
-    const vcl::TIniFile settings(files_, settingsPath_);
+    const vcl::TIniFile settings(files_, settingsFile_);
     const std::string title = vcl::Application().Title.toStdString();
     const std::string caption = settings.ReadString("SET", "Tit", title);
     setWindowTitle(QString::fromStdString(caption));
@@ -483,7 +484,7 @@ void TOrrelCG::SetHeaderText(std::string text) {
 }
 
 void TOrrelCG::CheckBox1Click() {
-    vcl::TIniFile settings(files_, settingsPath_);
+    vcl::TIniFile settings(files_, settingsFile_);
     if (CheckBox1->isChecked()) {
         settings.WriteString("SET", "ShowGG", "1");
     } else {

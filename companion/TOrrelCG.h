@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/Layout.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -30,9 +32,10 @@ class TOrrelCG : public QWidget {
   public:
     // `shell` gives our own path (the settings file lies beside it) and opens the web page;
     // `files` holds the settings file; `titles` shows an empty caption as empty; `arguments`
-    // are the command-line arguments after the program name.
+    // are the command-line arguments after the program name; `installLayout` says where the
+    // user's settings are kept (os::CompanionSettingsFile).
     TOrrelCG(os::Shell& shell, os::Files& files, os::WindowTitles& titles,
-             std::vector<std::string> arguments);
+             std::vector<std::string> arguments, os::Layout installLayout = os::Layout::Portable);
     ~TOrrelCG() override;
 
     vcl::TPanel *Panel11, *Panel12, *Panel9, *Panel7, *Panel8, *Panel2, *Panel10;
@@ -73,8 +76,8 @@ class TOrrelCG : public QWidget {
 
     // The header text as set, each line break a CR.
     const std::string& HeaderText() const { return header_; }
-    // The settings file's path.
-    const std::string& SettingsPath() const { return settingsPath_; }
+    // The settings file's path: where the user's choice is written.
+    const std::string& SettingsPath() const { return settingsFile_.path; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,7 +99,7 @@ class TOrrelCG : public QWidget {
     os::Files& files_;
     os::WindowTitles& titles_;
     std::vector<std::string> arguments_;
-    std::string settingsPath_;
+    os::UserFile settingsFile_;
     std::string header_;
     QTreeWidgetItem* hotItem_ = nullptr;
     bool dragging_ = false;  // moving the window by hand where the system cannot

@@ -13,9 +13,17 @@
 #include "platform/os/linux/PosixShell.h"
 #include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbWindowTitles.h"
+#include "platform/text/Layout.h"
 #include "platform/vcl/Application.h"
 #include "platform/vcl/IniFile.h"
 #include "platform/vcl/X11Display.h"
+
+namespace {
+
+// How this copy is installed, chosen when it is built: it says where the settings are kept.
+constexpr os::Layout kLayout = VANTREL_SYSTEM_LAYOUT ? os::Layout::System : os::Layout::Portable;
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Taken before the toolkit sees them: it would remove arguments that look like its own.
@@ -31,7 +39,9 @@ int main(int argc, char** argv) {
         const companion::StartMode mode = companion::ModeOf(first);
         // Both early ends come before the toolkit starts, so nothing ever reaches the screen.
         if (mode == companion::StartMode::Automatic) {
-            const vcl::TIniFile settings(files, companion::SettingsPath(shell.ExecutablePath()));
+            const vcl::TIniFile settings(
+                files,
+                os::CompanionSettingsFile(kLayout, shell.ExecutablePath(), shell.UserFolders()));
             if (companion::EndsBeforeShowing(mode, settings)) return 1;
         }
         const auto mutex = mutexes.Create(companion::kMutexName);
@@ -40,7 +50,7 @@ int main(int argc, char** argv) {
         if (!vcl::RequireX11Display("Quillet", argc, argv)) return 1;
         qapp = std::make_unique<QApplication>(argc, argv);
         vcl::Application().Title = QString::fromUtf8(companion::kApplicationTitle);
-        TOrrelCG orrelCG(shell, files, titles, arguments);
+        TOrrelCG orrelCG(shell, files, titles, arguments, kLayout);
         orrelCG.show();
         return qapp->exec();
     } catch (const std::exception& e) {

@@ -33,7 +33,7 @@ folder="$(cd "$folder" && pwd -P)"
 template="$folder/share/applications/vantrel.desktop"
 [ -f "$template" ] || template="$here/../resources/desktop/vantrel.desktop"
 icon="$folder/share/icons/hicolor/128x128/apps/vantrel.png"
-[ -f "$icon" ] || icon="$here/../resources/desktop/vantrel-128.png"
+[ -f "$icon" ] || icon="$here/../resources/desktop/icons/vantrel-128.png"
 [ -f "$template" ] && [ -f "$icon" ] || { echo "No desktop entry template or icon found" >&2; exit 1; }
 icon="$(cd "$(dirname "$icon")" && pwd -P)/$(basename "$icon")"
 

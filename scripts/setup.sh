@@ -21,6 +21,7 @@ tests=(
   locales
   bc python3
   ccache lld
+  dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
 )
 packages=("${run[@]}")
 [ "${1:-}" = "--run" ] || packages+=("${tests[@]}")

@@ -45,6 +45,11 @@ class Files {
     // place instead (not atomic: there is no other way). A missing folder is not created.
     // On failure the caller raises its own error naming `path`, never the temporary file.
     virtual FileWrite WriteWhole(const std::string& path, std::string_view bytes) = 0;
+
+    // Creates the folder at `path`, and each missing folder above it, with mode 0700 (the
+    // user's own files go there); a folder that exists is left as it is. Fails when something
+    // in the way is not a folder or may not be created.
+    virtual FileWrite MakeFolder(const std::string& path) = 0;
 };
 
 }  // namespace os

@@ -6,11 +6,20 @@
 
 namespace os {
 
+// The user's base folders as the environment gives them; a variable that is unset is empty.
+struct BaseFolders {
+    std::string home;        // $HOME, else the account's home folder
+    std::string stateHome;   // $XDG_STATE_HOME
+    std::string configHome;  // $XDG_CONFIG_HOME
+};
+
 class Shell {
   public:
     virtual ~Shell() = default;
     // Full path of the running executable, as the system reports it.
     virtual std::string ExecutablePath() const = 0;
+    // The user's base folders, for the files an installed program keeps for the user.
+    virtual BaseFolders UserFolders() const = 0;
     // True when a regular file exists at `path`.
     virtual bool FileExists(const std::string& path) const = 0;
     // Full path of the first executable file called `name` in the folders of PATH; empty when

@@ -220,10 +220,20 @@ std::string Delete(std::string_view text, std::string_view section, std::string_
 }  // namespace ini
 
 TIniFile::TIniFile(os::Files& files, std::string fileName)
-    : files_(files), fileName_(std::move(fileName)) {
+    : TIniFile(files, os::UserFile{std::move(fileName), {}, {}}) {}
+
+TIniFile::TIniFile(os::Files& files, const os::UserFile& file)
+    : files_(files), fileName_(file.path), shipped_(file.shipped), folder_(file.folder) {
     // A file that is missing or cannot be read reads as empty.
+    os::FileRead current = ReadCurrent();
+    Load(current.status == os::FileRead::Status::Read ? std::move(current.bytes) : std::string());
+}
+
+os::FileRead TIniFile::ReadCurrent() const {
     os::FileRead file = files_.ReadWhole(fileName_);
-    Load(file.status == os::FileRead::Status::Read ? std::move(file.bytes) : std::string());
+    if (file.status == os::FileRead::Status::Missing && !shipped_.empty())
+        return files_.ReadWhole(shipped_);
+    return file;
 }
 
 void TIniFile::Load(std::string text) {
@@ -274,8 +284,9 @@ std::vector<std::string> TIniFile::ReadSection(std::string_view section) const {
 
 template <typename Edit>
 bool TIniFile::Update(Edit edit, bool writeUnchanged) {
-    // Never replace a file we could not read: its content would be lost.
-    const os::FileRead file = files_.ReadWhole(fileName_);
+    // Never replace a file we could not read: its content would be lost. Nor make the user's
+    // copy from a shipped file we could not read.
+    const os::FileRead file = ReadCurrent();
     if (file.status == os::FileRead::Status::Failed) return false;
     const std::string& current = file.bytes;  // empty when missing
     const bool gbk = !ValidUtf8(current);
@@ -290,6 +301,8 @@ bool TIniFile::Update(Edit edit, bool writeUnchanged) {
         Load(std::move(updated));
         return true;
     }
+    // A folder that cannot be made shows as the file's own failure.
+    if (!folder_.empty()) files_.MakeFolder(folder_);
     if (!files_.WriteWhole(fileName_, updated).ok) return false;
     Load(std::move(updated));
     return true;

@@ -15,9 +15,8 @@
 #include <string_view>
 #include <vector>
 
-namespace os {
-class Files;
-}
+#include "platform/os/Files.h"
+#include "platform/text/Layout.h"
 
 namespace vcl {
 
@@ -51,6 +50,10 @@ std::string Delete(std::string_view text, std::string_view section, std::string_
 class TIniFile {
   public:
     TIniFile(os::Files& files, std::string fileName);
+    // A file the user keeps a copy of: reads come from `file.path`, else from `file.shipped`
+    // while the user has no copy; the first write makes the copy from the shipped file with the
+    // one change, in `file.folder` made first. FileName() is the user's copy.
+    TIniFile(os::Files& files, const os::UserFile& file);
 
     const std::string& FileName() const { return fileName_; }
 
@@ -83,8 +86,13 @@ class TIniFile {
         std::vector<std::string> keys;              // first spelling, file order
         std::map<std::string, std::string> values;  // lower-case key -> raw value
     };
+    // The file's current text: the user's copy, else the shipped file.
+    os::FileRead ReadCurrent() const;
+
     os::Files& files_;
     std::string fileName_;
+    std::string shipped_;                      // read while fileName_ does not exist; empty: none
+    std::string folder_;                       // made before a write; empty: none
     std::string text_;                         // file bytes as last read or written
     bool gbk_ = false;                         // the file is GBK rather than UTF-8
     std::map<std::string, Section> sections_;  // lower-case section name -> keys

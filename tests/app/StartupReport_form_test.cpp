@@ -56,8 +56,9 @@ class StartupReportTest : public FormFixture {
         vcl::Mouse().SetMover(nullptr);
         FormFixture::TearDown();
     }
-    TFormMain& Start(packs::TLMDOneInstance* oneInstance = nullptr) {
-        form = std::make_unique<TFormMain>(fake.Get(), oneInstance, /*startupReport=*/true);
+    TFormMain& Start(packs::TLMDOneInstance* oneInstance = nullptr,
+                     os::Layout layout = os::Layout::Portable) {
+        form = std::make_unique<TFormMain>(fake.Get(), oneInstance, /*startupReport=*/true, layout);
         return *form;
     }
     // The report's lines, decoded, without their CR LF.
@@ -137,6 +138,26 @@ TEST_F(StartupReportTest, AFileThatCannotBeWrittenGivesOneBoxWithThePathAndKeeps
         EXPECT_EQ(fake.files.files.at(kReportPath), "the previous report\r\n");
         form.reset();
     }
+}
+
+// Installed for the whole system, the program's folder is not the user's: the report goes to
+// the user's state folder, made first, and an error names that path.
+TEST_F(StartupReportTest, TheSystemLayoutWritesTheReportIntoTheUsersStateFolder) {
+    fake.shell.executablePath = "/usr/lib/vantrel/Vantrel";
+    fake.shell.userFolders = {"/home/zs", "/run/state", ""};
+    const std::string report = "/run/state/vantrel/检测报告.txt";
+    Start(nullptr, os::Layout::System);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(fake.files.folders, (std::set<std::string, std::less<>>{"/run/state/vantrel"}));
+    ASSERT_EQ(fake.files.writes, std::vector<std::string>{report});
+    EXPECT_TRUE(fake.files.files.at(report).ends_with(std::string(68, '*') + "\r\n\r\n"));
+    form.reset();
+
+    fake.files = {};
+    fake.files.unwritable = {"/run/state/vantrel", report};
+    Start(nullptr, os::Layout::System);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text.toStdString(), "Cannot create file " + report);
 }
 
 TEST_F(StartupReportTest, AScannerErrorEndsTheReportWithoutAFile) {

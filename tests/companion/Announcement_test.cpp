@@ -19,11 +19,6 @@ TEST(StartMode, FromTheFirstArgument) {
         EXPECT_EQ(companion::ModeOf(c.argument), c.mode) << '"' << c.argument << '"';
 }
 
-TEST(SettingsPath, IsTheExecutableWithDll) {
-    EXPECT_EQ(companion::SettingsPath("/opt/v/Quillet"), "/opt/v/Quillet.dll");
-    EXPECT_EQ(companion::SettingsPath("/opt/v/Quillet.exe"), "/opt/v/Quillet.dll");
-}
-
 TEST(HeaderText, EveryAddedLineFollowsOneCr) {
     EXPECT_EQ(companion::AppendHeaderLine("", "B"), "\rB");  // also after an empty header
     EXPECT_EQ(companion::AppendHeaderLine("A", "B"), "A\rB");

@@ -57,9 +57,9 @@ class OrrelCGTest : public ::testing::Test {
         const auto file = fake.files.files.find(settings);
         return file == fake.files.files.end() ? std::string() : file->second;
     }
-    TOrrelCG& Open(std::vector<std::string> arguments) {
+    TOrrelCG& Open(std::vector<std::string> arguments, os::Layout layout = os::Layout::Portable) {
         form = std::make_unique<TOrrelCG>(fake.shell, fake.files, fake.windowTitles,
-                                          std::move(arguments));
+                                          std::move(arguments), layout);
         return *form;
     }
     QStringList Captions() const {
@@ -207,6 +207,28 @@ TEST_F(OrrelCGTest, TickingCreatesTheFile) {
     TOrrelCG& f = Open({"1"});
     f.CheckBox1->click();
     EXPECT_EQ(SettingsText(), "[SET]\nShowGG=1\n");
+}
+
+// Installed for the whole system: the installed announcements are read, the tick goes into the
+// user's own copy of them.
+TEST_F(OrrelCGTest, TheSystemLayoutKeepsTheTickInTheUsersCopy) {
+    fake.shell.executablePath = "/usr/lib/vantrel/Quillet";
+    fake.shell.userFolders = {"/home/zs", "", "/run/config"};
+    const std::string installed = "/usr/lib/vantrel/Quillet.dll";
+    const std::string copy = "/run/config/vantrel/Quillet.dll";
+    fake.files.files[installed] = "[SET]\nTit=Shipped\nTab1=Shipped tab\n";
+    TOrrelCG& f = Open({"1"}, os::Layout::System);
+    EXPECT_EQ(f.SettingsPath(), copy);
+    EXPECT_EQ(f.windowTitle(), "Shipped");
+    EXPECT_EQ(f.PageMain->PageCaption(0), "Shipped tab");
+    EXPECT_TRUE(fake.files.writes.empty());
+
+    f.CheckBox1->click();
+    EXPECT_EQ(fake.files.files.at(copy), "[SET]\nTit=Shipped\nTab1=Shipped tab\nShowGG=1\n");
+    EXPECT_EQ(fake.files.files.at(installed), "[SET]\nTit=Shipped\nTab1=Shipped tab\n");
+    EXPECT_EQ(fake.files.writes, std::vector<std::string>{copy});
+    EXPECT_EQ(fake.files.folders, (std::set<std::string, std::less<>>{"/run/config/vantrel"}));
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(OrrelCGTest, AnUnwritableFileShowsTheErrorAndTheTickStays) {

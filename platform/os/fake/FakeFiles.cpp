@@ -18,4 +18,10 @@ FileWrite FakeFiles::WriteWhole(const std::string& path, std::string_view bytes)
     return {true, {}};
 }
 
+FileWrite FakeFiles::MakeFolder(const std::string& path) {
+    if (unwritable.count(path)) return {false, reason};
+    folders.insert(path);
+    return {true, {}};
+}
+
 }  // namespace os::fake

@@ -20,13 +20,16 @@ class FakeFiles final : public Files {
     // as on a full disk, and the path keeps what it held. Every call is logged in `writes`,
     // failed ones too.
     FileWrite WriteWhole(const std::string& path, std::string_view bytes) override;
+    // Records the folder in `folders`; a path in `unwritable` fails with `reason`.
+    FileWrite MakeFolder(const std::string& path) override;
 
     std::map<std::string, std::string, std::less<>> files;  // path -> whole content
     std::set<std::string, std::less<>> unreadable;
     std::set<std::string, std::less<>> unwritable;
     std::map<std::string, size_t, std::less<>> room;  // path -> bytes its disk has left
     std::string reason = "Permission denied";
-    std::vector<std::string> writes;  // paths WriteWhole was asked for, in order
+    std::vector<std::string> writes;             // paths WriteWhole was asked for, in order
+    std::set<std::string, std::less<>> folders;  // folders MakeFolder made
 };
 
 }  // namespace os::fake

@@ -57,6 +57,7 @@ class FakeAppWindows final : public AppWindows {
 class FakeShell final : public Shell {
   public:
     std::string ExecutablePath() const override { return executablePath; }
+    BaseFolders UserFolders() const override { return userFolders; }
     bool FileExists(const std::string& path) const override { return files.count(path) > 0; }
     std::string FindProgram(const std::string& name) const override;
     void StartDetached(const std::string& path, const std::vector<std::string>& args) override;
@@ -67,6 +68,7 @@ class FakeShell final : public Shell {
         std::vector<std::string> args;
     };
     std::string executablePath = "/opt/vantrel/Vantrel";
+    BaseFolders userFolders{"/home/zs", "", ""};
     std::set<std::string> files;
     std::map<std::string, std::string> programs;  // name -> full path of the programs in PATH
     std::vector<Start> started;

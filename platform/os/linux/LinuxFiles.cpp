@@ -177,4 +177,19 @@ FileWrite LinuxFiles::WriteWhole(const std::string& path, std::string_view bytes
     return {true, {}};
 }
 
+FileWrite LinuxFiles::MakeFolder(const std::string& path) {
+    // Each level from the top: a folder made here gets 0700 (less the umask), one that exists
+    // keeps its mode.
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string level = path.substr(0, slash);
+        if (!level.empty() && mkdir(level.c_str(), 0700) != 0 && errno != EEXIST)
+            return Failure(errno);
+        if (slash == std::string::npos) break;
+    }
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return Failure(errno);
+    if (!S_ISDIR(st.st_mode)) return Failure(ENOTDIR);
+    return {true, {}};
+}
+
 }  // namespace os::linux_

@@ -9,6 +9,7 @@ class LinuxFiles final : public Files {
   public:
     FileRead ReadWhole(const std::string& path) const override;
     FileWrite WriteWhole(const std::string& path, std::string_view bytes) override;
+    FileWrite MakeFolder(const std::string& path) override;
 };
 
 }  // namespace os::linux_

@@ -1,5 +1,6 @@
 #include "platform/os/linux/PosixShell.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,17 @@ std::string PosixShell::ExecutablePath() const {
     char buffer[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer);
     return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
+BaseFolders PosixShell::UserFolders() const {
+    const auto env = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    BaseFolders folders{env("HOME"), env("XDG_STATE_HOME"), env("XDG_CONFIG_HOME")};
+    if (folders.home.empty())
+        if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_dir) folders.home = pw->pw_dir;
+    return folders;
 }
 
 bool PosixShell::FileExists(const std::string& path) const {

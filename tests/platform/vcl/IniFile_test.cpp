@@ -308,6 +308,64 @@ TEST_F(IniFileTest, WritingTheValueAlreadyThereStillWrites) {
     EXPECT_EQ(Get(), "[SET]\nShowGG=1\n");
 }
 
+// An installed program's settings: the shipped file under the prefix, the user's copy in a
+// folder of the user's own that does not exist yet.
+class UserCopyTest : public IniFileTest {
+  protected:
+    void SetUp() override {
+        IniFileTest::SetUp();
+        fs::create_directory(dir + "/lib");
+        shipped = dir + "/lib/Quillet.dll";
+        std::ofstream(shipped, std::ios::binary) << kShipped;
+        file = {dir + "/config/vantrel/Quillet.dll", dir + "/config/vantrel", shipped};
+    }
+    std::string Read(const std::string& p) const {
+        std::ifstream in(p, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static constexpr char kShipped[] = "[SET]\r\nTit=Orrel\r\n[Txt1]\r\ncon=1\r\n0=功能\r\n";
+    std::string shipped;
+    os::UserFile file;
+};
+
+TEST_F(UserCopyTest, ReadsTheShippedFileUntilTheFirstWriteMakesTheUsersCopy) {
+    vcl::TIniFile ini(files, file);
+    EXPECT_EQ(ini.FileName(), file.path);
+    EXPECT_EQ(ini.ReadString("SET", "Tit", ""), "Orrel");
+    ini.DeleteKey("SET", "ShowGG");  // nothing to delete: nothing is made
+    EXPECT_FALSE(fs::exists(dir + "/config"));
+
+    ini.WriteString("SET", "ShowGG", "1");
+    EXPECT_EQ(Read(file.path), "[SET]\r\nTit=Orrel\r\nShowGG=1\r\n[Txt1]\r\ncon=1\r\n0=功能\r\n");
+    EXPECT_EQ(fs::status(file.folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(Read(shipped), kShipped);  // the installed file is never written
+
+    // From now on the user's copy counts, whatever the shipped file says.
+    std::ofstream(shipped, std::ios::binary) << "[SET]\nTit=Updated\n";
+    const vcl::TIniFile again(files, file);
+    EXPECT_EQ(again.ReadString("SET", "Tit", ""), "Orrel");
+    EXPECT_TRUE(again.ReadBool("SET", "ShowGG", false));
+}
+
+TEST_F(UserCopyTest, AKeyDeletedFromTheShippedTextMakesTheUsersCopyWithoutIt) {
+    std::ofstream(shipped, std::ios::binary) << "[SET]\nShowGG=1\nTit=Orrel\n";
+    vcl::TIniFile ini(files, file);
+    EXPECT_TRUE(ini.ReadBool("SET", "ShowGG", false));
+    ini.DeleteKey("SET", "ShowGG");
+    EXPECT_EQ(Read(file.path), "[SET]\nTit=Orrel\n");
+    EXPECT_EQ(Read(shipped), "[SET]\nShowGG=1\nTit=Orrel\n");
+}
+
+TEST_F(UserCopyTest, AShippedFileThatCannotBeReadIsNeverCopiedAsEmpty) {
+    fs::remove(shipped);
+    fs::create_directory(shipped);  // something in its place that no one reads as a file
+    vcl::TIniFile ini(files, file);
+    EXPECT_THROW(ini.WriteString("SET", "ShowGG", "1"), vcl::Exception);
+    EXPECT_FALSE(fs::exists(file.path));
+}
+
 // Quotes around a whole value are the system's way to keep its blanks: one pair goes.
 struct QuoteCase {
     const char* line;

@@ -105,6 +105,36 @@ TEST_F(LinuxFilesTest, AMissingFolderOrAFolderInTheWayFailsWithTheSystemsWords) 
     EXPECT_EQ(Entries(), 1);
 }
 
+TEST_F(LinuxFilesTest, MakesAFolderAndItsMissingParentsForTheUserAlone) {
+    // Under a folder another user could read: the new levels still shut them out.
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read |
+                             fs::perms::group_exec | fs::perms::others_exec);
+    const std::string folder = dir + "/state/vantrel";
+    ASSERT_TRUE(files.MakeFolder(folder).ok);
+    for (const std::string& level : {dir + "/state", folder}) {
+        ASSERT_TRUE(fs::is_directory(level)) << level;
+        EXPECT_EQ(fs::status(level).permissions() & fs::perms::all, fs::perms::owner_all) << level;
+    }
+    ASSERT_TRUE(files.WriteWhole(folder + "/检测报告.txt", "x").ok);
+
+    // A folder that exists is taken as it is, with its own mode and files.
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_TRUE(files.MakeFolder(folder).ok);
+    EXPECT_TRUE(files.MakeFolder(folder + "/").ok);
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all,
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_EQ(Get(folder + "/检测报告.txt"), "x");
+
+    // A file in the way, at the end or above it.
+    Put(dir + "/file", "");
+    const os::FileWrite atEnd = files.MakeFolder(dir + "/file");
+    EXPECT_FALSE(atEnd.ok);
+    EXPECT_EQ(atEnd.reason, "Not a directory");
+    const os::FileWrite above = files.MakeFolder(dir + "/file/vantrel");
+    EXPECT_FALSE(above.ok);
+    EXPECT_EQ(above.reason, "Not a directory");
+}
+
 // Permission bits do not bind root, so these need an ordinary user.
 TEST_F(LinuxFilesTest, AFolderWithoutNewFilesRewritesAWritableFileInPlace) {
     if (geteuid() == 0) GTEST_SKIP() << "root may create files in any folder";
