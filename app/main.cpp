@@ -6,22 +6,41 @@
 #include <QThread>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/TFormMain.h"
 #include "app/TStaPIC.h"
 #include "platform/os/AppWindows.h"
 #include "platform/os/Shell.h"
+#include "platform/os/linux/DisplayProbe.h"
 #include "platform/os/linux/LinuxProvider.h"
 #include "platform/packs/TLMDOneInstance.h"
+#include "platform/text/CommandLine.h"
 #include "platform/text/Layout.h"
 #include "platform/text/Paths.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/CommandLineAnswer.h"
+#include "platform/vcl/Faces.h"
 #include "platform/vcl/X11Display.h"
 
 namespace {
 
 // How this copy is installed, chosen when it is built: it says where the report goes.
 constexpr os::Layout kLayout = VANTREL_SYSTEM_LAYOUT ? os::Layout::System : os::Layout::Portable;
+
+constexpr char kHelp[] =
+    "Usage: Vantrel [--help | --version]\n"
+    "Shows what this computer and its desktop are made of: the windows and their processes,\n"
+    "window classes, memory and processor load, drives, the user's and the desktop's settings,\n"
+    "the processor, time zone and locale, printers and fonts; tests a monitor. Every start\n"
+    "writes the report 检测报告.txt.\n"
+    "\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n"
+    "\n"
+    "It needs an X11 display (DISPLAY; XWayland on a Wayland desktop) and takes Qt's options,\n"
+    "such as -style.\n";
 
 // With VANTREL_REPORT_TIMINGS set, the time of each step of the start-up report goes to
 // standard error, for start-up measurements.
@@ -34,8 +53,12 @@ void PrintReportTimes(const std::vector<ReportStepTime>& times) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!vcl::RequireX11Display("Vantrel", argc, argv)) return 1;
+    const os::CommandLine line = os::ReadCommandLine({argv + 1, argv + argc});
+    if (const auto code = vcl::AnswerCommandLine("Vantrel", VANTREL_VERSION, kHelp, line))
+        return *code;
+    if (!vcl::RequireX11Display("Vantrel", os::linux_::CheckDisplays(), argc, argv)) return 1;
     QApplication qapp(argc, argv);
+    vcl::WarnWithoutChineseFont("Vantrel");
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cpu.png")));
     os::linux_::LinuxProvider linuxProvider;

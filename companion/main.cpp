@@ -8,13 +8,17 @@
 
 #include "companion/Announcement.h"
 #include "companion/TOrrelCG.h"
+#include "platform/os/linux/DisplayProbe.h"
 #include "platform/os/linux/FlockMutexes.h"
 #include "platform/os/linux/LinuxFiles.h"
 #include "platform/os/linux/PosixShell.h"
 #include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbWindowTitles.h"
+#include "platform/text/CommandLine.h"
 #include "platform/text/Layout.h"
 #include "platform/vcl/Application.h"
+#include "platform/vcl/CommandLineAnswer.h"
+#include "platform/vcl/Faces.h"
 #include "platform/vcl/IniFile.h"
 #include "platform/vcl/X11Display.h"
 
@@ -23,11 +27,25 @@ namespace {
 // How this copy is installed, chosen when it is built: it says where the settings are kept.
 constexpr os::Layout kLayout = VANTREL_SYSTEM_LAYOUT ? os::Layout::System : os::Layout::Portable;
 
+constexpr char kHelp[] =
+    "Usage: Quillet [1 | 2 [PAGE]] [--help | --version]\n"
+    "Shows the makers' announcement pages.\n"
+    "\n"
+    "  1          the automatic start: shows nothing once the user asked not to see the\n"
+    "             window again\n"
+    "  2          the start on demand\n"
+    "  PAGE       the page shown first, 0 to 6\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Taken before the toolkit sees them: it would remove arguments that look like its own.
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // Read before the toolkit sees them; its own options are passed over here.
+    const os::CommandLine line = os::ReadCommandLine({argv + 1, argv + argc});
+    if (const auto code = vcl::AnswerCommandLine("Quillet", VANTREL_VERSION, kHelp, line))
+        return *code;
+    const std::vector<std::string>& arguments = line.positional;
     os::linux_::PosixShell shell;
     os::linux_::FlockMutexes mutexes;
     os::linux_::LinuxFiles files;
@@ -47,8 +65,9 @@ int main(int argc, char** argv) {
         const auto mutex = mutexes.Create(companion::kMutexName);
         if (mutex->AlreadyExisted()) return 1;
 
-        if (!vcl::RequireX11Display("Quillet", argc, argv)) return 1;
+        if (!vcl::RequireX11Display("Quillet", os::linux_::CheckDisplays(), argc, argv)) return 1;
         qapp = std::make_unique<QApplication>(argc, argv);
+        vcl::WarnWithoutChineseFont("Quillet");
         vcl::Application().Title = QString::fromUtf8(companion::kApplicationTitle);
         TOrrelCG orrelCG(shell, files, titles, arguments, kLayout);
         orrelCG.show();

@@ -22,6 +22,7 @@ tests=(
   bc python3
   ccache lld
   dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
+  qt6-wayland
 )
 packages=("${run[@]}")
 [ "${1:-}" = "--run" ] || packages+=("${tests[@]}")

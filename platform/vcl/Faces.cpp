@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QStringList>
+#include <cstdio>
 
 namespace vcl {
 namespace {
@@ -42,6 +43,14 @@ QFont WindowsFaceFont(const QString& face, int pixelSize) {
     font.setPixelSize(pixelSize);
     font.setStyleHint(QFont::TypeWriter);
     return font;
+}
+
+void WarnWithoutChineseFont(const char* program) {
+    if (!QFontDatabase::families(QFontDatabase::SimplifiedChinese).isEmpty()) return;
+    std::fprintf(stderr,
+                 "%s: no installed font draws Chinese, so its texts show as boxes; install "
+                 "fonts-wqy-zenhei (or fonts-noto-cjk).\n",
+                 program);
 }
 
 }  // namespace vcl

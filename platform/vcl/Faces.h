@@ -10,4 +10,9 @@ namespace vcl {
 // for it (the system's fixed font when none is). Unknown faces are asked for by name.
 QFont WindowsFaceFont(const QString& face, int pixelSize);
 
+// Without any family that draws Chinese, every text of ours shows as boxes and nothing else
+// says why: says so on standard error, with the package to install. Call once, after the
+// application object exists.
+void WarnWithoutChineseFont(const char* program);
+
 }  // namespace vcl

@@ -1,0 +1,56 @@
+#include "platform/text/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Action = os::CommandLine::Action;
+using Args = std::vector<std::string>;
+
+struct Case {
+    const char* name;
+    Args arguments;
+    Action action;
+    std::string refused;
+    Args positional;
+};
+
+const Case kCases[] = {
+    {"nothing", {}, Action::Run, "", {}},
+    {"the companion's two arguments", {"2", "5"}, Action::Run, "", {"2", "5"}},
+    {"help", {"--help"}, Action::Help, "", {}},
+    {"version after an argument", {"1", "--version"}, Action::Version, "", {"1"}},
+    {"the first of help and version decides", {"--version", "--help"}, Action::Version, "", {}},
+    {"unknown long option", {"--bogus"}, Action::Refuse, "--bogus", {}},
+    {"unknown short option", {"-x", "--help"}, Action::Refuse, "-x", {}},
+    {"a single dash is an argument", {"-"}, Action::Run, "", {"-"}},
+    {"a negative number is an argument", {"1", "-3"}, Action::Run, "", {"1", "-3"}},
+    {"after -- nothing is an option", {"--", "--help", "-x"}, Action::Run, "", {"--help", "-x"}},
+    // The toolkit's options pass, and their values are not taken for our arguments.
+    {"toolkit option with its value", {"-platform", "xcb", "2"}, Action::Run, "", {"2"}},
+    {"toolkit option after =", {"--style=fusion", "1"}, Action::Run, "", {"1"}},
+    {"toolkit flags", {"-reverse", "--nograb", "2"}, Action::Run, "", {"2"}},
+    {"debugger option with =", {"-qmljsdebugger=port:1234"}, Action::Run, "", {}},
+    {"a flag takes no value", {"-reverse=1"}, Action::Refuse, "-reverse=1", {}},
+    {"help is not a toolkit option's value", {"-display", ":1", "--help"}, Action::Help, "", {}},
+};
+
+class CommandLineTest : public testing::TestWithParam<Case> {};
+
+TEST_P(CommandLineTest, ReadsActionAndArguments) {
+    const Case& c = GetParam();
+    const os::CommandLine line = os::ReadCommandLine(c.arguments);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.refused, c.refused);
+    EXPECT_EQ(line.positional, c.positional);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+}  // namespace
