@@ -143,7 +143,8 @@ quillet=""
 
 # The groups, through 文件[F]: entry 0 process, 1 dynamic, 2 static, 3 tester, 4 the lock
 # (not a group), 5 window classes, 6 help. The process list and the class scan are filled
-# by their own menus first, as a user would.
+# by their own menus first, as a user would, and the static group shows its first tab, the
+# user report, through 固态[J] (the start-up report leaves it on its last).
 before=$(look "$main")
 menu f 0
 menu p 0
@@ -155,6 +156,7 @@ for entry in "1 group2-dynamic" "2 group3-static" "3 group4-tester" "5 group5-cl
   read -r n name <<<"$entry"
   before=$(look "$main")
   menu f "$n"
+  [ "$n" = 2 ] && menu j 0
   [ "$n" = 5 ] && menu c 0
   settle "$main" "$before"
   shot "$main" "$name"
