@@ -126,10 +126,8 @@ TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneIn
                 activateWindow();
             }
         };
-        oneInstance->Check(vcl::Application().Title.toStdString(), [] {
-            QMetaObject::invokeMethod(
-                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        });
+        oneInstance->Check(vcl::Application().Title.toStdString(),
+                           [] { vcl::Application().Terminate(); });
     }
     vcl::Dispatch([this] { FormCreate(); });
 }

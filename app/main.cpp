@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
         PrintReportTimes(formMain.ReportTimes);
         QThread::msleep(static_cast<unsigned long>(pictureSecond.remainingTime()));
         staPic.reset();
+        // A second start has handed over to the first; a box it showed on the way (a report
+        // it could not write) took the quit from the loop, not from the program.
+        if (vcl::Application().Terminated()) return 0;
         formMain.show();
         formMain.activateWindow();  // without a window manager nobody else gives it the keyboard
         return qapp.exec();

@@ -63,6 +63,9 @@ class Converter {
 
 // The GBK bytes of one UTF-8 character, or "?" when GBK lacks it.
 std::string EncodeChar(std::string_view ch) {
+    // The yen/yuan sign of the locale data (U+00A5) is not in GBK; Chinese Windows writes
+    // the full-width sign U+FFE5 for it, which is.
+    if (ch == "\u00A5") return "\xA3\xA4";
     thread_local Converter toGbk("GBK", "UTF-8");
     std::string out;
     if (!toGbk.Convert(ch, out) || out.empty()) return "?";

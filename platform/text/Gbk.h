@@ -9,7 +9,8 @@
 
 namespace gbk {
 
-// UTF-8 -> GBK bytes; characters GBK lacks become "?", invalid UTF-8 bytes too.
+// UTF-8 -> GBK bytes; characters GBK lacks become "?", invalid UTF-8 bytes too, but for the
+// yuan sign U+00A5, written as the full-width U+FFE5 (A3 A4).
 std::string FromUtf8(std::string_view utf8);
 // GBK bytes -> UTF-8; an invalid sequence becomes U+FFFD.
 std::string ToUtf8(std::string_view gbk);

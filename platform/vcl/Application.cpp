@@ -44,6 +44,12 @@ void TApplication::SetHint(const QString& hint) {
     if (OnHint) OnHint(hint_);
 }
 
+void TApplication::Terminate() {
+    terminated_ = true;
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
 void TApplication::ShowException(const QString& message) {
     Show(BoxKind::Error, message);
 }

@@ -27,11 +27,18 @@ class TApplication {
     void ShowException(const QString& message);
     void MessageBox(const QString& text);
 
+    // Ends the program's message loop: the running one at once, else the one about to start
+    // (the caller checks Terminated() before it). A modal box whose loop runs at that moment
+    // closes, and the end stays asked for.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
   private:
     void Show(BoxKind kind, const QString& text);
 
     QString hint_;
     Presenter presenter_;
+    bool terminated_ = false;
 };
 
 TApplication& Application();

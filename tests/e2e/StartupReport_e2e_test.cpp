@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -366,6 +367,49 @@ TEST_F(StartupReportE2e, ASecondStartReplacesTheReportWithNewDatesAndEnds) {
     const size_t closing = after.size() - 5;
     EXPECT_EQ(after[closing - 1], "Orrel软件实验室·Yeskel");
     EXPECT_NE(after[closing], before[before.size() - 5]);
+}
+
+// A second start that shows a box on its way (here, a folder in the report's place) still
+// ends once its start-up is over: the box does not take the quit away from it.
+TEST_F(StartupReportE2e, ASecondStartWhoseReportFailsStillEnds) {
+    CopyProgramTo(dir.Path());
+    auto first = Start();
+    ASSERT_TRUE(ReportWritten());
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+    fs::remove(report);
+    fs::create_directory(report);
+
+    auto second = Start();
+    EXPECT_EQ(second->Wait(30s), 0);
+    EXPECT_TRUE(first->Running());
+    EXPECT_TRUE(fs::is_directory(report));
+}
+
+// Ten starts at once, again and again: exactly one instance is left each time, whichever
+// wins, and every start's report write succeeds (none takes another's temporary file).
+TEST_F(StartupReportE2e, TenSimultaneousStartsLeaveExactlyOneInstance) {
+    CopyProgramTo(dir.Path());
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<std::unique_ptr<e2e::Process>> starts;
+        for (int i = 0; i < 10; ++i) starts.push_back(Start());
+        ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }, 60s));
+        const auto ended = [&] {
+            return std::count_if(starts.begin(), starts.end(),
+                                 [](const auto& start) { return !start->Running(); });
+        };
+        EXPECT_TRUE(e2e::WaitFor([&] { return ended() == 9; }, 60s)) << ended() << " ended";
+        for (auto& start : starts) {
+            if (!start->Running()) {
+                EXPECT_EQ(start->Wait(0s), 0) << "a start that failed";
+            }
+        }
+        EXPECT_EQ(e2e::Run("pgrep -cxf '" + program + "'"), "1\n");
+        EXPECT_FALSE(e2e::MessageBoxShown()) << e2e::MessageBoxText("");
+        EXPECT_EQ(TemporaryFiles(dir.Path()), std::vector<std::string>{});
+        starts.clear();  // the one left is killed with its object
+        ASSERT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped(kMainCaption); }));
+    }
 }
 
 }  // namespace

@@ -7,8 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <system_error>
+
+#include "platform/text/ProcPidStat.h"
+#include "platform/text/TemporaryNames.h"
 
 namespace os::linux_ {
 namespace {
@@ -60,15 +65,36 @@ FileWrite Failure(int error) {
 // device (/dev/zero) can make us read.
 constexpr size_t kLargestFile = 16 * 1024 * 1024;
 
-// Removes what killed writes of `target` left behind: "<file>.~<random>.tmp" files of ours.
+// The start time of process `pid`, nullopt when there is no such process (as seen from here).
+std::optional<std::uint64_t> StartTicksOf(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::ostringstream line;
+    line << stat.rdbuf();
+    return stat ? StartTimeTicks(line.str()) : std::nullopt;
+}
+
+Writer ThisWriter() {
+    static const Writer self{getpid(), StartTicksOf(getpid()).value_or(0)};
+    return self;
+}
+
+bool WriterGone(const std::optional<Writer>& writer) {
+    if (!writer) return true;  // an older name without its writer
+    const std::optional<std::uint64_t> start = StartTicksOf(writer->pid);
+    return !start || *start != writer->startTicks;
+}
+
+// Removes what killed writes of `target` left behind: temporary files of ours whose writer
+// has ended. Another instance's file of the moment stays, or its rename would fail.
 void RemoveLeftTemporaries(const std::string& target) {
     namespace fs = std::filesystem;
     const fs::path path(target);
-    const std::string prefix = path.filename().string() + ".~";
+    const std::string fileName = path.filename().string();
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+        const TemporaryFile temporary =
+            ReadTemporaryName(fileName, entry.path().filename().string());
+        if (!temporary.ours || !WriterGone(temporary.writer)) continue;
         struct stat st {};
         if (lstat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid())
             unlink(entry.path().c_str());
@@ -152,7 +178,7 @@ FileWrite LinuxFiles::WriteWhole(const std::string& path, std::string_view bytes
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = target + ".~" + std::to_string(random()) + ".tmp";
+        temp = target + TemporaryName("", ThisWriter(), random());  // beside it, named after it
         fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }

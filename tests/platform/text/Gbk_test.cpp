@@ -23,6 +23,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WidthCase{"Ascii", "PID 42", 6, "PID 42"},
                       WidthCase{"Chinese", "检测", 4, "\xBC\xEC\xB2\xE2"},
                       WidthCase{"WavyOverline", "\xEF\xB9\x8C", 2, "\xA9\x6B"},  // U+FE4C
+                      // the locale's yuan sign U+00A5 as the full-width U+FFE5, as written
+                      WidthCase{"YuanSign",
+                                "\xC2\xA5"
+                                "5",
+                                3,
+                                "\xA3\xA4"
+                                "5"},
+                      WidthCase{"FullWidthYuan", "\xEF\xBF\xA5", 2, "\xA3\xA4"},
                       // GBK lacks emoji and Hangul jamo extensions: written and counted as "?"
                       WidthCase{"MissingChar",
                                 "a\xF0\x9F\x98\x80"

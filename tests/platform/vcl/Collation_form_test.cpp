@@ -27,6 +27,11 @@ TEST(SortIgnoringCase, OrderInTheLocalesCollation) {
          {"宋体", "黑体", "楷体_GB2312", "仿宋_GB2312", "Default", "Arial"},
          {"仿宋_GB2312", "黑体", "楷体_GB2312", "宋体", "Arial", "Default"}},
         {"zh_CN", {}, {}},
+        // The C collation compares code points; case still does not order, and the texts
+        // themselves break a tie.
+        {"C",
+         {"Zeta_Printer", "alpha", "Beta", "ALPHA", "_under"},
+         {"_under", "ALPHA", "alpha", "Beta", "Zeta_Printer"}},
     };
     for (const auto& c : cases) {
         Texts texts = c.input;

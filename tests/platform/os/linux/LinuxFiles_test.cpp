@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,9 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+
+#include "platform/text/ProcPidStat.h"
+#include "platform/text/TemporaryNames.h"
 
 namespace {
 
@@ -189,13 +193,55 @@ TEST_F(LinuxFilesTest, AFileBeyond16MegabytesReadsAsItsStartAndIsNeverCutDown) {
     EXPECT_EQ(fs::file_size(path), uintmax_t(size));
 }
 
-TEST_F(LinuxFilesTest, TemporaryFilesOfAKilledWriteAreRemovedByTheNextOne) {
+TEST_F(LinuxFilesTest, OnlyTemporaryFilesWhoseWriterHasEndedAreRemoved) {
     const std::string path = dir + "/Quillet.dll";
-    Put(path + ".~123.tmp", "half");
-    Put(dir + "/other.~9.tmp", "not ours to judge");
+    std::ostringstream statLine;
+    statLine << std::ifstream("/proc/self/stat").rdbuf();
+    const os::Writer alive{getpid(), os::StartTimeTicks(statLine.str()).value()};
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    ASSERT_GT(child, 0);
+    waitpid(child, nullptr, 0);  // its PID now names nobody (or a newcomer of another start)
+
+    const std::string ended = os::TemporaryName("Quillet.dll", {child, 5}, 1);
+    const std::string reused =
+        os::TemporaryName("Quillet.dll", {alive.pid, alive.startTicks + 1}, 2);
+    const std::string writing = os::TemporaryName("Quillet.dll", alive, 3);
+    for (const std::string& name :
+         {ended, reused, writing, std::string("Quillet.dll.~123.tmp"), std::string("other.~9.tmp")})
+        Put(dir + "/" + name, "half");
     ASSERT_TRUE(files.WriteWhole(path, "whole").ok);
-    EXPECT_FALSE(fs::exists(path + ".~123.tmp"));
-    EXPECT_TRUE(fs::exists(dir + "/other.~9.tmp"));
+    EXPECT_FALSE(fs::exists(dir + "/" + ended));
+    EXPECT_FALSE(fs::exists(dir + "/" + reused));
+    EXPECT_FALSE(fs::exists(path + ".~123.tmp"));  // an older name, without its writer
+    EXPECT_TRUE(fs::exists(dir + "/" + writing)) << "another write of this very moment";
+    EXPECT_TRUE(fs::exists(dir + "/other.~9.tmp")) << "not ours to judge";
+}
+
+// Two processes replacing one file again and again, as two starts write one report: neither
+// takes the other's temporary file away, so every write succeeds.
+TEST_F(LinuxFilesTest, TwoWritersRacingOnOneFileBothSucceedEveryTime) {
+    const std::string path = dir + "/report.txt";
+    const auto writer = [&](char mark) {
+        const pid_t pid = fork();
+        if (pid != 0) return pid;
+        os::linux_::LinuxFiles own;
+        int failures = 0;
+        for (int i = 0; i < 300; ++i) failures += !own.WriteWhole(path, std::string(4096, mark)).ok;
+        _exit(std::min(failures, 100));
+    };
+    const pid_t a = writer('a'), b = writer('b');
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    for (pid_t pid : {a, b}) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "failed writes";
+    }
+    const std::string last = Get(path);
+    EXPECT_TRUE(last == std::string(4096, 'a') || last == std::string(4096, 'b'));
+    EXPECT_EQ(Entries(), 1) << "a temporary file left behind";
 }
 
 // Ownership: as root, the test can hand files and links to another user ("nobody").
