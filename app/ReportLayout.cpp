@@ -1,5 +1,8 @@
 #include "app/ReportLayout.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/text/Gbk.h"
 
 namespace {
@@ -16,6 +19,20 @@ struct Lines {
         out.insert(out.end(), block.begin(), block.end());
     }
 };
+
+// Lines of outside text (variables, window titles) with each line break inside them (CR, LF,
+// U+2028, U+2029; an exported shell function always holds one) written as a space, so that
+// the file's lines stay CR LF lines.
+std::vector<std::string> Spaced(std::vector<std::string> lines) {
+    for (std::string& line : lines) {
+        for (const std::string_view separator : {"\u2028", "\u2029"})
+            for (size_t at; (at = line.find(separator)) != std::string::npos;)
+                line.replace(at, separator.size(), " ");
+        std::replace_if(
+            line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -41,14 +58,14 @@ std::vector<std::string> ReportLines(const ReportBlocks& b) {
     }
 
     r.Add({kEmpty, kEmpty, kStars, "当前进程检测信息：", kStars, kEmpty});
-    r.Add(b.processes);
+    r.Add(Spaced(b.processes));
     r.Add({kEmpty, kEmpty, kStars, "当前类检测信息：", kStars, kEmpty});
-    r.Add(b.classes);
+    r.Add(Spaced(b.classes));
     r.Add({kEmpty, kEmpty, kStars, "当前动态资源检测信息：", kStars, kEmpty});
     r.Add({b.physicalMemory, kEmpty, b.pageFile, kEmpty, b.virtualMemory, kEmpty});
 
     r.Add({kEmpty, "系统环境变量：", kEmpty});
-    r.Add(b.environment);
+    r.Add(Spaced(b.environment));
     r.Add({kEmpty, kEmpty, kEmpty, kEmpty, kStars, kStars, kEmpty, kLab, kLabChinese, b.endDate,
            kEmpty, kStars, kStars, kEmpty});
     return std::move(r.out);

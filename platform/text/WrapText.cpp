@@ -6,29 +6,46 @@
 
 namespace vcl {
 
+namespace {
+
+// A line break inside a line (CR, LF, the Unicode line and paragraph separators): the pane
+// draws it as nothing. Its length in bytes, 0 for any other character.
+constexpr size_t kTab = kTabCells;
+
+size_t InvisibleBreakLength(std::string_view rest) {
+    if (rest.front() == '\r' || rest.front() == '\n') return 1;
+    if (rest.starts_with("\u2028") || rest.starts_with("\u2029")) return 3;
+    return 0;
+}
+
+}  // namespace
+
 std::vector<std::string> WrapLine(std::string_view line, int cells) {
     const size_t width = static_cast<size_t>(std::max(cells, 1));
     std::vector<std::string> pieces;
     while (true) {
         // Walk whole characters while they fit; remember the last place a line may break:
-        // after a space, and before or after a double-byte character.
+        // after a space or TAB, and before or after a double-byte character.
         size_t used = 0;
         size_t end = 0;
         size_t lastBreak = 0;
-        // What the last drawn character before `end` was; a line feed is drawn as nothing.
+        // What the last drawn character before `end` was; a line break is drawn as nothing.
         bool wideBefore = false;
-        bool spaceBefore = false;
+        bool blankBefore = false;
         while (end < line.size()) {
             const std::string_view rest = line.substr(end);
-            // A line feed inside a line takes no cell and never starts a piece.
-            const size_t w = rest.front() == '\n' ? 0 : gbk::CharWidth(rest);
-            if (w > 0 && end > 0 && (w > 1 || wideBefore || spaceBefore)) lastBreak = end;
+            const size_t invisible = InvisibleBreakLength(rest);
+            const bool tab = rest.front() == '\t';
+            // A TAB reaches the next tab stop of the piece, an invisible break takes no cell.
+            const size_t w = invisible ? 0 : tab ? kTab - used % kTab : gbk::CharWidth(rest);
+            const bool wide = !tab && w > 1;
+            if (w > 0 && end > 0 && (wide || wideBefore || blankBefore)) lastBreak = end;
             if (w > 0 && used + w > width && end > 0) break;
             used += w;
-            end += gbk::CharLength(rest);
+            end += invisible ? invisible : gbk::CharLength(rest);
             if (w > 0) {
-                wideBefore = w > 1;
-                spaceBefore = rest.front() == ' ';
+                wideBefore = wide;
+                blankBefore = tab || rest.front() == ' ';
             }
         }
         if (end == line.size()) {

@@ -2,16 +2,20 @@
 // The one wrap rule of every text pane: a line is cut into pieces of at most `cells` cells,
 // where an ASCII byte takes one cell and any other GBK character two (the pane font draws
 // Chinese glyphs exactly twice as wide as Latin ones). A piece ends at the last break that
-// fits: after a space, or before or after a double-byte character, as the edit control of a
-// Chinese system breaks; a word longer than the width is cut at the width. A character is
-// never split. A line feed inside a line takes no cell and never starts a piece: the pane
-// draws it as nothing.
+// fits: after a space or a TAB, or before or after a double-byte character, as the edit
+// control of a Chinese system breaks; a word longer than the width is cut at the width. A
+// character is never split. A TAB reaches the next tab stop, every `kTabCells` cells from the
+// piece's start (the edit control's default stops, 32 dialog units). A line break inside a
+// line (CR, LF, U+2028, U+2029) takes no cell and never starts a piece: the pane draws it as
+// nothing.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace vcl {
+
+inline constexpr int kTabCells = 8;
 
 // Pieces of the UTF-8 `line`, top to bottom; an empty line gives one empty piece. `cells` below
 // 1 counts as 1; a piece always holds at least one character.

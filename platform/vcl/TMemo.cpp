@@ -14,11 +14,17 @@
 namespace vcl {
 namespace {
 
-// What the view shows of a displayed line: a line feed inside it is drawn as nothing (it does
-// not start a row); the line itself keeps it for its readers.
+// Every character of the pane font is one cell wide, or two for a double-byte one.
+constexpr int kCellPixels = 6;
+
+// What the view shows of a displayed line: a line break inside it (CR, LF, U+2028, U+2029) is
+// drawn as nothing, so it does not start a row; the line itself keeps it for its readers.
 QString Drawn(const std::string& piece) {
     QString text = QString::fromStdString(piece);
-    text.remove(QLatin1Char('\n'));
+    text.removeIf([](QChar c) {
+        return c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    });
     return text;
 }
 
@@ -35,7 +41,8 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::NoWrap);  // we wrap ourselves, so Lines() match the view
     setFont(PaneFont());
-    document()->setDocumentMargin(0);  // the whole viewport width holds text cells
+    document()->setDocumentMargin(0);             // the whole viewport width holds text cells
+    setTabStopDistance(kTabCells * kCellPixels);  // where the wrap rule puts them
     setFrameShape(QFrame::StyledPanel);
     cells_ = WidthInCells();
 }
@@ -46,7 +53,7 @@ int TMemo::WidthInCells() const {
     int width = contentsRect().width();
     if (verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn)
         width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, verticalScrollBar());
-    return std::max(1, width / 6);
+    return std::max(1, width / kCellPixels);
 }
 
 std::vector<std::string> TMemo::Wrap(const std::string& line) const {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -39,6 +40,25 @@ TEST(ReportLayout, MatchesTheHandWrittenFileByteForByte) {
 
 TEST(ReportLayout, EveryLineEndsInCrLfAndALineFeedInsideALineIsKept) {
     EXPECT_EQ(ReportFileBytes({"a", "", "时间\n"}), "a\r\n\r\n\xCA\xB1\xBC\xE4\n\r\n");
+}
+
+// Outside text with line breaks inside a line: written as spaces, so the only bare LF of the
+// file is the UTC line's own.
+TEST(ReportLayout, LineBreaksInVariablesAndTitlesBecomeSpacesButTheUtcLineKeepsItsLineFeed) {
+    ReportBlocks b;
+    b.timeAndLocale = {"格林尼治时间现在为：Sun Dec 13 22:57:56 2026\n"};
+    b.processes = {"42\tone\rtwo\tClass"};
+    b.classes = {"\tClass (a\u2028b)"};
+    b.environment = {"BASH_FUNC_f%%=() {  echo hi\n}", "ONE=one\r\ntwo\u2029"};
+    const std::vector<std::string> lines = ReportLines(b);
+    for (const char* expected :
+         {"42\tone two\tClass", "\tClass (a b)", "BASH_FUNC_f%%=() {  echo hi }", "ONE=one  two "})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+    const std::string bytes = ReportFileBytes(lines);
+    size_t bareLineFeeds = 0;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bareLineFeeds += bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r');
+    EXPECT_EQ(bareLineFeeds, 1u);
 }
 
 }  // namespace

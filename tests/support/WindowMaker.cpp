@@ -4,7 +4,7 @@
 //   window_maker [--unmapped] [--pid N|none] [--count N] [--churn] [TITLE CLASS]...
 //                [--repeat TEXT N CLASS]... [--raw CLASS PROPERTY=TYPE:HEX[;...]]...
 //                [--family TITLE CLASS]... [--tree N] [--frame SKIP TITLE CLASS]...
-//                [--huge N M]
+//                [--huge N M] [--chain N CLASS]
 //
 // --pid sets _NET_WM_PID to N, or leaves it out ("none"); by default it is our own PID.
 // --count N adds N windows "window <i>" of class "WindowMaker". --churn keeps creating and
@@ -23,6 +23,8 @@
 // N bare children of M bare children each, titled "huge tree" once they all exist. The
 // --count windows carry a position of their own (USPosition), which a window manager keeps
 // instead of searching the screen for a free place, at a cost growing with every window.
+// --chain makes a top-level window "chain" of class CLASS holding one child of class CLASS1,
+// titled "level 1", which holds one of class CLASS2, and so on N levels deep.
 
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -172,6 +174,8 @@ int main(int argc, char** argv) {
     };
     std::vector<FrameSpec> frames;
     int hugeChildren = 0, hugeGrandchildren = 0;
+    int chainDepth = 0;
+    std::string chainClass;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--unmapped") {
@@ -202,6 +206,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--frame" && i + 3 < argc) {
             frames.push_back({std::atoi(argv[i + 1]), argv[i + 2], argv[i + 3]});
             i += 3;
+        } else if (arg == "--chain" && i + 2 < argc) {
+            chainDepth = std::atoi(argv[++i]);
+            chainClass = argv[++i];
         } else if (arg == "--huge" && i + 2 < argc) {
             hugeChildren = std::atoi(argv[++i]);
             hugeGrandchildren = std::atoi(argv[++i]);
@@ -230,6 +237,12 @@ int main(int argc, char** argv) {
     }
     for (const FrameSpec& f : frames) maker.Frame(f.skip, f.title, f.cls);
     if (hugeChildren > 0) maker.Huge(hugeChildren, hugeGrandchildren);
+    if (chainDepth > 0) {
+        xcb_window_t link = maker.Open("chain", chainClass);
+        for (int depth = 1; depth <= chainDepth; ++depth)
+            link = maker.Open("level " + std::to_string(depth), chainClass + std::to_string(depth),
+                              false, link);
+    }
     // A round trip: the server has made every window before we say so.
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
     std::printf("ready\n");

@@ -55,7 +55,32 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"LineFeedAfterAnOverWideCharacter", "当\n", 1, {"当\n"}},
         // a break after a double-byte character or a space stays after the line feed
         WrapCase{"BreakAfterChineseKeepsTheLineFeed", "当\nab", 2, {"当\n", "ab"}},
-        WrapCase{"BreakAfterASpaceKeepsTheLineFeed", "ab \ncd", 3, {"ab \n", "cd"}}),
+        WrapCase{"BreakAfterASpaceKeepsTheLineFeed", "ab \ncd", 3, {"ab \n", "cd"}},
+        // CR and the Unicode separators are drawn as nothing too
+        WrapCase{"CarriageReturnTakesNoCell", "one\rtwo", 6, {"one\rtwo"}},
+        WrapCase{"CarriageReturnAtTheWidth", "abcd\r\n", 4, {"abcd\r\n"}},
+        WrapCase{"LineSeparatorTakesNoCell", "ab\u2028cd", 4, {"ab\u2028cd"}},
+        WrapCase{"ParagraphSeparatorTakesNoCell", "ab\u2029cd", 4, {"ab\u2029cd"}},
+        // a TAB reaches the next stop, every 8 cells from the piece's start
+        WrapCase{"TabAtTheStart", "\tab", 10, {"\tab"}},
+        WrapCase{"TabAfterTwoCells", "ab\tcdef", 12, {"ab\tcdef"}},
+        WrapCase{"TabAfterTwoCellsOneOver", "ab\tcdefg", 12, {"ab\t", "cdefg"}},
+        WrapCase{"TabStopsCountFromThePieceStart", "abcdefghij\tk", 10, {"abcdefghij", "\tk"}},
+        WrapCase{"TabFillsTheLastCell", "abcdefg\tx", 9, {"abcdefg\tx"}},
+        WrapCase{"BreakAfterATab", "abcdefg\tx", 8, {"abcdefg\t", "x"}},
+        WrapCase{"TabAfterChinese", "当前\t用户", 12, {"当前\t用户"}},
+        // the class scan's depths: one TAB per level
+        WrapCase{"DepthFour", "\t\t\t\tTApplication", 44, {"\t\t\t\tTApplication"}},
+        WrapCase{"DepthFourOneOver", "\t\t\t\tTApplication", 43, {"\t\t\t\t", "TApplication"}},
+        WrapCase{"DepthEight", "\t\t\t\t\t\t\t\tButton (OK)", 80, {"\t\t\t\t\t\t\t\tButton (OK)"}},
+        WrapCase{"DepthTenInAnEightyCellPane",
+                 "\t\t\t\t\t\t\t\t\t\tEdit",
+                 80,
+                 {"\t\t\t\t\t\t\t\t\t\t", "Edit"}},
+        WrapCase{"LongNameAfterATab",
+                 "\tabcdefghijklmnopqrstuvwxyz",
+                 20,
+                 {"\t", "abcdefghijklmnopqrst", "uvwxyz"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -6,10 +6,12 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <algorithm>
 
+#include "platform/text/WrapText.h"
 #include "platform/vcl/TFindDialog.h"
 #include "platform/vcl/TMemo.h"
-#include "platform/text/WrapText.h"
 #include "platform/vcl/TextActions.h"
 #include "tests/support/FormFixture.h"
 
@@ -115,6 +117,42 @@ TEST_F(TMemoTest, PaneFontIsTwelvePixelsWithDoubleWidthChinese) {
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("a")), 6);
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("当")), 12);
     EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("计算机名：")), 60);
+}
+
+// The view lays out exactly the rows the rule computes, none wider than the pane: the class
+// scan's lines, one TAB per level, and line breaks inside a line, which are drawn as nothing.
+TEST_F(TMemoTest, TheViewShowsTheRulesRowsWithTabsAndInnerBreaksInsideThePane) {
+    if (!QFontDatabase::hasFamily("WenQuanYi Zen Hei Mono"))
+        GTEST_SKIP() << "fonts-wqy-zenhei not installed";
+    vcl::TMemo memo;
+    memo.resize(420, 300);
+    memo.show();
+    QApplication::processEvents();
+    std::vector<std::string> logical;
+    for (int depth = 0; depth <= 10; ++depth)
+        logical.push_back(std::string(depth, '\t') + "WindowClass" + std::to_string(depth) +
+                          " (窗口标题 with a title long enough to wrap once or twice)");
+    logical.push_back("VANTREL=one\rtwo\nthree\u2028four\u2029five");
+    memo.SetLines(logical);
+    QApplication::processEvents();
+
+    const std::vector<std::string> rows = memo.Lines();
+    ASSERT_EQ(memo.document()->blockCount(), static_cast<int>(rows.size()));
+    const int paneWidth = memo.viewport()->width();
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        SCOPED_TRACE(rows[block.blockNumber()]);
+        const QTextLayout* layout = block.layout();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->lineCount(), 1);  // the view adds no row of its own
+        EXPECT_LE(layout->lineAt(0).naturalTextWidth(), paneWidth);
+    }
+    // Each TAB reached the next stop of 8 cells: the name at depth 3 starts at 144 pixels.
+    const QTextBlock depth3 = memo.document()->findBlockByLineNumber(static_cast<int>(
+        std::find_if(rows.begin(), rows.end(),
+                     [](const std::string& row) { return row.starts_with("\t\t\tWindowClass3"); }) -
+        rows.begin()));
+    ASSERT_TRUE(depth3.isValid());
+    EXPECT_EQ(depth3.layout()->lineAt(0).cursorToX(3), 144.0);
 }
 
 }  // namespace
