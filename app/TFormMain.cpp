@@ -129,6 +129,9 @@ TFormMain::TFormMain(const os::Provider& provider, packs::TLMDOneInstance* oneIn
         oneInstance->Check(vcl::Application().Title.toStdString(),
                            [] { vcl::Application().Terminate(); });
     }
+    // The window exists on the display, unmapped, with its title and class before the report
+    // lists the desktop's windows: the report's process and class blocks name it.
+    winId();
     vcl::Dispatch([this] { FormCreate(); });
 }
 

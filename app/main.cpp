@@ -80,7 +80,6 @@ int main(int argc, char** argv) {
         // The picture's second is spent building the main window and its report, not asleep
         // before them: the picture stays for the longer of the two, not for their sum.
         TFormMain formMain(provider, &OneIne1, /*startupReport=*/true, kLayout);
-        formMain.winId();  // its X window too, so showing it is only the mapping
         PrintReportTimes(formMain.ReportTimes);
         QThread::msleep(static_cast<unsigned long>(pictureSecond.remainingTime()));
         staPic.reset();

@@ -82,10 +82,12 @@ std::vector<Line> Parse(std::string_view text) {
     while (at < text.size()) {
         Line line;
         line.start = at;
-        const auto lf = text.find('\n', at);
-        line.next = lf == std::string_view::npos ? text.size() : lf + 1;
-        line.end = lf == std::string_view::npos ? text.size() : lf;
-        if (line.end > line.start && text[line.end - 1] == '\r') --line.end;
+        // CR LF, a lone LF and a lone CR (as old Mac editors write) each end a line.
+        const auto brk = text.find_first_of("\r\n", at);
+        line.end = brk == std::string_view::npos ? text.size() : brk;
+        line.next = brk == std::string_view::npos          ? text.size()
+                    : text.substr(brk).starts_with("\r\n") ? brk + 2
+                                                           : brk + 1;
         const std::string_view content = Trim(text.substr(line.start, line.end - line.start));
         if (!content.empty() && content.front() == '[') {
             line.kind = Line::Section;
@@ -135,11 +137,11 @@ std::string_view WithoutQuotes(std::string_view value) {
     return value;
 }
 
-// The file's own line end: that of its first line, else LF.
+// The file's own line end: that of its first line (CR LF, LF or CR), else LF.
 std::string_view LineEnd(std::string_view text) {
-    const auto lf = text.find('\n');
-    if (lf != std::string_view::npos && lf > 0 && text[lf - 1] == '\r') return "\r\n";
-    return "\n";
+    const auto brk = text.find_first_of("\r\n");
+    if (brk == std::string_view::npos || text[brk] == '\n') return "\n";
+    return text.substr(brk).starts_with("\r\n") ? "\r\n" : "\r";
 }
 
 bool ValidUtf8(std::string_view s) {
@@ -201,9 +203,13 @@ std::string Write(std::string_view text, std::string_view section, std::string_v
     size_t after = found.lastKey != std::string::npos ? found.lastKey : found.section;
     size_t at = after == std::string::npos ? text.size() : lines[after].next;
     out.append(text.substr(0, at));
-    // A last line without its line end gets one; a lone CR there is half of one.
-    if (out.size() > BomLength(text) && out.back() != '\n')
-        out.append(out.back() == '\r' ? "\n" : eol);
+    // A last line without its line end gets one; a CR there is half of a CR LF one.
+    if (out.size() > BomLength(text) && out.back() != '\n') {
+        if (out.back() != '\r')
+            out.append(eol);
+        else if (eol == "\r\n")
+            out.append("\n");
+    }
     if (found.section == std::string::npos) out.append("[").append(section).append("]").append(eol);
     out.append(entry).append(eol).append(text.substr(at));
     return out;

@@ -21,11 +21,17 @@ void AddText(std::vector<Piece>& pieces, std::string_view text, bool quoted) {
         pieces.push_back({false, std::string(text), quoted});
 }
 
-// Reads from the apostrophe at `i`: "''" is one bare apostrophe; otherwise the text up to the
-// closing apostrophe (or the end), where "''" stands for one apostrophe. Both syntaxes agree.
-void ReadQuoted(std::string_view s, size_t& i, std::vector<Piece>& pieces) {
+// How a syntax reads "''" outside quoted text.
+enum class Apostrophes {
+    QtPair,          // Qt: one apostrophe
+    WindowsOpening,  // Windows: an apostrophe always opens quoted text, so "''" is empty
+};
+
+// Reads from the apostrophe at `i`: the text up to the closing apostrophe (or the end), where
+// "''" stands for one apostrophe; in Qt's syntax a "''" right away is one bare apostrophe.
+void ReadQuoted(std::string_view s, size_t& i, std::vector<Piece>& pieces, Apostrophes syntax) {
     ++i;
-    if (i < s.size() && s[i] == '\'') {
+    if (syntax == Apostrophes::QtPair && i < s.size() && s[i] == '\'') {
         ++i;
         AddText(pieces, "'", false);
         return;
@@ -83,7 +89,7 @@ std::vector<Piece> QtPieces(std::string_view f) {
     size_t i = 0;
     while (i < f.size()) {
         if (f[i] == '\'') {
-            ReadQuoted(f, i, pieces);
+            ReadQuoted(f, i, pieces, Apostrophes::QtPair);
             continue;
         }
         const size_t length = QtFieldLength(f, i);
@@ -105,7 +111,7 @@ std::vector<Piece> WindowsPieces(std::string_view p) {
     size_t i = 0;
     while (i < p.size()) {
         if (p[i] == '\'') {
-            ReadQuoted(p, i, pieces);
+            ReadQuoted(p, i, pieces, Apostrophes::WindowsOpening);
             continue;
         }
         if (kWindowsCodes.find(p[i]) == std::string_view::npos) {
@@ -126,12 +132,12 @@ std::string Quoted(std::string_view text) {
     return out + "'";
 }
 
-// Bare text in a picture: an apostrophe doubled, letters Windows reads as codes quoted.
+// Bare text in a picture: an apostrophe quoted (''''), letters Windows reads as codes quoted.
 void AppendBare(std::string& picture, std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '\'') {
-            picture += "''";
+            picture += "''''";
             ++i;
         } else if (kWindowsCodes.find(text[i]) == std::string_view::npos) {
             picture += text[i++];

@@ -1,6 +1,7 @@
 #pragma once
 // Date and time pictures in the Windows syntax (d, dd, ddd, dddd, M to MMMM, y, yy, yyyy, g,
-// h, hh, H, HH, m, mm, s, ss, t, tt; text between apostrophes literal, '' for one apostrophe):
+// h, hh, H, HH, m, mm, s, ss, t, tt; an apostrophe opens literal text up to the next one, and
+// '' inside it is one apostrophe, so a bare '' is empty and '''' writes one apostrophe):
 // made from Qt's date-time formats, searched for their separators, and used to write a time.
 
 #include <array>

@@ -262,6 +262,13 @@ TEST_F(StartupReportE2e, TheReportIsGbkWithCrLfInOrderAndAgreesWithTheDisplayAnd
     }
     EXPECT_EQ(listed.size(), helperClasses.size());
     EXPECT_EQ(listed, expected);
+    // The main window exists, not yet shown, while the report lists the windows.
+    const std::vector<std::string> processLines(lines.begin() + processes,
+                                                lines.begin() + processesEnd);
+    EXPECT_LT(
+        IndexOf(processLines, std::to_string(vantrel->Pid()) + "\t" + kMainCaption + "\tVantrel"),
+        processLines.size());
+    EXPECT_LT(IndexOf(lines, std::string("Vantrel (") + kMainCaption + ")"), lines.size());
 
     // Block L: the variables the program was given; the long one over several lines as the
     // pane wraps it, the one GBK cannot hold with "?" in its place.

@@ -92,6 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupCase{"SET", "odd line without equals", std::nullopt},
                       LookupCase{"ry", "c", std::nullopt}, LookupCase{"SET", "con", std::nullopt}));
 
+// Windows' profile functions end a line at CR LF, LF or a lone CR alike.
+TEST(IniText, EveryKindOfLineEndEndsALine) {
+    for (const char* text : {"[SET]\rTit=Mac\rShowGG=1\r", "[SET]\nTit=Mac\r\nShowGG=1",
+                             "[SET]\r\rTit=Mac\n\rShowGG=1\r\n"}) {
+        EXPECT_EQ(vcl::ini::Lookup(text, "SET", "ShowGG"), "1") << text;
+        EXPECT_EQ(vcl::ini::KeysOf(text, "SET"), (std::vector<std::string>{"Tit", "ShowGG"}))
+            << text;
+    }
+}
+
 TEST(IniText, KeysOfASectionInFileOrder) {
     EXPECT_EQ(vcl::ini::KeysOf(kSample, "set"), (std::vector<std::string>{"Tit", "showgg"}));
     EXPECT_TRUE(vcl::ini::KeysOf(kSample, "none").empty());
@@ -130,6 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // found by fuzzing: the CR of a cut-off CR LF must not stay alone
                       EditCase{"CompletesALastLineCutAfterItsCr", "A=1\r\n[SET\r", "SET", "ShowGG",
                                "1", "A=1\r\n[SET\r\nShowGG=1\r\n"},
+                      // a file of lone CRs gets its own line end
+                      EditCase{"KeepsLoneCrLineEnds", "[SET]\rA=1\r", "SET", "ShowGG", "1",
+                               "[SET]\rA=1\rShowGG=1\r"},
+                      EditCase{"ReplacesInALoneCrFile", "[SET]\rShowGG=0\rB=2\r", "SET", "ShowGG",
+                               "1", "[SET]\rShowGG=1\rB=2\r"},
+                      EditCase{"CompletesALastLineOfALoneCrFile", "[SET]\rA=1", "SET", "B", "2",
+                               "[SET]\rA=1\rB=2\r"},
                       // a byte-order mark is no part of the first section's name, and stays
                       EditCase{"KeepsAByteOrderMark", "\xEF\xBB\xBF[SET]\nShowGG=0\n", "SET",
                                "ShowGG", "1", "\xEF\xBB\xBF[SET]\nShowGG=1\n"},

@@ -48,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"QuotedWords", "dddd, d 'de' MMMM 'de' yyyy", "dddd, d 'de' MMMM 'de' yyyy"},
         ConvertCase{"QuotedAfterYear", "d MMMM yyyy 'г'.", "d MMMM yyyy 'г'."},
         ConvertCase{"ApostropheInQuotes", "h 'o''clock' AP", "h 'o''clock' tt"},
-        ConvertCase{"BareApostrophe", "d''M", "d''M"}, ConvertCase{"BareEraLetter", "d g", "d 'g'"},
-        ConvertCase{"SingleYIsText", "M y", "M 'y'"}, ConvertCase{"Empty", "", ""}),
+        ConvertCase{"BareApostrophe", "d''M", "d''''M"},
+        ConvertCase{"BareEraLetter", "d g", "d 'g'"}, ConvertCase{"SingleYIsText", "M y", "M 'y'"},
+        ConvertCase{"Empty", "", ""}),
     [](const auto& info) { return info.param.name; });
 
 struct SeparatorCase {
@@ -126,7 +127,10 @@ TEST(FormatPictureTest, WritesEachCode) {
         {"ddd d MMM yy", afternoon, "Thu 25 Nov 04"},
         {"y", monday, "4"},
         {"'yyyy' yyyy", monday, "yyyy 2004"},
-        {"d''M", monday, "5'1"},
+        // an apostrophe always opens quoted text: '' is empty, '''' one apostrophe
+        {"d''M", monday, "51"},
+        {"d''''M", monday, "5'1"},
+        {"ddd',' MMM dd ''''yy", At(2002, 5, 4, 0, 0, 0, 6), "Sat, May 04 '02"},
         {"gg yyyy", monday, " 2004"},
         {"yyyy年M月d日", afternoon, "2004年11月25日"},
     };
