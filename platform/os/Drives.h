@@ -46,9 +46,9 @@ class Drives {
     // Appends the roots of the drives, "C:\" and so on (upper-case letter, colon,
     // backslash), in the system's order. Throws std::runtime_error when the list cannot be
     // read; the roots appended before the failure stay in `roots`.
-    // Each call starts a new listing: the slow volumes (network and user-space file systems)
-    // are asked for their sizes at once, and GetDriveInfo waits for all of them together no
-    // longer than one bound counted from this call.
+    // Each call starts a new listing: every volume is asked for its sizes at once, and
+    // GetDriveInfo waits for all of them together no longer than one bound counted from this
+    // call.
     virtual void GetDriveList(std::vector<std::string>& roots) = 0;
 
     // Type, sizes and geometry of the drive whose root starts with the letter of `root`

@@ -1,7 +1,9 @@
 // A FUSE file system whose statfs never answers, like a dead network server: its root is an
 // empty folder, and asking it for its sizes blocks the caller until this program is killed.
-// Usage: hung_fuse MOUNTPOINT. It serves in the foreground, one request at a time, and ends
-// with its parent. Mounted with the kind "fuse.hung".
+// Usage: hung_fuse [--later] MOUNTPOINT. It serves in the foreground, one request at a time,
+// and ends with its parent. Mounted with the kind "fuse.hung". With --later, statfs answers
+// (an empty 1 MB file system) until the program gets SIGUSR1: an overlay, whose mount asks
+// each layer, can be stacked on it first.
 
 #define FUSE_USE_VERSION 31
 
@@ -32,17 +34,37 @@ int ReadDir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, fuse_fi
     return 0;
 }
 
-// Never returns: the single serving thread stays here, so every later request waits too.
-int StatFs(const char*, struct statvfs*) {
+volatile sig_atomic_t answering = 0;
+
+void StopAnswering(int) {
+    answering = 0;
+}
+
+// Once it stops answering, never returns: the single serving thread stays here, so every later
+// request waits too.
+int StatFs(const char*, struct statvfs* st) {
+    if (answering) {
+        std::memset(st, 0, sizeof *st);
+        st->f_bsize = st->f_frsize = 4096;
+        st->f_blocks = 256;
+        st->f_namemax = 255;
+        return 0;
+    }
     for (;;) pause();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s MOUNTPOINT\n", argv[0]);
+    const bool later = argc == 3 && std::strcmp(argv[1], "--later") == 0;
+    if (argc != 2 && !later) {
+        std::fprintf(stderr, "usage: %s [--later] MOUNTPOINT\n", argv[0]);
         return 2;
+    }
+    const char* mountPoint = argv[argc - 1];
+    if (later) {
+        answering = 1;
+        signal(SIGUSR1, StopAnswering);
     }
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() == 1) return 1;  // the parent is gone already
@@ -58,7 +80,7 @@ int main(int argc, char** argv) {
     fuse_args fargs = FUSE_ARGS_INIT(3, args);
     fuse* fs = fuse_new(&fargs, &operations, sizeof operations, nullptr);
     if (!fs) return 1;
-    if (fuse_mount(fs, argv[1]) != 0) {
+    if (fuse_mount(fs, mountPoint) != 0) {
         fuse_destroy(fs);
         return 1;
     }

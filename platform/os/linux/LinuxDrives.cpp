@@ -28,14 +28,12 @@ void LinuxDrives::GetDriveList(std::vector<std::string>& roots) {
         Drive drive;
         drive.device = BlockDeviceOf(lettered.mount);
         drive.type = DriveTypeOf(lettered.mount.fsType, drive.device.facts);
-        const std::string& fsType = lettered.mount.fsType;
-        drive.slow = IsRemoteFileSystem(fsType) || IsUserSpaceFileSystem(fsType);
-        if (drive.slow) {
-            const MountEntry& m = lettered.mount;
-            drive.query = slowQueries_.Start(
-                std::to_string(m.major) + ":" + std::to_string(m.minor) + " " + m.mountPoint,
-                m.mountPoint);
-        }
+        // Every volume is asked on a worker, local ones too: a stacked mount (an overlay) is as
+        // slow as its slowest layer, which may be a FUSE or network file system.
+        const MountEntry& m = lettered.mount;
+        drive.query = spaceQueries_.Start(
+            std::to_string(m.major) + ":" + std::to_string(m.minor) + " " + m.mountPoint,
+            m.mountPoint);
         drive.lettered = std::move(lettered);
         drives_.push_back(std::move(drive));
     }
@@ -60,9 +58,7 @@ DriveInfo LinuxDrives::GetDriveInfo(const std::string& root) {
     DriveInfo info;
     info.driveType = drive->type;
     VolumeSpace space;
-    if (!drive->slow)
-        space = QueryVolumeSpace(drive->lettered.mount.mountPoint);
-    else if (drive->query)
+    if (drive->query)
         space = BoundedSpaceQueries::Await(*drive->query, deadline_).value_or(VolumeSpace{});
     info.totalSize = space.total;
     info.freeSize = space.available;

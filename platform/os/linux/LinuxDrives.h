@@ -17,7 +17,7 @@ namespace os::linux_ {
 class LinuxDrives final : public Drives {
   public:
     // `mountInfo` is the table to read; `bound` is how long one listing waits, for all its
-    // network and FUSE volumes together, before giving them -1 sizes.
+    // volumes together, before giving those that have not answered -1 sizes.
     explicit LinuxDrives(std::string mountInfo = "/proc/self/mountinfo",
                          std::chrono::milliseconds bound = std::chrono::seconds(2));
 
@@ -30,7 +30,6 @@ class LinuxDrives final : public Drives {
         LetteredMount lettered;
         BlockDevice device;
         std::uint32_t type = kDriveUnknown;
-        bool slow = false;  // sizes asked on a worker under the bound
         std::shared_ptr<BoundedSpaceQueries::Query> query;  // null: its last query still hangs
     };
 
@@ -41,7 +40,7 @@ class LinuxDrives final : public Drives {
     bool listed_ = false;
     std::vector<Drive> drives_;
     std::chrono::steady_clock::time_point deadline_;
-    BoundedSpaceQueries slowQueries_;
+    BoundedSpaceQueries spaceQueries_;
 };
 
 }  // namespace os::linux_

@@ -42,14 +42,6 @@ bool Collect(BoundedSpaceQueries::Query& query, int timeoutMs) {
 
 }  // namespace
 
-VolumeSpace QueryVolumeSpace(const std::string& path) {
-    struct statvfs s {};
-    if (statvfs(path.c_str(), &s) != 0) return {};
-    // Old file systems leave f_frsize 0; the block size stands in then.
-    const std::uint64_t unit = s.f_frsize ? s.f_frsize : s.f_bsize;
-    return {Bytes(s.f_blocks, unit), Bytes(s.f_bavail, unit), unit};
-}
-
 BoundedSpaceQueries::Query::~Query() {
     if (fd >= 0) close(fd);
     if (pid > 0) {

@@ -1,5 +1,5 @@
 #pragma once
-// Sizes of a mounted file system from statvfs, directly or in worker processes under a bound.
+// Sizes of a mounted file system from statvfs, in worker processes under a bound.
 
 #include <sys/types.h>
 
@@ -17,10 +17,6 @@ struct VolumeSpace {
     std::int64_t available = -1;  // f_bavail x f_frsize: what an unprivileged caller may use
     std::uint64_t fragment = 0;   // f_frsize, bytes; 0 when the query failed
 };
-
-// statvfs of `path`; a failed query gives -1 sizes. May block as long as the file system
-// takes to answer.
-VolumeSpace QueryVolumeSpace(const std::string& path);
 
 // Queries of file systems that may never answer (a dead server, a hung FUSE program). Each runs
 // in a child process of its own: a thread blocked in a FUSE request cannot even be killed, and

@@ -13,12 +13,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 #include "platform/os/linux/LinuxDrives.h"
 #include "platform/text/DriveKinds.h"
@@ -142,10 +145,15 @@ struct HungFuse {
     std::string problem;
 };
 
-HungFuse MountHungFuse(const std::string& helper, const std::string& target) {
+// With `later`, its statfs answers until StopAnswering.
+HungFuse MountHungFuse(const std::string& helper, const std::string& target, bool later = false) {
     HungFuse fuse;
-    char* argv[] = {const_cast<char*>(helper.c_str()), const_cast<char*>(target.c_str()), nullptr};
-    if (posix_spawn(&fuse.pid, helper.c_str(), nullptr, nullptr, argv, environ) != 0) {
+    char option[] = "--later";
+    std::vector<char*> argv = {const_cast<char*>(helper.c_str())};
+    if (later) argv.push_back(option);
+    argv.push_back(const_cast<char*>(target.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawn(&fuse.pid, helper.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
         fuse.problem = "FAIL: cannot start hung_fuse";
         return fuse;
     }
@@ -172,6 +180,10 @@ HungFuse MountHungFuse(const std::string& helper, const std::string& target) {
     waitpid(fuse.pid, nullptr, 0);
     fuse.problem = "FAIL: hung_fuse neither mounted nor ended in 90 s";
     return fuse;
+}
+
+void StopAnswering(const HungFuse& fuse) {
+    kill(fuse.pid, SIGUSR1);
 }
 
 // Sets aside, in the caller's private mounts, the network and FUSE drives other than
@@ -454,6 +466,54 @@ TEST(DriveReportE2e, AFuseMountThatNeverAnswersShowsTimeOutValuesAndLeavesOneWor
     // One worker stays blocked in the first report; the second report starts none for it.
     EXPECT_EQ(values.at("workers"), "1");
     EXPECT_EQ(values.at("newWorkers"), "0");
+}
+
+// An overlay looks like a local drive, but its sizes are its first layer's: stacked on a FUSE
+// file system that stopped answering, it answers no sooner. The listing still ends at the
+// bound and gives the overlay the values of a drive that did not answer.
+TEST(DriveReportE2e, AnOverlayOnAFuseMountThatStoppedAnsweringShowsTimeOutValues) {
+    const std::string helper = e2e::BinDir() + "/hung_fuse";
+    if (!fs::exists(helper)) GTEST_SKIP() << "hung_fuse was not built (no libfuse3)";
+    if (!fs::exists("/dev/fuse")) GTEST_SKIP() << "no /dev/fuse";
+    e2e::TempDir dir;
+    const std::string layer = dir.Path() + "/hung", other = dir.Path() + "/other";
+    const std::string stacked = dir.Path() + "/stacked";
+    for (const std::string& folder : {layer, other, stacked}) fs::create_directory(folder);
+
+    const std::string out = InPrivateMounts(
+        [&] {
+            const HungFuse fuse = MountHungFuse(helper, layer, /*later=*/true);
+            if (!fuse.problem.empty()) return fuse.problem;
+            // Read-only, the FUSE file system the upper of its two layers: the one it asks.
+            const std::string options = "lowerdir=" + layer + ":" + other;
+            if (mount("overlay", stacked.c_str(), "overlay", MS_RDONLY, options.c_str()) != 0) {
+                const std::string why = std::strerror(errno);
+                UnmountHungFuse(fuse, layer);
+                return "SKIP: cannot stack an overlay on FUSE here: " + why;
+            }
+            StopAnswering(fuse);
+            char letter = 0;
+            for (const auto& [l, mount] : Letters())
+                if (mount.mountPoint == stacked) letter = l;
+            if (!letter) return std::string("letter=none\n");
+            os::linux_::LinuxDrives drives;
+            std::string result = "letter=" + std::string(1, letter) + "\n";
+            for (const auto& [label, value] : Block(Report(drives), letter))
+                result += label + "=" + value + "\n";
+            umount2(stacked.c_str(), MNT_DETACH);
+            UnmountHungFuse(fuse, layer);
+            return result;
+        },
+        false);
+    if (out.starts_with("SKIP:")) GTEST_SKIP() << out.substr(5);
+    ASSERT_FALSE(out.starts_with("FAIL:")) << out.substr(5);
+    ASSERT_EQ(out.find("TIMEOUT"), std::string::npos) << "the report blocked on the overlay";
+    const auto values = Pairs(out);
+    ASSERT_NE(values.at("letter"), "none") << "the overlay got no letter";
+    EXPECT_EQ(values.at("磁盘格式："), "overlay");
+    EXPECT_EQ(values.at("驱动器类型："), "固定磁盘驱动器");
+    EXPECT_EQ(values.at("总容量："), "0 KB");
+    EXPECT_EQ(values.at("空余容量："), "0 KB");
 }
 
 // Clicks into the main window's middle (the static pane while the static group is active),
