@@ -11,6 +11,7 @@
 #include "platform/os/Locale.h"
 #include "platform/os/Shell.h"
 #include "platform/os/TimeZone.h"
+#include "platform/os/WindowTree.h"
 #include "platform/text/Layout.h"
 #include "platform/vcl/Exception.h"
 #include "platform/vcl/TMemo.h"
@@ -22,6 +23,9 @@
 #include "scan/static/StaticGroup.h"
 
 namespace {
+
+// The report's class scan ends after a second or 100,000 windows, whichever comes first.
+constexpr os::ScanLimit kReportScanLimit{std::chrono::seconds(1), 100'000};
 
 std::vector<std::string> ItemsOf(const QListWidget& list) {
     std::vector<std::string> items;
@@ -68,7 +72,9 @@ void RunStartupReport(TFormMain& form, std::vector<ReportStepTime>& times) {
 
     Timed(times, "processes", [&] { form.Process->SpeedButton4Click(); });
     b.processes = ItemsOf(*form.Process->ListBox1);
-    Timed(times, "window classes", [&] { form.Classes->SpeedButton39Click(); });
+    // Bounded, so that a client holding a huge tree cannot keep the program from starting;
+    // the scan from the menu stays whole.
+    Timed(times, "window classes", [&] { form.Classes->SpeedButton39Click(kReportScanLimit); });
     b.classes = form.Classes->Memo5->Lines();
 
     DynamicGroup& d = *form.Dynamic;

@@ -24,7 +24,7 @@ void BM_ScanWindowClasses(benchmark::State& state) {
     for (auto _ : state) {
         os::linux_::XSession x;
         os::linux_::XcbWindowTree tree(x);
-        const std::vector<os::TreeWindow> scanned = tree.Scan();
+        const std::vector<os::TreeWindow> scanned = tree.Scan({}).windows;
         const std::vector<std::string> text = ClassScanLines(scanned);
         windows = scanned.size();
         lines = text.size();

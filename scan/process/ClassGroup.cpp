@@ -35,7 +35,7 @@ ClassGroup::ClassGroup(vcl::GroupHost& host, int index) : host_(host), index_(in
     layout->addWidget(Memo5, 1);
 }
 
-void ClassGroup::SpeedButton38Click() {
+void ClassGroup::SpeedButton38Click(const os::ScanLimit& limit) {
     {
         const vcl::HourGlass hourGlass;
         // Drawing stays off while the pane fills: one repaint at the end.
@@ -44,7 +44,10 @@ void ClassGroup::SpeedButton38Click() {
             vcl::TMemo* memo;
             ~Unlock() { memo->setUpdatesEnabled(true); }
         } unlock{Memo5};
-        Memo5->SetLines(ClassScanLines(host_.Provider().windowTree->Scan()));
+        const os::TreeScan scan = host_.Provider().windowTree->Scan(limit);
+        std::vector<std::string> lines = ClassScanLines(scan.windows);
+        if (scan.cut) lines.push_back(CutScanLine(scan.windows.size()));
+        Memo5->SetLines(lines);
     }
     PointPastPane();
 }
@@ -60,9 +63,9 @@ void ClassGroup::PointPastPane() {
     vcl::Mouse().SetCursorPos(host_.ClientToScreen(PointerStep()));
 }
 
-void ClassGroup::SpeedButton39Click() {
+void ClassGroup::SpeedButton39Click(const os::ScanLimit& limit) {
     host_.SetActiveGroup(index_);
-    SpeedButton38Click();
+    SpeedButton38Click(limit);
 }
 
 void ClassGroup::N39Click() {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include "platform/os/WindowTree.h"
 
 class QWidget;
 namespace vcl {
@@ -23,8 +24,10 @@ class ClassGroup : public QObject {
     vcl::TSpeedButton *SpeedButton38, *SpeedButton37, *SpeedButton36;
     vcl::TMemo* Memo5;
 
-    void SpeedButton38Click();
-    void SpeedButton39Click();
+    // The scan; `limit` bounds it (the start-up report's), and a cut scan ends with a line
+    // that says so.
+    void SpeedButton38Click(const os::ScanLimit& limit = {});
+    void SpeedButton39Click(const os::ScanLimit& limit = {});
     void N39Click();
 
     // Where the pointer goes after a scan, in the main window's client coordinates.

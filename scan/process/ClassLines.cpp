@@ -30,3 +30,7 @@ std::vector<std::string> ClassScanLines(const std::vector<os::TreeWindow>& windo
     }
     return lines;
 }
+
+std::string CutScanLine(size_t read) {
+    return "（窗口树过大，扫描在读取 " + std::to_string(read) + " 个窗口后停止，其余窗口未列出。）";
+}

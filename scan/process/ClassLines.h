@@ -19,3 +19,6 @@ inline constexpr size_t kClassTextLimit = 127;
 // depth). Class and title are made one-row texts (control characters become spaces,
 // bidirectional controls go) and cut on a character boundary to their limit.
 std::vector<std::string> ClassScanLines(const std::vector<os::TreeWindow>& windows);
+
+// The line after the lines of a scan that its limit cut, after `read` windows.
+std::string CutScanLine(size_t read);

@@ -183,9 +183,11 @@ TEST_F(StartupReportTest, LeavesEveryPaneFilledAndTheRefreshOffThenShowsTheHelpG
     EXPECT_TRUE(p.SpeedButton3->isEnabled());
     EXPECT_TRUE(p.SpeedButton2->isEnabled());
     EXPECT_FALSE(p.SpeedButton1->isEnabled());
-    // The class pane holds the scan.
+    // The class pane holds the scan, which a second or 100,000 windows would have cut.
     const std::vector<std::string> classes = f.Classes->Memo5->Lines();
     EXPECT_NE(std::find(classes.begin(), classes.end(), "Notepad (记事本)"), classes.end());
+    EXPECT_EQ(fake.windowTree.lastLimit.time, std::chrono::seconds(1));
+    EXPECT_EQ(fake.windowTree.lastLimit.windows, 100'000u);
     // The dynamic group: read once, labels and environment filled, its refresh off.
     const DynamicGroup& d = *f.Dynamic;
     EXPECT_EQ(fake.processors.taken, 1);

@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 
+#include "tests/support/Displays.h"
 #include "tests/support/E2e.h"
 
 namespace {
@@ -417,6 +418,36 @@ TEST_F(StartupReportE2e, TenSimultaneousStartsLeaveExactlyOneInstance) {
         starts.clear();  // the one left is killed with its object
         ASSERT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped(kMainCaption); }));
     }
+}
+
+// One client holding a tree of more than 100,000 windows cannot keep the program from
+// starting: the report's class scan stops there and says so in its last line.
+TEST_F(StartupReportE2e, AHugeWindowTreeCutsTheReportsClassScanAndTheWindowComes) {
+    const std::string maker = e2e::BinDir() + "/window_maker";
+    if (!fs::exists(maker)) GTEST_SKIP() << "window_maker not built";
+    e2e::OwnDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    e2e::UseDisplay use(display.Name());
+    e2e::Process tree(maker, {"--huge", "1100", "100"});  // 111,101 windows
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("huge tree"); }, 120s));
+    CopyProgramTo(dir.Path());
+    auto vantrel = Start();
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }, 60s));
+    ASSERT_TRUE(ReportWritten());
+    const std::vector<std::string> lines = ReportLines(report);
+    const size_t dynamic = IndexOf(lines, "当前动态资源检测信息：");
+    ASSERT_LT(dynamic, lines.size());
+    // The class block's last line, before the blank lines and stars of the next heading, says
+    // where the scan stopped: after 100,000 windows, or sooner on a slow display.
+    const std::string& last = lines[dynamic - 4];
+    std::smatch read;
+    ASSERT_TRUE(std::regex_match(
+        last, read,
+        std::regex("（窗口树过大，扫描在读取 ([0-9]+) 个窗口后停止，其余窗口未列出。）")))
+        << last;
+    EXPECT_GT(std::stol(read[1]), 0);
+    EXPECT_LE(std::stol(read[1]), 100'000);
+    EXPECT_EQ(lines[dynamic - 5], "HugeTree (huge tree)");  // its children have no class
 }
 
 }  // namespace

@@ -93,6 +93,9 @@ TEST_F(ClassGroupTest, TheProcessToolbarAndTheMenuSwitchToTheGroupThenScan) {
     Form().Process->SpeedButton39->Click();
     EXPECT_EQ(Form().ActiveGroup(), kClassGroup);
     ExpectScanned(1);
+    // Scans a user asks for are whole.
+    EXPECT_EQ(fake.windowTree.lastLimit.windows, os::ScanLimit{}.windows);
+    EXPECT_EQ(fake.windowTree.lastLimit.time, os::ScanLimit{}.time);
 
     Form().SetActiveGroup(kHelpGroup);
     Form().N18->trigger();
@@ -111,6 +114,14 @@ TEST_F(ClassGroupTest, TheExplanationSwitchesToTheGroupAndShowsItsBox) {
         QStringLiteral("窗口类查看简要说明：\n\n主要用于专业人士对内存中类的了解之用，便于操作！"));
     EXPECT_EQ(fake.windowTree.scans, 0);
     EXPECT_TRUE(moves.empty());
+}
+
+TEST_F(ClassGroupTest, AScanCutByItsLimitEndsWithALineThatSaysSo) {
+    group->SpeedButton39Click(os::ScanLimit{std::chrono::seconds(1), 3});
+    EXPECT_EQ(
+        group->Memo5->Lines(),
+        (std::vector<std::string>{"", "Alpha (Beta)", "", "Gamma", I + "Delta",
+                                  "（窗口树过大，扫描在读取 3 个窗口后停止，其余窗口未列出。）"}));
 }
 
 TEST_F(ClassGroupTest, AnEmptyDesktopLeavesAnEmptyPane) {

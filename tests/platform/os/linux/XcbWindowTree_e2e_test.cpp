@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <regex>
 #include <sstream>
 
 #include "platform/os/linux/XSession.h"
+#include "tests/support/Displays.h"
 #include "tests/support/E2e.h"
 
 namespace {
@@ -79,7 +81,7 @@ TEST_F(WindowTreeE2e, TheTreeAgreesWithXwininfoAndXprop) {
     ASSERT_TRUE(e2e::WaitFor([] { return Listing("ScanTopDeep") && Listing("TreeTop"); }));
     os::linux_::XSession x;
     os::linux_::XcbWindowTree tree(x);
-    const std::vector<os::TreeWindow> scanned = tree.Scan();
+    const std::vector<os::TreeWindow> scanned = tree.Scan({}).windows;
     const std::vector<Listed> listed = XwininfoTree();
     ASSERT_EQ(scanned.size(), listed.size());
     int ours = 0;
@@ -111,14 +113,14 @@ TEST_F(WindowTreeE2e, ScansRacingWindowsThatComeAndGoAllFinish) {
     os::linux_::XSession x;
     os::linux_::XcbWindowTree tree(x);
     const auto churning = [&tree] {
-        for (const auto& w : tree.Scan())
+        for (const auto& w : tree.Scan({}).windows)
             if (w.windowClass == "ChurnChild") return true;
         return false;
     };
     ASSERT_TRUE(e2e::WaitFor(churning)) << "the storm never showed";
     int churnSeen = 0;
     for (int scan = 0; scan < 5; ++scan) {
-        const std::vector<os::TreeWindow> windows = tree.Scan();
+        const std::vector<os::TreeWindow> windows = tree.Scan({}).windows;
         // The steady family is whole in every scan, whatever vanished around it.
         const auto top = std::find_if(windows.begin(), windows.end(), [](const auto& w) {
             return w.depth == 0 && w.windowClass == "SteadyTop";
@@ -137,6 +139,35 @@ TEST_F(WindowTreeE2e, ScansRacingWindowsThatComeAndGoAllFinish) {
     }
     EXPECT_TRUE(storm->Running());
     std::cout << "churn windows seen in five scans: " << churnSeen << "\n";
+}
+
+// A limit cuts the scan after as many windows as it allows, or at once when its time is up;
+// without one the same tree is whole.
+TEST_F(WindowTreeE2e, ALimitCutsTheScanAtItsWindowCountOrItsTime) {
+    e2e::OwnDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    e2e::UseDisplay use(display.Name());
+    e2e::Process maker(WindowMaker(), {"--huge", "30", "200"});
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("huge tree"); }));
+    os::linux_::XSession x;
+    os::linux_::XcbWindowTree tree(x);
+
+    const os::TreeScan whole = tree.Scan({});
+    EXPECT_FALSE(whole.cut);
+    EXPECT_EQ(whole.windows.size(), 1u + 30 + 30 * 200);
+
+    const os::TreeScan counted = tree.Scan({std::chrono::hours(1), 5000});
+    EXPECT_TRUE(counted.cut);
+    ASSERT_EQ(counted.windows.size(), 5000u);
+    // What was read comes in the whole scan's order: the top, its children, then grandchildren
+    // under the first children read.
+    EXPECT_EQ(counted.windows[0].windowClass, "HugeTree");
+    EXPECT_EQ(counted.windows[1].depth, 1);
+    EXPECT_EQ(counted.windows[2].depth, 2);
+
+    const os::TreeScan timed = tree.Scan({std::chrono::milliseconds(0)});
+    EXPECT_TRUE(timed.cut);
+    EXPECT_TRUE(timed.windows.empty());
 }
 
 }  // namespace
