@@ -29,7 +29,7 @@ pid_t StartSleeper() {
 }  // namespace
 
 int main() {
-    os::linux_::PidfdProcesses processes;
+    os::linux_::PidfdProcesses processes(std::nullopt);  // any process, X client or not
     const pid_t listed = StartSleeper();
     const std::int64_t listedAt = processes.Now();
     kill(listed, SIGKILL);
@@ -51,7 +51,12 @@ int main() {
     }
     const bool refused = processes.OpenForTerminate(newcomer, listedAt) == nullptr;
     const bool lives = kill(newcomer, 0) == 0;
-    // The same process, listed after it started, may be ended.
+    // The same process, listed after the tick it started in, may be ended.
+    const std::int64_t started = processes.Now();
+    while (processes.Now() / tick == started / tick) {
+        const timespec rest{0, 1'000'000};
+        nanosleep(&rest, nullptr);
+    }
     const bool listedAgainEnds = [&] {
         auto handle = processes.OpenForTerminate(newcomer, processes.Now());
         return handle && handle->Terminate();

@@ -14,6 +14,7 @@
 #include "platform/os/linux/SystemClock.h"
 #include "platform/os/linux/SystemLocale.h"
 #include "platform/os/linux/SystemTimeZone.h"
+#include "platform/os/linux/UnixPeers.h"
 #include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbAppWindows.h"
 #include "platform/os/linux/XcbDesktopSettings.h"
@@ -21,6 +22,8 @@
 #include "platform/os/linux/XcbTopLevelWindows.h"
 #include "platform/os/linux/XcbWindowTitles.h"
 #include "platform/os/linux/XcbWindowTree.h"
+
+#include <cstdlib>
 
 namespace os::linux_ {
 
@@ -30,7 +33,9 @@ LinuxProvider::LinuxProvider()
       appWindows_(std::make_unique<XcbAppWindows>()),
       shell_(std::make_unique<PosixShell>()),
       topLevelWindows_(std::make_unique<XcbTopLevelWindows>(*x_)),
-      processes_(std::make_unique<PidfdProcesses>()),
+      // A window's process is ended only while it is a client of the X server we list.
+      processes_(std::make_unique<PidfdProcesses>(
+          LocalXServerAddresses(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : ""))),
       memory_(std::make_unique<ProcMemory>()),
       environment_(std::make_unique<ProcEnvironment>()),
       processors_(std::make_unique<ProcProcessors>()),

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/os/linux/UnixPeers.h"
 #include "platform/text/ProcPidStat.h"
 
 namespace os::linux_ {
@@ -48,8 +49,10 @@ class PidHandle final : public ProcessHandle {
     pid_t pid_;
 };
 
-// Whether process `pid` started after `listedAt` (ns since boot). A process whose start
-// cannot be read has ended, and counts as newer too.
+// Whether process `pid` may have started after `listedAt` (ns since boot). Start times count
+// in clock ticks, so a process started in the listing's own tick counts as newer: it may have
+// come after the listing. A process whose start cannot be read has ended, and counts as newer
+// too.
 bool StartedAfter(pid_t pid, std::int64_t listedAt) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
     std::ostringstream text;
@@ -57,11 +60,18 @@ bool StartedAfter(pid_t pid, std::int64_t listedAt) {
     const std::optional<std::uint64_t> ticks = StartTimeTicks(text.str());
     const long perSecond = sysconf(_SC_CLK_TCK);
     if (!ticks || perSecond <= 0) return true;
-    const auto startedNs = static_cast<long double>(*ticks) * 1e9L / perSecond;
-    return startedNs > static_cast<long double>(listedAt);
+    const auto listedTick =
+        static_cast<std::uint64_t>(static_cast<long double>(listedAt) * perSecond / 1e9L);
+    return *ticks >= listedTick;
 }
 
 }  // namespace
+
+bool PidfdProcesses::HoldsRequiredConnection(pid_t pid) const {
+    if (!requiredPeers_) return true;
+    // A connection that cannot be seen counts as none.
+    return ConnectedTo(pid, *requiredPeers_).value_or(false);
+}
 
 std::int64_t PidfdProcesses::Now() const {
     timespec now{};
@@ -76,11 +86,12 @@ std::unique_ptr<ProcessHandle> PidfdProcesses::OpenForTerminate(int32_t pid,
     const int fd = PidfdOpen(pid);
     if (fd < 0) {
         if (errno != ENOSYS) return nullptr;  // ended (ESRCH) or not to be opened
-        if (kill(pid, 0) != 0 || StartedAfter(pid, listedAt)) return nullptr;
+        if (kill(pid, 0) != 0 || StartedAfter(pid, listedAt) || !HoldsRequiredConnection(pid))
+            return nullptr;
         return std::make_unique<PidHandle>(pid);
     }
     // Pinned now: the PID cannot change hands while we look at the process it names.
-    if (StartedAfter(pid, listedAt)) {
+    if (StartedAfter(pid, listedAt) || !HoldsRequiredConnection(pid)) {
         close(fd);
         return nullptr;
     }

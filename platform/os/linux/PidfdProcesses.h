@@ -1,7 +1,12 @@
 #pragma once
 // Ending processes through pidfds: the descriptor pins the process, and its start time, read
 // once it is pinned, tells whether it is still the process the list showed or a newer one
-// that took over a freed PID. Kernels without pidfds fall back to kill(2).
+// that took over a freed PID, and its sockets whether it is a client of the X server at all.
+// Kernels without pidfds fall back to kill(2).
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/os/Processes.h"
 
@@ -9,8 +14,20 @@ namespace os::linux_ {
 
 class PidfdProcesses final : public Processes {
   public:
+    // A process is opened only when it holds a Unix socket connected to one of
+    // `requiredPeers` (the X server's addresses: a window's PID names a client of that
+    // server, and a process that is none took the PID of one that has gone); an empty list
+    // refuses every process. Without `requiredPeers` nothing is asked about connections.
+    explicit PidfdProcesses(std::optional<std::vector<std::string>> requiredPeers)
+        : requiredPeers_(std::move(requiredPeers)) {}
+
     std::int64_t Now() const override;
     std::unique_ptr<ProcessHandle> OpenForTerminate(int32_t pid, std::int64_t listedAt) override;
+
+  private:
+    bool HoldsRequiredConnection(pid_t pid) const;
+
+    std::optional<std::vector<std::string>> requiredPeers_;
 };
 
 }  // namespace os::linux_

@@ -15,8 +15,10 @@
 #include <sstream>
 
 #include "platform/os/linux/PidfdProcesses.h"
+#include "platform/os/linux/UnixPeers.h"
 #include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbTopLevelWindows.h"
+#include "platform/text/ProcPidStat.h"
 #include "scan/process/ProcessLine.h"
 #include "tests/support/Displays.h"
 #include "tests/support/E2e.h"
@@ -28,6 +30,11 @@ using namespace std::chrono_literals;
 
 std::string WindowMaker() {
     return e2e::BinDir() + "/window_maker";
+}
+
+// One clock tick, in which process start times count, in nanoseconds.
+std::int64_t Tick() {
+    return 1'000'000'000 / sysconf(_SC_CLK_TCK);
 }
 
 // Colours of the screen's pixels in a rectangle, 0xRRGGBB, row by row.
@@ -219,19 +226,58 @@ TEST_F(ProcessListE2e, WindowsDestroyedMidListingNeverEndTheProgram) {
 }
 
 TEST_F(ProcessListE2e, ProcessesEndOnlyForValidPids) {
-    os::linux_::PidfdProcesses processes;
+    os::linux_::PidfdProcesses processes(std::nullopt);  // any process, X client or not
     for (int32_t pid : {0, -1, std::numeric_limits<int32_t>::min()})
         EXPECT_EQ(processes.OpenForTerminate(pid, processes.Now()), nullptr) << pid;
     e2e::Process victim("/bin/sleep", {"60"});
     // Listed before it started: a newer process than the list showed.
     const std::int64_t before = processes.Now() - 1'000'000'000;
     EXPECT_EQ(processes.OpenForTerminate(victim.Pid(), before), nullptr);
+    // Listed in the clock tick it started in: it may have come after the listing.
+    std::ostringstream stat;
+    stat << std::ifstream("/proc/" + std::to_string(victim.Pid()) + "/stat").rdbuf();
+    const std::optional<std::uint64_t> startTick = os::StartTimeTicks(stat.str());
+    ASSERT_TRUE(startTick);
+    const auto inItsTick = static_cast<std::int64_t>(*startTick) * Tick() + Tick() / 2;
+    EXPECT_EQ(processes.OpenForTerminate(victim.Pid(), inItsTick), nullptr);
+    const std::int64_t started = processes.Now();
+    // Listed once that tick is over: the listed process.
+    ASSERT_TRUE(e2e::WaitFor([&] { return processes.Now() / Tick() > started / Tick(); }));
     auto handle = processes.OpenForTerminate(victim.Pid(), processes.Now());
     ASSERT_NE(handle, nullptr);
     EXPECT_TRUE(handle->Terminate());
     EXPECT_EQ(victim.Wait(10s), 128 + SIGKILL);
     // Ended and reaped: gone.
     EXPECT_EQ(processes.OpenForTerminate(victim.Pid(), processes.Now()), nullptr);
+}
+
+// A window's PID is ended only while its process is a client of our X server: a process that
+// took over the PID of a client that has gone (whose window the server kept) holds no
+// connection to it.
+TEST_F(ProcessListE2e, OnlyAClientOfThisXServerIsEnded) {
+    if (!fs::exists(WindowMaker())) GTEST_SKIP() << "window_maker not built";
+    const std::vector<std::string> server =
+        os::linux_::LocalXServerAddresses(std::getenv("DISPLAY"));
+    ASSERT_EQ(server.size(), 2u) << "the tests' display is a local one";
+    os::linux_::PidfdProcesses processes(server);
+    e2e::Process client(WindowMaker(), {"X client", "XClientClass"});
+    e2e::Process other("/bin/sleep", {"60"});
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped("X client"); }));
+    const std::int64_t started = processes.Now();
+    ASSERT_TRUE(e2e::WaitFor([&] { return processes.Now() / Tick() > started / Tick(); }));
+
+    EXPECT_EQ(os::linux_::ConnectedTo(client.Pid(), server), true);
+    EXPECT_EQ(os::linux_::ConnectedTo(other.Pid(), server), false);
+    EXPECT_EQ(os::linux_::ConnectedTo(client.Pid(), {"/tmp/.X11-unix/X9999"}), false);
+    EXPECT_EQ(processes.OpenForTerminate(other.Pid(), processes.Now()), nullptr);
+    EXPECT_TRUE(other.Running());
+    // Another display's server is not ours either.
+    os::linux_::PidfdProcesses elsewhere(os::linux_::LocalXServerAddresses(":9999"));
+    EXPECT_EQ(elsewhere.OpenForTerminate(client.Pid(), processes.Now()), nullptr);
+    auto handle = processes.OpenForTerminate(client.Pid(), processes.Now());
+    ASSERT_NE(handle, nullptr);
+    EXPECT_TRUE(handle->Terminate());
+    EXPECT_EQ(client.Wait(10s), 128 + SIGKILL);
 }
 
 // A PID freed after the listing and taken over by a newer process: the real provider refuses
