@@ -77,8 +77,11 @@ std::string ReportDateText(const LocaleItems& regional, const os::BrokenDownTime
         return item == kUnreadItem ? std::string(fallback) : item;
     };
     std::string text = FormatPicture(picture(regional.shortDate, "yyyy-M-d"), time, regional.names);
-    if (time.hour != 0 || time.minute != 0 || time.second != 0)
-        text += " " + FormatPicture(picture(regional.timeFormat, "H:mm:ss"), time, regional.names);
+    if (time.hour != 0 || time.minute != 0 || time.second != 0) {
+        // Appended piece by piece: GCC 12 at -O3 takes `" " + string` for an overflow.
+        text += ' ';
+        text += FormatPicture(picture(regional.timeFormat, "H:mm:ss"), time, regional.names);
+    }
     return text;
 }
 

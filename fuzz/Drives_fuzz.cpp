@@ -1,0 +1,39 @@
+// The drive parsers take whatever the mount table and udev's files hold: they never fail, the
+// letters run from C: up without gaps or repeats, and a serial comes from hex digits only.
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "fuzz/FuzzCheck.h"
+#include "platform/text/DriveKinds.h"
+#include "platform/text/DriveLetters.h"
+#include "platform/text/MountInfo.h"
+#include "platform/text/UdevData.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    const std::vector<os::LetteredMount> drives = os::LetterDrives(os::ParseMountInfo(text));
+    FUZZ_CHECK(drives.size() <= 24);
+    char expected = 'C';
+    std::set<std::string> points;
+    for (const os::LetteredMount& drive : drives) {
+        FUZZ_CHECK(drive.letter == expected++);
+        FUZZ_CHECK(points.insert(drive.mount.mountPoint).second);  // no path lettered twice
+        const os::MountEntry& m = drive.mount;
+        for (const bool removable : {false, true})
+            (void)os::DriveTypeOf(m.fsType, {true, removable, false});
+        const std::uint32_t flags = os::FileSystemFlags(m.fsType, m.options, m.superOptions);
+        if (os::HasOption(m.options, "ro")) FUZZ_CHECK(flags & os::kReadOnlyVolume);
+    }
+
+    const os::UdevFileSystem udev = os::ParseUdevData(text);
+    for (const auto* value : {&udev.label, &udev.uuid, &udev.type})
+        if (*value) FUZZ_CHECK((*value)->find('\n') == std::string::npos);
+    (void)os::DecodeUdevEscapes(text);
+    // A text without hex digits is no serial at all.
+    if (text.find_first_of("0123456789abcdefABCDEF") == std::string_view::npos)
+        FUZZ_CHECK(os::VolumeSerial("ext4", text) == 0 && os::VolumeSerial("vfat", text) == 0);
+    return 0;
+}
