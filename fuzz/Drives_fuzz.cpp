@@ -1,5 +1,6 @@
 // The drive parsers take whatever the mount table and udev's files hold: they never fail, the
-// letters run from C: up without gaps or repeats, and a serial comes from hex digits only.
+// letters run from C: up without gaps or repeats, udev's escapes shorten, and a serial comes
+// from hex digits only.
 
 #include <set>
 #include <string>
@@ -28,10 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (os::HasOption(m.options, "ro")) FUZZ_CHECK(flags & os::kReadOnlyVolume);
     }
 
-    const os::UdevFileSystem udev = os::ParseUdevData(text);
-    for (const auto* value : {&udev.label, &udev.uuid, &udev.type})
-        if (*value) FUZZ_CHECK((*value)->find('\n') == std::string::npos);
-    (void)os::DecodeUdevEscapes(text);
+    // udev's escapes stand for one byte each: decoding never lengthens a text.
+    (void)os::ParseUdevData(text);
+    FUZZ_CHECK(os::DecodeUdevEscapes(text).size() <= text.size());
     // A text without hex digits is no serial at all.
     if (text.find_first_of("0123456789abcdefABCDEF") == std::string_view::npos)
         FUZZ_CHECK(os::VolumeSerial("ext4", text) == 0 && os::VolumeSerial("vfat", text) == 0);

@@ -5,18 +5,44 @@
 #include <X11/Xutil.h>
 
 #include <cstring>
+#include <optional>
+#include <string_view>
 
 #include "platform/text/WindowTexts.h"
 
 namespace os::linux_ {
 namespace {
 
-// Room read of a title and of WM_CLASS: more than any limit of a line needs, so a long
-// instance part never hides the class part; texts are cut to their limits afterwards.
-constexpr uint32_t kTextBytes = 64 * 1024;
+// What is read of a title and of WM_CLASS's class part: a line shows at most 127 GBK bytes of
+// either, which take at most four bytes each in any encoding a client uses, plus room for one
+// more character and one COMPOUND_TEXT escape sequence. A client's 64 KB title costs no more
+// than a short one; texts are cut to their limits afterwards.
+constexpr uint32_t kShownTextBytes = 4 * 127 + 20;
+// The most ever read of WM_CLASS, when its class part is longer than what its tail showed.
+constexpr uint32_t kWholeClassBytes = 64 * 1024;
 
 uint32_t Units(uint32_t bytes) {
     return (bytes + 3) / 4;
+}
+
+// Whether WM_CLASS as read holds the start of its class part and enough of it: its separating
+// NUL, then the class up to its own NUL or at least as much as a line shows.
+bool ClassPartRead(const XProperty& cls) {
+    if (!cls.cut) return true;
+    const size_t nul = cls.bytes.find('\0');
+    if (nul == std::string::npos) return false;
+    return cls.bytes.find('\0', nul + 1) != std::string::npos ||
+           cls.bytes.size() - nul - 1 >= kShownTextBytes - 20;
+}
+
+// WM_CLASS's class part from the value's tail, the last of its two NUL-ended strings, as
+// bytes; nothing when the tail does not reach back to the separator.
+std::optional<std::string> ClassFromTail(const XProperty& tail) {
+    std::string_view value(tail.bytes);
+    if (value.ends_with('\0')) value.remove_suffix(1);
+    const size_t nul = value.rfind('\0');
+    if (nul == std::string_view::npos) return std::nullopt;
+    return std::string(value.substr(nul + 1));
 }
 
 }  // namespace
@@ -109,7 +135,7 @@ XPendingProperties XSession::RequestProperties(const std::vector<XPropertyReques
     types.reserve(requests.size());
     for (const XPropertyRequest& r : requests) {
         cookies.push_back(
-            xcb_get_property(c, 0, r.window, r.property, r.type, 0, Units(r.maxBytes)));
+            xcb_get_property(c, 0, r.window, r.property, r.type, r.offsetUnits, Units(r.maxBytes)));
         types.push_back(r.type);
     }
     return {{c, std::move(cookies)}, std::move(types)};
@@ -138,6 +164,7 @@ std::vector<XProperty> XSession::Collect(XPendingProperties&& pending) {
             p.bytes.assign(static_cast<const char*>(xcb_get_property_value(reply)),
                            static_cast<size_t>(length));
         p.cut = p.present && reply->bytes_after > 0;
+        p.after = p.present ? reply->bytes_after : 0;
     }
     return properties;
 }
@@ -183,17 +210,18 @@ XPendingNames XSession::RequestNames(const std::vector<xcb_window_t>& windows, b
     requests.reserve(windows.size() * (titles ? 3 : 1));
     for (xcb_window_t w : windows) {
         if (titles) {
-            requests.push_back({w, netWmName, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
-            requests.push_back({w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
+            requests.push_back({w, netWmName, XCB_GET_PROPERTY_TYPE_ANY, kShownTextBytes});
+            requests.push_back({w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, kShownTextBytes});
         }
-        requests.push_back({w, XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY, kTextBytes});
+        requests.push_back({w, XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY, kShownTextBytes});
     }
-    return {RequestProperties(requests), titles};
+    return {RequestProperties(requests), titles, windows};
 }
 
 std::vector<XWindowNames> XSession::Collect(XPendingNames&& pending) {
-    const std::vector<XProperty> properties = Collect(std::move(pending.properties));
+    std::vector<XProperty> properties = Collect(std::move(pending.properties));
     const size_t stride = pending.titles ? 3 : 1;
+    ReadClassParts(pending.windows, properties, stride);
     std::vector<XWindowNames> names(properties.size() / stride);
     for (size_t i = 0; i < names.size(); ++i) {
         const XProperty& cls = properties[stride * i + stride - 1];
@@ -215,6 +243,41 @@ std::vector<XWindowNames> XSession::Collect(XPendingNames&& pending) {
         if (cls.present && cls.format == 8) n.windowClass = WmClassName(cls.bytes, cls.cut);
     }
     return names;
+}
+
+void XSession::ReadClassParts(const std::vector<xcb_window_t>& windows,
+                              std::vector<XProperty>& properties, size_t stride) {
+    if (properties.size() != windows.size() * stride) return;
+    // A long instance part hides the class: the value's tail holds it, unless the class itself
+    // is longer than the tail; then the value is read whole, as far as any client's goes.
+    for (const bool whole : {false, true}) {
+        std::vector<size_t> which;
+        std::vector<XPropertyRequest> requests;
+        for (size_t i = 0; i < windows.size(); ++i) {
+            XProperty& cls = properties[stride * i + stride - 1];
+            if (cls.gone || !cls.present || cls.format != 8 || ClassPartRead(cls)) continue;
+            const uint32_t total = static_cast<uint32_t>(cls.bytes.size()) + cls.after;
+            const uint32_t tailStart = total > kShownTextBytes ? total - kShownTextBytes : 0;
+            which.push_back(i);
+            requests.push_back({windows[i], XCB_ATOM_WM_CLASS, XCB_GET_PROPERTY_TYPE_ANY,
+                                whole ? kWholeClassBytes : kShownTextBytes + 4,
+                                whole ? 0 : tailStart / 4});
+        }
+        if (requests.empty()) return;
+        std::vector<XProperty> read = Collect(RequestProperties(requests));
+        for (size_t k = 0; k < which.size() && k < read.size(); ++k) {
+            XProperty& cls = properties[stride * which[k] + stride - 1];
+            if (whole) {
+                cls = std::move(read[k]);
+                continue;
+            }
+            if (const std::optional<std::string> found = ClassFromTail(read[k])) {
+                // Stands for the value: an empty instance, then the class, as read.
+                cls.bytes = std::string(1, '\0') + *found + std::string(1, '\0');
+                cls.cut = false;
+            }
+        }
+    }
 }
 
 std::string XSession::Text(const XProperty& property) {

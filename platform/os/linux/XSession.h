@@ -61,6 +61,7 @@ struct XPropertyRequest {
     xcb_atom_t property = XCB_ATOM_NONE;
     xcb_atom_t type = XCB_GET_PROPERTY_TYPE_ANY;  // another type reads as absent
     uint32_t maxBytes = 0;                        // 0: only whether it exists and its type
+    uint32_t offsetUnits = 0;                     // where to start, in 4-byte units
 };
 
 struct XProperty {
@@ -70,6 +71,7 @@ struct XProperty {
     uint8_t format = 0;  // 8, 16 or 32 bits per item
     std::string bytes;   // the value read, up to maxBytes; 16- and 32-bit items in host order
     bool cut = false;    // the value is longer than what was read
+    uint32_t after = 0;  // bytes of the value after what was read
     // The first 32-bit item, when the value holds one.
     bool Card32(uint32_t& value) const;
 };
@@ -130,6 +132,7 @@ using XPendingTrees = XPending<xcb_query_tree_cookie_t>;
 struct XPendingNames {
     XPendingProperties properties;
     bool titles = true;
+    std::vector<xcb_window_t> windows;
 };
 
 class XSession {
@@ -172,7 +175,8 @@ class XSession {
     std::vector<XTree> Collect(XPendingTrees&& pending);
 
     // Title (_NET_WM_NAME when it holds a valid text, else WM_NAME) and class of each window,
-    // up to 64 KB of each property read; without `titles`, the class alone.
+    // as much of each as a line shows, however long the client made it (the class part found
+    // past a long instance part); without `titles`, the class alone.
     XPendingNames RequestNames(const std::vector<xcb_window_t>& windows, bool titles = true);
     std::vector<XWindowNames> Collect(XPendingNames&& pending);
 
@@ -180,6 +184,10 @@ class XSession {
     std::string Text(const XProperty& property);
 
   private:
+    // Reads again the WM_CLASS values (each `stride`-th of `properties`, for `windows`) whose
+    // first read did not reach their class part.
+    void ReadClassParts(const std::vector<xcb_window_t>& windows,
+                        std::vector<XProperty>& properties, size_t stride);
     bool Open();
     void Close();
     // COMPOUND_TEXT through the X library; false when it cannot convert the bytes.

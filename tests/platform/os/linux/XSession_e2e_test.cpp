@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -215,26 +216,47 @@ TEST_F(XSessionE2e, TitlesOfEveryEncodingReadAsXpropShowsThem) {
     }
 }
 
-TEST_F(XSessionE2e, AHundredKilobyteTitleIsReadInPartOnACharacterBoundary) {
-    e2e::Process maker(WindowMaker(),
-                       {"--repeat", "窗口标题", "8534", "HugeTitle"});  // 102,408 bytes
-    ASSERT_TRUE(e2e::WaitFor([] {
-        for (const Listed& w : XwininfoWindows())
-            if (w.cls == "HugeTitle") return true;
-        return false;
-    }));
+// A client's huge texts cost what a line shows: the title is read as far as a line can show
+// it, and WM_CLASS's class part is found behind a huge instance part.
+TEST_F(XSessionE2e, HugeTitlesAndClassesAreReadOnlyAsFarAsALineShows) {
+    const auto hex = [](const std::string& bytes) {
+        static const char digits[] = "0123456789abcdef";
+        std::string out;
+        for (unsigned char c : bytes) {
+            out += digits[c >> 4];
+            out += digits[c & 15];
+        }
+        return out;
+    };
+    const std::string instance(60000, 'i');
+    const std::string longClass(1000, 'C');
+    e2e::Process maker(
+        WindowMaker(),
+        {"--repeat", "窗口标题", "8534", "HugeTitle",  // 102,408 bytes
+         "--raw", "LongInstance",
+         "WM_CLASS=STRING:" + hex(instance + '\0' + "ShortClass" + '\0'),  //
+         "--raw", "LongBoth", "WM_CLASS=STRING:" + hex(instance + '\0' + longClass + '\0')});
+    // xwininfo cannot show such classes: the windows are found by what they are made with.
     XSession x;
     ASSERT_NE(x.Connection(), nullptr);
-    std::vector<xcb_window_t> ids;
-    for (const Listed& w : XwininfoWindows())
-        if (w.cls == "HugeTitle") ids.push_back(w.id);
-    const auto names = x.Collect(x.RequestNames(ids));
-    ASSERT_EQ(names.size(), 1u);
-    EXPECT_EQ(names[0].windowClass, "HugeTitle");
-    // 64 KB read: 21,845 whole characters of three bytes, the 65,536th byte's one left out.
-    EXPECT_EQ(names[0].title.size(), 65535u);
-    EXPECT_TRUE(names[0].title.starts_with("窗口标题窗口标题"));
-    EXPECT_TRUE(os::IsValidUtf8(names[0].title));
+    std::map<std::string, os::linux_::XWindowNames> byClass;
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        const auto trees = x.Collect(x.RequestTrees({x.Root()}));
+        if (trees.empty()) return false;
+        byClass.clear();
+        for (auto& names : x.Collect(x.RequestNames(trees[0].children)))
+            byClass[names.windowClass] = names;
+        return byClass.count("HugeTitle") && byClass.count("ShortClass") &&
+               byClass.count(longClass);
+    })) << "behind 60,000 bytes of instance, or read whole when its tail was not enough";
+
+    const std::string& title = byClass.at("HugeTitle").title;
+    // Whole characters of three bytes, more than a line's 109 GBK bytes, far below 100 KB.
+    EXPECT_TRUE(title.starts_with("窗口标题窗口标题"));
+    EXPECT_TRUE(os::IsValidUtf8(title));
+    EXPECT_EQ(title.size() % 3, 0u);
+    EXPECT_GE(title.size() / 3 * 2, 127u);
+    EXPECT_LE(title.size(), 1024u);
 }
 
 TEST_F(XSessionE2e, AWindowThatVanishedReadsAsGone) {
