@@ -1,10 +1,11 @@
 // The drive parsers take whatever the mount table and udev's files hold: they never fail, the
-// letters run from C: up without gaps or repeats, udev's escapes shorten, and a serial comes
-// from hex digits only.
+// letters run from C: up without gaps, no file system gets two, udev's escapes shorten, and a
+// serial comes from hex digits only.
 
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "fuzz/FuzzCheck.h"
 #include "platform/text/DriveKinds.h"
@@ -18,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<os::LetteredMount> drives = os::LetterDrives(os::ParseMountInfo(text));
     FUZZ_CHECK(drives.size() <= 24);
     char expected = 'C';
-    std::set<std::string> points;
+    std::set<std::pair<unsigned, unsigned>> devices;
     for (const os::LetteredMount& drive : drives) {
         FUZZ_CHECK(drive.letter == expected++);
-        FUZZ_CHECK(points.insert(drive.mount.mountPoint).second);  // no path lettered twice
         const os::MountEntry& m = drive.mount;
+        FUZZ_CHECK(devices.insert({m.major, m.minor}).second);  // a file system lettered once
         for (const bool removable : {false, true})
             (void)os::DriveTypeOf(m.fsType, {true, removable, false});
         const std::uint32_t flags = os::FileSystemFlags(m.fsType, m.options, m.superOptions);
