@@ -4,33 +4,18 @@
 
 #include <cerrno>
 
+#include "platform/text/Utf8.h"
+
 namespace gbk {
 namespace {
 
 // Decodes one UTF-8 character; returns false for an invalid or truncated sequence.
 bool Decode(std::string_view s, char32_t& cp, size_t& len) {
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    if (b0 < 0x80) {
-        cp = b0;
-        len = 1;
-        return true;
-    }
-    if (b0 >= 0xC2 && b0 < 0xE0) {
-        len = 2;
-    } else if (b0 >= 0xE0 && b0 < 0xF0) {
-        len = 3;
-    } else if (b0 >= 0xF0 && b0 < 0xF5) {
-        len = 4;
-    } else {
-        return false;
-    }
-    if (s.size() < len) return false;
-    cp = b0 & (0x7F >> len);
-    for (size_t i = 1; i < len; ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) != 0x80) return false;
-        cp = (cp << 6) | (b & 0x3F);
-    }
+    len = os::Utf8CharLength(s);
+    if (len == 0) return false;
+    const auto lead = static_cast<unsigned char>(s[0]);
+    cp = len == 1 ? lead : lead & (0x7F >> len);
+    for (size_t i = 1; i < len; ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
     return true;
 }
 

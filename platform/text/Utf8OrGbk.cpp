@@ -1,27 +1,12 @@
 #include "platform/text/Utf8OrGbk.h"
 
 #include "platform/text/Gbk.h"
+#include "platform/text/Utf8.h"
 
 namespace os {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
-
-// Length of the valid multi-byte UTF-8 character at the start of `s`; 0 when there is none.
-size_t Utf8CharAt(std::string_view s) {
-    if (s.empty() || static_cast<unsigned char>(s[0]) < 0x80) return 0;
-    const size_t n = gbk::CharLength(s);
-    return n > 1 ? n : 0;
-}
-
-bool ValidUtf8(std::string_view s) {
-    while (!s.empty()) {
-        size_t n = 1;
-        if (static_cast<unsigned char>(s[0]) >= 0x80 && (n = Utf8CharAt(s)) == 0) return false;
-        s.remove_prefix(n);
-    }
-    return true;
-}
 
 // The GBK double-byte character at the start of `s` as UTF-8; empty when there is none.
 std::string GbkCharAt(std::string_view s) {
@@ -36,7 +21,7 @@ std::string GbkCharAt(std::string_view s) {
 }  // namespace
 
 std::string Utf8OrGbk(std::string_view bytes) {
-    if (ValidUtf8(bytes)) return std::string(bytes);
+    if (IsValidUtf8(bytes)) return std::string(bytes);
     std::string out;
     while (!bytes.empty()) {
         if (static_cast<unsigned char>(bytes[0]) < 0x80) {

@@ -1,5 +1,7 @@
 #include "platform/text/WindowTexts.h"
 
+#include "platform/text/Utf8.h"
+
 #include <array>
 
 namespace os {
@@ -8,34 +10,6 @@ namespace {
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
 // Length of the well-formed UTF-8 character at the start of `text`, 0 when there is none.
-size_t ValidCharLength(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    size_t length = 0;
-    char32_t code = 0;
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (text.size() < length) return 0;
-    for (size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (next & 0x3F);
-    }
-    // Overlong forms, surrogates and values beyond U+10FFFF are not UTF-8.
-    static constexpr std::array<char32_t, 5> kSmallest{0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return 0;
-    return length;
-}
 
 std::string Latin1ToUtf8(std::string_view bytes) {
     std::string out;
@@ -58,7 +32,7 @@ std::string Utf8WithReplacement(std::string_view bytes) {
     out.reserve(bytes.size());
     bool replacing = false;
     for (size_t i = 0; i < bytes.size();) {
-        if (const size_t length = ValidCharLength(bytes.substr(i))) {
+        if (const size_t length = Utf8CharLength(bytes.substr(i))) {
             out.append(bytes.substr(i, length));
             i += length;
             replacing = false;
@@ -122,15 +96,6 @@ std::string WmClassName(std::string_view wmClass, bool cut) {
     const size_t nul = wmClass.find('\0');
     if (nul == std::string_view::npos) return {};
     return Utf8OrLatin1(Prepared(wmClass.substr(nul + 1), cut));
-}
-
-bool IsValidUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        const size_t length = ValidCharLength(text.substr(i));
-        if (!length) return false;
-        i += length;
-    }
-    return true;
 }
 
 std::string SingleRowText(std::string_view text) {

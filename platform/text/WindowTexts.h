@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/Utf8.h"
+
 namespace os {
 
 // How a text property's bytes are encoded, told by its type.
@@ -36,9 +38,6 @@ bool UsableNetWmName(std::string_view value, bool cut);
 // The class part of WM_CLASS ("instance\0class\0"), decoded like STRING. Empty when the value
 // holds no second string.
 std::string WmClassName(std::string_view wmClass, bool cut = false);
-
-// True when `text` is well-formed UTF-8.
-bool IsValidUtf8(std::string_view text);
 
 // A title or class as one field of a one-row line: C0 controls, DEL, U+0085, U+2028 and
 // U+2029 become a space (a TAB would add a field, a line break a row); the bidirectional

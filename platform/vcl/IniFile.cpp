@@ -5,6 +5,7 @@
 #include "platform/os/Files.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/Trim.h"
+#include "platform/text/Utf8.h"
 #include "platform/vcl/Exception.h"
 
 namespace vcl {
@@ -144,23 +145,6 @@ std::string_view LineEnd(std::string_view text) {
     return text.substr(brk).starts_with("\r\n") ? "\r\n" : "\r";
 }
 
-bool ValidUtf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        size_t n = c < 0x80           ? 1
-                   : (c >> 5) == 0x6  ? 2
-                   : (c >> 4) == 0xE  ? 3
-                   : (c >> 3) == 0x1E ? 4
-                                      : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        for (size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-        i += n;
-    }
-    return true;
-}
-
 }  // namespace
 
 namespace ini {
@@ -244,7 +228,7 @@ os::FileRead TIniFile::ReadCurrent() const {
 
 void TIniFile::Load(std::string text) {
     text_ = std::move(text);
-    gbk_ = !ValidUtf8(text_);
+    gbk_ = !os::IsValidUtf8(text_);
     sections_.clear();
     Section* current = nullptr;
     std::map<std::string, bool> seenSections;
@@ -295,7 +279,7 @@ bool TIniFile::Update(Edit edit, bool writeUnchanged) {
     const os::FileRead file = ReadCurrent();
     if (file.status == os::FileRead::Status::Failed) return false;
     const std::string& current = file.bytes;  // empty when missing
-    const bool gbk = !ValidUtf8(current);
+    const bool gbk = !os::IsValidUtf8(current);
     const auto encode = [gbk](std::string_view s) {
         return gbk ? gbk::FromUtf8(s) : std::string(s);
     };

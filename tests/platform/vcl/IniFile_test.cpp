@@ -261,6 +261,13 @@ TEST_F(IniFileTest, WriteReadsTheFileAfreshSoOtherChangesSurvive) {
     EXPECT_EQ(Get(), "[SET]\nTit=changed meanwhile\nShowGG=1\n");
 }
 
+// 来 in GBK (C0 B4) looks like an overlong UTF-8 form; the file is GBK all the same.
+TEST_F(IniFileTest, AGbkFileWhoseBytesMimicUtf8ReadsAsGbk) {
+    Put("[SET]\nTit=\xC0\xB4\n");
+    vcl::TIniFile ini(files, path);
+    EXPECT_EQ(ini.ReadString("SET", "Tit", ""), "来");
+}
+
 TEST_F(IniFileTest, GbkFileReadsAndStaysGbk) {
     Put(gbk::FromUtf8("[SET]\nTit=软件特色\n"));
     vcl::TIniFile ini(files, path);
