@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Lists 2,000 top-level windows with our provider and with the peer tools (xwininfo -root
 # -children; wmctrl -lp where a window manager keeps a client list) on one display, and
-# prints the time of each and the ratio ours / peer (below 1: we are faster).
+# prints the time of each and the ratio ours / peer (below 1: we are faster); then the same
+# 2,000 windows with 64 KB titles and classes against short ones.
 #
 # Then the same under a window manager (openbox, started when none runs), without and with
 # one client's huge window tree ($TREE: children and grandchildren of one override-redirect
@@ -82,6 +83,22 @@ manager_running && echo "(a window manager already runs on $DISPLAY)"
 start_maker --count "$windows"
 maker=$started
 against_peers
+
+# The same number of windows, each with a 64 KB title (_NET_WM_NAME and WM_NAME) and a 64 KB
+# WM_CLASS instance part, as a hostile client makes them: a line shows only so much of each.
+read -r short_ms _ <<<"$(ours BM_ListTopLevelWindows)"
+kill "$maker"
+wait "$maker" 2>/dev/null || true
+start_maker --long "$windows" 65536
+maker=$started
+read -r long_ms listed <<<"$(ours BM_ListTopLevelWindows)"
+printf '%d windows with 64 KB texts (listed: %d)\n' "$windows" "$listed"
+printf '%-30s %7.3f ms short titles %9.3f ms 64 KB titles   ratio %.3f\n' \
+    "ours (connect + list)" "$short_ms" "$long_ms" "$(echo "scale=6; $long_ms / $short_ms" | bc)"
+kill "$maker"
+wait "$maker" 2>/dev/null || true
+start_maker --count "$windows"
+maker=$started
 
 echo
 echo "== under a window manager, without and with a huge window tree"

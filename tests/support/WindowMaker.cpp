@@ -4,7 +4,7 @@
 //   window_maker [--unmapped] [--pid N|none] [--count N] [--churn] [TITLE CLASS]...
 //                [--repeat TEXT N CLASS]... [--raw CLASS PROPERTY=TYPE:HEX[;...]]...
 //                [--family TITLE CLASS]... [--tree N] [--frame SKIP TITLE CLASS]...
-//                [--huge N M] [--chain N CLASS]
+//                [--huge N M] [--chain N CLASS] [--long N BYTES]
 //
 // --pid sets _NET_WM_PID to N, or leaves it out ("none"); by default it is our own PID.
 // --count N adds N windows "window <i>" of class "WindowMaker". --churn keeps creating and
@@ -24,11 +24,14 @@
 // --count windows carry a position of their own (USPosition), which a window manager keeps
 // instead of searching the screen for a free place, at a cost growing with every window.
 // --chain makes a top-level window "chain" of class CLASS holding one child of class CLASS1,
-// titled "level 1", which holds one of class CLASS2, and so on N levels deep.
+// titled "level 1", which holds one of class CLASS2, and so on N levels deep. --long makes N
+// windows whose _NET_WM_NAME, WM_NAME and WM_CLASS instance part each hold BYTES bytes, of
+// class "LongTexts", as a hostile client makes them.
 
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -176,6 +179,7 @@ int main(int argc, char** argv) {
     int hugeChildren = 0, hugeGrandchildren = 0;
     int chainDepth = 0;
     std::string chainClass;
+    int longCount = 0, longBytes = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--unmapped") {
@@ -206,6 +210,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--frame" && i + 3 < argc) {
             frames.push_back({std::atoi(argv[i + 1]), argv[i + 2], argv[i + 3]});
             i += 3;
+        } else if (arg == "--long" && i + 2 < argc) {
+            longCount = std::atoi(argv[++i]);
+            longBytes = std::atoi(argv[++i]);
         } else if (arg == "--chain" && i + 2 < argc) {
             chainDepth = std::atoi(argv[++i]);
             chainClass = argv[++i];
@@ -237,6 +244,15 @@ int main(int argc, char** argv) {
     }
     for (const FrameSpec& f : frames) maker.Frame(f.skip, f.title, f.cls);
     if (hugeChildren > 0) maker.Huge(hugeChildren, hugeGrandchildren);
+    if (longCount > 0) {
+        const std::string text(static_cast<size_t>(std::max(longBytes, 1)), 't');
+        const std::string wmClass = std::string(text.size(), 'i') + '\0' + "LongTexts" + '\0';
+        for (int i = 0; i < longCount; ++i) {
+            const xcb_window_t w = maker.Open(text, "LongTexts");
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                                wmClass.size(), wmClass.data());
+        }
+    }
     if (chainDepth > 0) {
         xcb_window_t link = maker.Open("chain", chainClass);
         for (int depth = 1; depth <= chainDepth; ++depth)
