@@ -397,7 +397,9 @@ TEST_F(StartupReportE2e, ASecondStartWhoseReportFailsStillEnds) {
 // wins, and every start's report write succeeds (none takes another's temporary file).
 TEST_F(StartupReportE2e, TenSimultaneousStartsLeaveExactlyOneInstance) {
     CopyProgramTo(dir.Path());
-    for (int round = 0; round < 3; ++round) {
+    // Ten sanitized starts keep both cores busy for half a minute: fewer rounds there.
+    const int rounds = VANTREL_SANITIZED ? 2 : 3;
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::vector<std::unique_ptr<e2e::Process>> starts;
         for (int i = 0; i < 10; ++i) starts.push_back(Start());
