@@ -82,18 +82,6 @@ std::optional<std::string> ParseLocaleFileLang(std::string_view text) {
     return lang;
 }
 
-std::optional<std::string> XResource(std::string_view resources, std::string_view name) {
-    std::istringstream in{std::string(resources)};
-    std::string raw;
-    while (std::getline(in, raw)) {
-        const std::string_view line = Trim(raw);
-        const auto colon = line.find(':');
-        if (colon == std::string_view::npos) continue;
-        if (Trim(line.substr(0, colon)) == name) return std::string(Trim(line.substr(colon + 1)));
-    }
-    return std::nullopt;
-}
-
 Language LanguageOfLocale(std::string_view locale) {
     // "ll_CC.codeset@modifier": only language and country matter.
     locale = locale.substr(0, locale.find_first_of(".@"));

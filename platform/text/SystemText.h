@@ -22,10 +22,6 @@ KernelRelease ParseKernelRelease(std::string_view release);
 // quotes removed. nullopt when there is none.
 std::optional<std::string> ParseLocaleFileLang(std::string_view text);
 
-// The value of resource `name` ("Xft.dpi") in the X resource database text of the root
-// window; nullopt when it is not set.
-std::optional<std::string> XResource(std::string_view resources, std::string_view name);
-
 struct Language {
     uint16_t id;       // Windows language identifier
     const char* name;  // its name on a Chinese system

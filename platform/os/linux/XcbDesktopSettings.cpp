@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/os/linux/XResources.h"
 #include "platform/os/linux/XSession.h"
 #include "platform/text/KeyboardSteps.h"
 #include "platform/text/SystemText.h"
@@ -54,7 +55,7 @@ int XcbDesktopSettings::ScreenDpi() {
     if (!x_.Connection()) return 96;
     const xcb_screen_t& screen = *x_.Screen();
     // The desktop's chosen resolution, else the one the screen's size in millimetres gives.
-    if (const auto dpi = XResource(RootResources(), "Xft.dpi")) {
+    if (const auto dpi = XResource(RootResources(), "Xft.dpi", "Xft.Dpi")) {
         if (const int value = std::atoi(dpi->c_str()); value > 0) return value;
     }
     if (screen.height_in_millimeters == 0) return 96;
@@ -136,7 +137,7 @@ bool XcbDesktopSettings::MinimizeAnimation() {
 
 bool XcbDesktopSettings::FontSmoothing() {
     // The desktop's resource first, then fontconfig's default for a plain pattern.
-    if (const auto aa = XResource(RootResources(), "Xft.antialias"))
+    if (const auto aa = XResource(RootResources(), "Xft.antialias", "Xft.Antialias"))
         return *aa == "1" || *aa == "true" || *aa == "True" || *aa == "on" || *aa == "yes";
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return false;

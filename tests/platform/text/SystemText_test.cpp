@@ -31,16 +31,6 @@ TEST(SystemTextTest, LocaleFileLang) {
     EXPECT_EQ(os::ParseLocaleFileLang("LANGUAGE=zh_CN:zh\n"), std::nullopt);
 }
 
-TEST(SystemTextTest, XResources) {
-    // xrdb -query prints "name:\tvalue" lines.
-    const char* db =
-        "Xcursor.size:\t24\nXft.antialias:\t1\nXft.dpi:\t144\nXft.hintstyle:\thintslight\n";
-    EXPECT_EQ(os::XResource(db, "Xft.dpi"), "144");
-    EXPECT_EQ(os::XResource(db, "Xft.antialias"), "1");
-    EXPECT_EQ(os::XResource(db, "Xft.rgba"), std::nullopt);
-    EXPECT_EQ(os::XResource("", "Xft.dpi"), std::nullopt);
-}
-
 TEST(SystemTextTest, LanguageOfLocale) {
     struct Case {
         const char* locale;

@@ -14,6 +14,7 @@
 #include "platform/os/linux/LinuxProvider.h"
 #include "platform/packs/TLMDSysInfo.h"
 #include "scan/static/UserReport.h"
+#include "tests/support/Displays.h"
 #include "tests/support/E2e.h"
 
 namespace {
@@ -79,6 +80,21 @@ TEST_F(UserReportE2e, ScreenAgreesWithXdpyinfo) {
         ASSERT_TRUE(
             std::regex_search(x, m, std::regex("resolution:\\s+(\\d+)x(\\d+) dots per inch")));
         EXPECT_EQ(info.ScreenPPi(), std::stoi(m[2]));
+    }
+}
+
+// The resolution a desktop sets however its resources name it, as Xlib's resource manager
+// (and so every toolkit) reads them. On a display of the test's own.
+TEST_F(UserReportE2e, TheDesktopsResolutionIsReadAsXlibMatchesItsResources) {
+    e2e::OwnDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    e2e::UseDisplay use(display.Name());
+    for (const auto& [line, dpi] : std::vector<std::pair<std::string, int>>{
+             {"Xft*dpi: 137", 137}, {"*dpi: 121", 121}, {"*.dpi: 99", 99}}) {
+        ASSERT_EQ(e2e::Run("echo '" + line + "' | xrdb -load - 2>&1; echo $?"), "0\n");
+        os::linux_::LinuxProvider fresh;
+        packs::TLMDSysInfo info(*fresh.Get().systemInfo, *fresh.Get().desktopSettings);
+        EXPECT_EQ(info.ScreenPPi(), dpi) << line;
     }
 }
 
