@@ -7,7 +7,7 @@ run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libxcb1-dev libxcb-res0-dev libxcb-xkb-dev libx11-dev libx11-xcb-dev libfontconfig-dev
-  libblkid-dev libcups2-dev
+  libblkid-dev libudev-dev libcups2-dev
   fonts-wqy-zenhei xdg-utils
   xvfb x11-utils imagemagick
 )

@@ -1,6 +1,7 @@
 #include "platform/os/linux/VolumeIds.h"
 
 #include <blkid/blkid.h>
+#include <libudev.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -15,11 +16,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What udev recorded of the file system when it probed the device, asked through libudev:
+// the _ENC forms keep the exact bytes, where the plain ones have odd characters replaced.
 std::optional<VolumeIds> FromUdev(const BlockDevice& device) {
-    const os::UdevFileSystem udev = os::ParseUdevData(ReadSmallFile(
-        "/run/udev/data/b" + std::to_string(device.major) + ":" + std::to_string(device.minor)));
-    if (!udev.label && !udev.uuid && !udev.type) return std::nullopt;
-    return VolumeIds{udev.label.value_or(""), udev.uuid.value_or(""), udev.type.value_or("")};
+    const std::unique_ptr<udev, decltype(&udev_unref)> context(udev_new(), &udev_unref);
+    if (!context) return std::nullopt;
+    const std::unique_ptr<udev_device, decltype(&udev_device_unref)> entry(
+        udev_device_new_from_devnum(context.get(), 'b', makedev(device.major, device.minor)),
+        &udev_device_unref);
+    if (!entry) return std::nullopt;
+    const auto property = [&entry](const char* name) -> std::optional<std::string> {
+        const char* value = udev_device_get_property_value(entry.get(), name);
+        if (!value) return std::nullopt;
+        return std::string(value);
+    };
+    const auto exact = [&property](const char* encoded, const char* plain) {
+        if (const auto value = property(encoded)) return std::optional(DecodeUdevEscapes(*value));
+        return property(plain);
+    };
+    const std::optional<std::string> label = exact("ID_FS_LABEL_ENC", "ID_FS_LABEL");
+    const std::optional<std::string> uuid = exact("ID_FS_UUID_ENC", "ID_FS_UUID");
+    const std::optional<std::string> type = property("ID_FS_TYPE");
+    if (!label && !uuid && !type) return std::nullopt;
+    return VolumeIds{label.value_or(""), uuid.value_or(""), type.value_or("")};
 }
 
 std::optional<VolumeIds> FromProbe(const BlockDevice& device) {

@@ -11,8 +11,9 @@ struct VolumeIds {
     std::string label, uuid, type;  // empty when unknown
 };
 
-// From udev's database first (readable by everyone), else by probing the device with libblkid
-// (needs read access to the device), else from the /dev/disk/by-label and by-uuid links.
+// From what udev recorded (through libudev, readable by everyone), else by probing the device
+// with libblkid (needs read access to the device), else from the /dev/disk/by-label and
+// by-uuid links.
 VolumeIds ReadVolumeIds(const BlockDevice& device);
 
 }  // namespace os::linux_
