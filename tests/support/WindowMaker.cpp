@@ -4,7 +4,7 @@
 //   window_maker [--unmapped] [--pid N|none] [--count N] [--churn] [TITLE CLASS]...
 //                [--repeat TEXT N CLASS]... [--raw CLASS PROPERTY=TYPE:HEX[;...]]...
 //                [--family TITLE CLASS]... [--tree N] [--frame SKIP TITLE CLASS]...
-//                [--huge N M] [--chain N CLASS] [--long N BYTES]
+//                [--huge N M] [--chain N CLASS] [--long N BYTES] [--retain]
 //
 // --pid sets _NET_WM_PID to N, or leaves it out ("none"); by default it is our own PID.
 // --count N adds N windows "window <i>" of class "WindowMaker". --churn keeps creating and
@@ -26,7 +26,8 @@
 // --chain makes a top-level window "chain" of class CLASS holding one child of class CLASS1,
 // titled "level 1", which holds one of class CLASS2, and so on N levels deep. --long makes N
 // windows whose _NET_WM_NAME, WM_NAME and WM_CLASS instance part each hold BYTES bytes, of
-// class "LongTexts", as a hostile client makes them.
+// class "LongTexts", as a hostile client makes them. --retain keeps the windows after the
+// program (XSetCloseDownMode RetainPermanent): it ends once they exist, printing its PID.
 
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -180,10 +181,13 @@ int main(int argc, char** argv) {
     int chainDepth = 0;
     std::string chainClass;
     int longCount = 0, longBytes = 0;
+    bool retain = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--unmapped") {
             maker.map = false;
+        } else if (arg == "--retain") {
+            retain = true;
         } else if (arg == "--churn") {
             churn = true;
         } else if (arg == "--pid" && i + 1 < argc) {
@@ -259,8 +263,13 @@ int main(int argc, char** argv) {
             link = maker.Open("level " + std::to_string(depth), chainClass + std::to_string(depth),
                               false, link);
     }
+    if (retain) xcb_set_close_down_mode(c, XCB_CLOSE_DOWN_RETAIN_PERMANENT);
     // A round trip: the server has made every window before we say so.
     std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    if (retain) {
+        std::printf("%d\n", static_cast<int>(getpid()));
+        return 0;
+    }
     std::printf("ready\n");
     std::fflush(stdout);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -278,6 +279,65 @@ TEST_F(ProcessListE2e, OnlyAClientOfThisXServerIsEnded) {
     ASSERT_NE(handle, nullptr);
     EXPECT_TRUE(handle->Terminate());
     EXPECT_EQ(client.Wait(10s), 128 + SIGKILL);
+}
+
+// A window the server keeps after its client ended (RetainPermanent) still names the ended
+// client's PID. A process that took that PID before the listing holds no connection to our
+// server: the line shows it, and ending it is refused. On a display of the test's own.
+TEST_F(ProcessListE2e, AProcessOnThePidOfARetainedWindowIsNeverEnded) {
+    if (geteuid() != 0) GTEST_SKIP() << "taking a chosen PID (ns_last_pid) needs root";
+    if (!fs::exists(WindowMaker())) GTEST_SKIP() << "window_maker not built";
+    e2e::OwnDisplay display;
+    ASSERT_FALSE(display.Name().empty()) << "Xvfb did not start";
+    e2e::UseDisplay use(display.Name());
+    // The client makes its window, keeps it for after its end, prints its PID and ends; the
+    // shell has reaped it when Run returns.
+    const int ended =
+        std::stoi(e2e::Run("'" + WindowMaker() + "' --retain 'Retained window' RetainedClass"));
+
+    // A process of our own takes the freed PID: ns_last_pid names the PID before it (other
+    // processes may take it first; then again).
+    pid_t taker = -1;
+    for (int attempt = 0; attempt < 100 && taker != ended; ++attempt) {
+        if (taker > 0) {
+            kill(taker, SIGKILL);
+            waitpid(taker, nullptr, 0);
+        }
+        std::ofstream("/proc/sys/kernel/ns_last_pid") << ended - 1 << std::flush;
+        taker = fork();
+        if (taker == 0) {
+            pause();
+            _exit(0);
+        }
+    }
+    const auto endTaker = [&taker] {
+        kill(taker, SIGKILL);
+        waitpid(taker, nullptr, 0);
+    };
+    if (taker != ended) {
+        endTaker();
+        GTEST_SKIP() << "PID " << ended << " could not be taken again here";
+    }
+
+    os::linux_::PidfdProcesses processes(os::linux_::LocalXServerAddresses(display.Name()));
+    const std::int64_t started = processes.Now();
+    ASSERT_TRUE(e2e::WaitFor([&] { return processes.Now() / Tick() > started / Tick(); }));
+    os::linux_::XSession x;
+    os::linux_::XcbTopLevelWindows windows(x);
+    const std::vector<os::TopLevelWindow> listed = windows.List();
+    const std::int64_t listedAt = processes.Now();
+    const auto retained = std::find_if(listed.begin(), listed.end(),
+                                       [](const auto& w) { return w.title == "Retained window"; });
+    ASSERT_NE(retained, listed.end());
+    // The server still names the ended client, and vouches for it.
+    EXPECT_EQ(retained->pid, static_cast<uint32_t>(ended));
+    EXPECT_TRUE(retained->pidVouched);
+    // The PID's new holder started before the listing: only its missing connection to our
+    // server tells it from the window's creator.
+    EXPECT_NE(os::linux_::PidfdProcesses(std::nullopt).OpenForTerminate(ended, listedAt), nullptr);
+    EXPECT_EQ(processes.OpenForTerminate(ended, listedAt), nullptr);
+    EXPECT_EQ(kill(taker, 0), 0) << "the PID's new holder was ended";
+    endTaker();
 }
 
 // A PID freed after the listing and taken over by a newer process: the real provider refuses
