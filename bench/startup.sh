@@ -6,7 +6,7 @@
 # start-up picture's 1000 ms, the ratio of that to the minimal program's whole start (goal:
 # at most 1.0), the part of it that comes after the picture has been on the screen for its
 # second (the rest is the program's own start before the picture maps), and the time each
-# start-up scanner took in one more run.
+# start-up scanner took in one more run; then the start beside one client holding a huge tree.
 #
 # Usage: bench/startup.sh [build-dir]   (default: build; needs bin/Vantrel, bin/map_clock,
 # bin/minimal_window and bin/window_maker). Always runs on an Xvfb of its own.
@@ -75,3 +75,16 @@ printf '%-44s %8.1f ms   ratio to the minimal start %.2f\n' \
 echo "time in each start-up scanner (one more run):"
 VANTREL_REPORT_TIMINGS=1 "$build/bin/map_clock" TovikriziV2.00 "$work/Vantrel" 2>&1 >/dev/null |
     grep -F 'ms' || true
+
+# One client holding a huge tree of windows ($HUGE: children and grandchildren of one
+# top-level window, "1100 1000" unless set: 1,101,101 windows): the report's class scan stops
+# after a second or 100,000 windows, so the main window still comes.
+read -r huge_children huge_grandchildren <<<"${HUGE:-1100 1000}"
+kill "$maker"
+wait "$maker" 2>/dev/null || true
+maker=""
+start_maker --huge "$huge_children" "$huge_grandchildren"
+maker=$started
+huge=$(timed_starts TovikriziV2.00 - "$work/Vantrel")
+printf '%-44s %8.1f ms   (%d x %d windows in one tree)\n' "Vantrel main window beside a huge tree" \
+    "$huge" "$huge_children" "$huge_grandchildren"
