@@ -1,9 +1,7 @@
 #include "app/ReportLayout.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "platform/text/Gbk.h"
+#include "platform/text/WrapText.h"
 
 namespace {
 
@@ -24,13 +22,7 @@ struct Lines {
 // U+2028, U+2029; an exported shell function always holds one) written as a space, so that
 // the file's lines stay CR LF lines.
 std::vector<std::string> Spaced(std::vector<std::string> lines) {
-    for (std::string& line : lines) {
-        for (const std::string_view separator : {"\u2028", "\u2029"})
-            for (size_t at; (at = line.find(separator)) != std::string::npos;)
-                line.replace(at, separator.size(), " ");
-        std::replace_if(
-            line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    }
+    for (std::string& line : lines) line = vcl::ReplaceInlineBreaks(line, " ");
     return lines;
 }
 

@@ -178,8 +178,7 @@ void TFormMain::FormClose() {
 }
 
 void TFormMain::Exit1Click() {
-    QMetaObject::invokeMethod(
-        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    vcl::Application().Terminate();
 }
 
 void TFormMain::New1Click() {

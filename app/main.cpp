@@ -56,9 +56,10 @@ int main(int argc, char** argv) {
     const os::CommandLine line = os::ReadCommandLine({argv + 1, argv + argc});
     if (const auto code = vcl::AnswerCommandLine("Vantrel", VANTREL_VERSION, kHelp, line))
         return *code;
-    if (!vcl::RequireX11Display("Vantrel", os::linux_::CheckDisplays(), argc, argv)) return 1;
+    if (!vcl::RequireX11Display("Vantrel", os::linux_::CheckDisplays(), line.platformChosen, argc,
+                                argv))
+        return 1;
     QApplication qapp(argc, argv);
-    vcl::WarnWithoutChineseFont("Vantrel");
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cpu.png")));
     os::linux_::LinuxProvider linuxProvider;
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
         staPic->show();
         QCoreApplication::processEvents();  // map and paint it now: no events are handled
         staPic->repaint();                  // until the main window shows
+        // Asked once the picture is up: it loads the whole font database.
+        vcl::WarnWithoutChineseFont("Vantrel");
         const QDeadlineTimer pictureSecond(1000, Qt::PreciseTimer);
 
         vcl::Application().Title = QStringLiteral("TovikriziV2.0");

@@ -65,7 +65,9 @@ int main(int argc, char** argv) {
         const auto mutex = mutexes.Create(companion::kMutexName);
         if (mutex->AlreadyExisted()) return 1;
 
-        if (!vcl::RequireX11Display("Quillet", os::linux_::CheckDisplays(), argc, argv)) return 1;
+        if (!vcl::RequireX11Display("Quillet", os::linux_::CheckDisplays(), line.platformChosen,
+                                    argc, argv))
+            return 1;
         qapp = std::make_unique<QApplication>(argc, argv);
         vcl::WarnWithoutChineseFont("Quillet");
         vcl::Application().Title = QString::fromUtf8(companion::kApplicationTitle);

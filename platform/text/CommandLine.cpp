@@ -58,6 +58,7 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
         const bool hasValue = equals != std::string_view::npos;
         if (hasValue) name = name.substr(0, equals);
         if (Names(kToolkitValued, name)) {
+            line.platformChosen = line.platformChosen || name == "platform";
             if (!hasValue) ++i;  // its value is the next argument, not a positional one
             continue;
         }

@@ -17,6 +17,7 @@ struct CommandLine {
     Action action = Action::Run;
     std::string refused;                  // with Refuse: the option as given
     std::vector<std::string> positional;  // the arguments that are no options, in order
+    bool platformChosen = false;          // the toolkit's -platform was given
 };
 
 // Reads the arguments after the program's name. The first of --help, --version or an unknown

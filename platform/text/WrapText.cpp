@@ -8,17 +8,30 @@ namespace vcl {
 
 namespace {
 
-// A line break inside a line (CR, LF, the Unicode line and paragraph separators): the pane
-// draws it as nothing. Its length in bytes, 0 for any other character.
 constexpr size_t kTab = kTabCells;
 
-size_t InvisibleBreakLength(std::string_view rest) {
-    if (rest.front() == '\r' || rest.front() == '\n') return 1;
-    if (rest.starts_with("\u2028") || rest.starts_with("\u2029")) return 3;
+}  // namespace
+
+size_t InlineBreakLength(std::string_view text) {
+    if (text.starts_with('\r') || text.starts_with('\n')) return 1;
+    if (text.starts_with("\u2028") || text.starts_with("\u2029")) return 3;
     return 0;
 }
 
-}  // namespace
+std::string ReplaceInlineBreaks(std::string_view text, std::string_view with) {
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        if (const size_t length = InlineBreakLength(text)) {
+            out += with;
+            text.remove_prefix(length);
+        } else {
+            out += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return out;
+}
 
 std::vector<std::string> WrapLine(std::string_view line, int cells) {
     const size_t width = static_cast<size_t>(std::max(cells, 1));
@@ -34,7 +47,7 @@ std::vector<std::string> WrapLine(std::string_view line, int cells) {
         bool blankBefore = false;
         while (end < line.size()) {
             const std::string_view rest = line.substr(end);
-            const size_t invisible = InvisibleBreakLength(rest);
+            const size_t invisible = InlineBreakLength(rest);
             const bool tab = rest.front() == '\t';
             // A TAB reaches the next tab stop of the piece, an invisible break takes no cell.
             const size_t w = invisible ? 0 : tab ? kTab - used % kTab : gbk::CharWidth(rest);

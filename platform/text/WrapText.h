@@ -9,6 +9,7 @@
 // line (CR, LF, U+2028, U+2029) takes no cell and never starts a piece: the pane draws it as
 // nothing.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,13 @@
 namespace vcl {
 
 inline constexpr int kTabCells = 8;
+
+// Length in bytes of the line break inside a line that starts `text` (CR, LF, U+2028,
+// U+2029), which a pane draws as nothing; 0 for any other character.
+std::size_t InlineBreakLength(std::string_view text);
+
+// `text` with each line break inside it replaced by `with` (empty: left out).
+std::string ReplaceInlineBreaks(std::string_view text, std::string_view with);
 
 // Pieces of the UTF-8 `line`, top to bottom; an empty line gives one empty piece. `cells` below
 // 1 counts as 1; a piece always holds at least one character.

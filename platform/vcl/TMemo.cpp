@@ -20,12 +20,7 @@ constexpr int kCellPixels = 6;
 // What the view shows of a displayed line: a line break inside it (CR, LF, U+2028, U+2029) is
 // drawn as nothing, so it does not start a row; the line itself keeps it for its readers.
 QString Drawn(const std::string& piece) {
-    QString text = QString::fromStdString(piece);
-    text.removeIf([](QChar c) {
-        return c == u'\r' || c == u'\n' || c == QChar::LineSeparator ||
-               c == QChar::ParagraphSeparator;
-    });
-    return text;
+    return QString::fromStdString(ReplaceInlineBreaks(piece, ""));
 }
 
 }  // namespace

@@ -5,25 +5,12 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace vcl {
 namespace {
 
 using X11 = os::DisplayCheck::X11;
-
-bool PlatformChosen(int argc, char** argv) {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return true;
-    for (int i = 1; i < argc; ++i) {
-        const char* argument = argv[i];
-        if (std::strncmp(argument, "--", 2) == 0) ++argument;
-        if (std::strcmp(argument, "-platform") == 0 ||
-            std::strncmp(argument, "-platform=", 10) == 0)
-            return true;
-    }
-    return false;
-}
 
 // The arguments with "-platform <name>" after the program's name. Qt keeps referring to them
 // for the application's life, so they live as long as the program.
@@ -86,10 +73,11 @@ bool CanShowWaylandBox(const os::DisplayCheck& check) {
 
 }  // namespace
 
-bool RequireX11Display(const char* program, const os::DisplayCheck& check, int& argc,
-                       char**& argv) {
+bool RequireX11Display(const char* program, const os::DisplayCheck& check, bool platformArgument,
+                       int& argc, char**& argv) {
     if (check.x11 == X11::Usable) {
-        if (!PlatformChosen(argc, argv)) AddPlatform("xcb", argc, argv);
+        if (!platformArgument && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            AddPlatform("xcb", argc, argv);
         return true;
     }
     const QString text = Problem(program, check);

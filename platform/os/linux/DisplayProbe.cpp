@@ -13,6 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
+
+#include "platform/os/linux/UnixPeers.h"
 
 namespace os::linux_ {
 namespace {
@@ -97,8 +100,9 @@ int TryUnixSocket(const std::string& path, bool abstract) {
 void ClassifySocket(const std::string& host, int number, DisplayCheck& check) {
     int error = 0;
     std::string where;
-    if (host.empty() || host == "unix") {
-        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
+    if (const std::vector<std::string> local = LocalXServerAddresses(check.display);
+        !local.empty()) {
+        const std::string& path = local.front();
         where = path;
         if (TryUnixSocket(path, /*abstract=*/true) == 0) return;  // answers now: left as Failed
         error = TryUnixSocket(path, /*abstract=*/false);

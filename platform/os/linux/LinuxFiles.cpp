@@ -7,12 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <system_error>
 
-#include "platform/text/ProcPidStat.h"
+#include "platform/os/linux/ProcessStart.h"
 #include "platform/text/TemporaryNames.h"
 
 namespace os::linux_ {
@@ -65,22 +63,14 @@ FileWrite Failure(int error) {
 // device (/dev/zero) can make us read.
 constexpr size_t kLargestFile = 16 * 1024 * 1024;
 
-// The start time of process `pid`, nullopt when there is no such process (as seen from here).
-std::optional<std::uint64_t> StartTicksOf(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::ostringstream line;
-    line << stat.rdbuf();
-    return stat ? StartTimeTicks(line.str()) : std::nullopt;
-}
-
 Writer ThisWriter() {
-    static const Writer self{getpid(), StartTicksOf(getpid()).value_or(0)};
+    static const Writer self{getpid(), ProcessStartTicks(getpid()).value_or(0)};
     return self;
 }
 
 bool WriterGone(const std::optional<Writer>& writer) {
     if (!writer) return true;  // an older name without its writer
-    const std::optional<std::uint64_t> start = StartTicksOf(writer->pid);
+    const std::optional<std::uint64_t> start = ProcessStartTicks(writer->pid);
     return !start || *start != writer->startTicks;
 }
 

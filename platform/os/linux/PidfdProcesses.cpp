@@ -6,12 +6,10 @@
 
 #include <time.h>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "platform/os/linux/ProcessStart.h"
 #include "platform/os/linux/UnixPeers.h"
-#include "platform/text/ProcPidStat.h"
 
 namespace os::linux_ {
 namespace {
@@ -54,10 +52,7 @@ class PidHandle final : public ProcessHandle {
 // come after the listing. A process whose start cannot be read has ended, and counts as newer
 // too.
 bool StartedAfter(pid_t pid, std::int64_t listedAt) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::optional<std::uint64_t> ticks = StartTimeTicks(text.str());
+    const std::optional<std::uint64_t> ticks = ProcessStartTicks(pid);
     const long perSecond = sysconf(_SC_CLK_TCK);
     if (!ticks || perSecond <= 0) return true;
     const auto listedTick =

@@ -53,4 +53,12 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineTest, testing::ValuesIn(kCases),
                              return name;
                          });
 
+// The toolkit's -platform, in either form, is the user's choice of platform.
+TEST(CommandLine, TellsWhetherThePlatformWasChosen) {
+    EXPECT_TRUE(os::ReadCommandLine({"-platform", "offscreen"}).platformChosen);
+    EXPECT_TRUE(os::ReadCommandLine({"2", "--platform=xcb"}).platformChosen);
+    EXPECT_FALSE(os::ReadCommandLine({"-style", "platform"}).platformChosen);
+    EXPECT_FALSE(os::ReadCommandLine({"--", "-platform", "xcb"}).platformChosen);
+}
+
 }  // namespace

@@ -1,0 +1,14 @@
+#include "platform/os/linux/ProcessStart.h"
+
+#include <string>
+
+#include "platform/os/linux/BlockDevices.h"
+#include "platform/text/ProcPidStat.h"
+
+namespace os::linux_ {
+
+std::optional<std::uint64_t> ProcessStartTicks(pid_t pid) {
+    return StartTimeTicks(ReadSmallFile("/proc/" + std::to_string(pid) + "/stat"));
+}
+
+}  // namespace os::linux_
