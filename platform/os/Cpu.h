@@ -4,8 +4,7 @@
 
 #include <cstdint>
 #include <optional>
-
-#include "platform/os/SystemInfo.h"
+#include <string>
 
 namespace os {
 
@@ -44,9 +43,10 @@ class Cpu {
     // (Alpha), or 0 when the architecture has no such number.
     virtual int ProcessorType() = 0;
 
-    // The value "ProcessorNameString" of the first processor's description; nullopt when it
-    // is absent. A value of another type than text is possible (a reader must refuse it).
-    virtual std::optional<KeyValue> ProcessorNameString() = 0;
+    // The first processor's name as the processor or the kernel gives it, byte for byte;
+    // nullopt when there is none. The bytes come from the processor itself (a hypervisor may
+    // put anything there), so they need not be text.
+    virtual std::optional<std::string> ProcessorName() = 0;
 };
 
 }  // namespace os

@@ -4,7 +4,6 @@
 // asks the system afresh; nothing is cached here.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,21 +39,25 @@ struct OsVersion {
     std::string csdVersion;  // service-pack text; may be empty
 };
 
-// A value under a settings key. Only String and ExpandString hold text a reader may take.
-struct KeyValue {
-    enum class Type { String, ExpandString, Binary, Number };
-    Type type = Type::String;
-    std::string data;
+// The user's special folders, by the names Windows gives them.
+enum class ShellFolder {
+    StartMenu,
+    Programs,
+    Fonts,
+    Favorites,
+    History,
+    SendTo,
+    Desktop,
+    NetHood,
+    PrintHood,
+    Personal,
+    Recent,
+    AppData,
+    Cache,
+    MyPictures,
+    Cookies,
+    LocalSettings,
 };
-using SettingsKey = std::map<std::string, KeyValue, std::less<>>;
-
-// Names of the keys the facade and the reports open.
-inline constexpr std::string_view kMachineKeyNT =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion";
-inline constexpr std::string_view kMachineKey9x =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
-inline constexpr std::string_view kShellFoldersKey =
-    "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
 class SystemInfo {
   public:
@@ -76,8 +79,12 @@ class SystemInfo {
     virtual uint16_t DefaultLanguageId() = 0;
     virtual std::string LanguageName(uint16_t languageId) = 0;
 
-    // Opens a settings key by its full name for reading; nullopt when it cannot be opened.
-    virtual std::optional<SettingsKey> OpenKey(std::string_view name) = 0;
+    // The owner and organisation the machine is registered to; nullopt when none is on
+    // record.
+    virtual std::optional<std::string> RegisteredOwner() = 0;
+    virtual std::optional<std::string> RegisteredOrganization() = 0;
+    // The path of one of the user's special folders; nullopt when the desktop has none.
+    virtual std::optional<std::string> ShellFolderPath(ShellFolder folder) = 0;
 
     // Only asked on the 9x family: whether the desktop extension is installed.
     virtual bool WindowsExtension() = 0;

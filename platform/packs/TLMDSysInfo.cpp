@@ -3,7 +3,6 @@
 #include "platform/os/DesktopSettings.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/text/Gbk.h"
-#include "platform/vcl/TRegistry.h"
 
 namespace packs {
 namespace {
@@ -23,7 +22,12 @@ TLMDSysInfo::TLMDSysInfo(os::SystemInfo& system, os::DesktopSettings& desktop)
         // Any other real platform keeps its settings where the NT family does.
         windowsNT_ = platform != os::kPlatformWin32s && platform != os::kUnknown;
     }
-    screenPPi_ = desktop_.ScreenDpi();
+    ReadDesktop();
+    screenPPi_ = desktopState_.dpi;
+}
+
+void TLMDSysInfo::ReadDesktop() {
+    desktopState_ = desktop_.Read();
 }
 
 std::string TLMDSysInfo::CurrentUser() const {
@@ -32,17 +36,11 @@ std::string TLMDSysInfo::CurrentUser() const {
     return *name;
 }
 
-std::string TLMDSysInfo::RegisteredValue(const char* name) const {
-    const auto key = system_.OpenKey(windowsNT_ ? os::kMachineKeyNT : os::kMachineKey9x);
-    if (!key) return std::string(os::kUnknown);
-    return vcl::ReadString(*key, name);
-}
-
 std::string TLMDSysInfo::RegisteredCompany() const {
-    return RegisteredValue("RegisteredOrganization");
+    return system_.RegisteredOrganization().value_or("");
 }
 std::string TLMDSysInfo::RegisteredOwner() const {
-    return RegisteredValue("RegisteredOwner");
+    return system_.RegisteredOwner().value_or("");
 }
 
 std::string TLMDSysInfo::VersionWIN() const {
@@ -79,53 +77,53 @@ int TLMDSysInfo::BuildNumber() const {
     return static_cast<int>(system_.Version().build & 0xFFFF);
 }
 int TLMDSysInfo::ScreenSaverDelay() const {
-    return desktop_.ScreenSaverTimeoutSeconds() / 60;
+    return desktopState_.screenSaverTimeoutSeconds / 60;
 }
 uint16_t TLMDSysInfo::DefaultLanguageID() const {
     return system_.DefaultLanguageId();
 }
 int TLMDSysInfo::ScreenWidth() const {
-    return desktop_.ScreenWidth();
+    return desktopState_.screenWidth;
 }
 int TLMDSysInfo::ScreenHeight() const {
-    return desktop_.ScreenHeight();
+    return desktopState_.screenHeight;
 }
 uint8_t TLMDSysInfo::ColorDepth() const {
-    return static_cast<uint8_t>(desktop_.ColorBits() & 0xFF);
+    return static_cast<uint8_t>(desktopState_.colorBits & 0xFF);
 }
 int TLMDSysInfo::KeyboardDelay() const {
-    return desktop_.KeyboardDelay();
+    return desktopState_.keyboardDelay;
 }
 int TLMDSysInfo::KeyboardSpeed() const {
-    return desktop_.KeyboardSpeed();
+    return desktopState_.keyboardSpeed;
 }
 
 bool TLMDSysInfo::NumLockState() const {
-    return desktop_.NumLock();
+    return desktopState_.numLock;
 }
 bool TLMDSysInfo::CapsLockState() const {
-    return desktop_.CapsLock();
+    return desktopState_.capsLock;
 }
 bool TLMDSysInfo::ScrollLockState() const {
-    return desktop_.ScrollLock();
+    return desktopState_.scrollLock;
 }
 bool TLMDSysInfo::WindowAnimation() const {
-    return desktop_.MinimizeAnimation();
+    return desktopState_.minimizeAnimation;
 }
 bool TLMDSysInfo::WarningBeep() const {
-    return desktop_.WarningBeep();
+    return desktopState_.warningBeep;
 }
 bool TLMDSysInfo::ScreenSaveActive() const {
-    return desktop_.ScreenSaverActive();
+    return desktopState_.screenSaverActive;
 }
 bool TLMDSysInfo::FontSmoothing() const {
-    return windowsExtension_ && desktop_.FontSmoothing();
+    return windowsExtension_ && desktopState_.fontSmoothing;
 }
 bool TLMDSysInfo::DragFullWindows() const {
-    return windowsExtension_ && desktop_.DragFullWindows();
+    return windowsExtension_ && desktopState_.dragFullWindows;
 }
 bool TLMDSysInfo::SnapToDefaultButton() const {
-    return windowsNT_ && desktop_.SnapToDefaultButton();
+    return windowsNT_ && desktopState_.snapToDefaultButton;
 }
 
 }  // namespace packs

@@ -1,13 +1,15 @@
 #pragma once
-// The system-information component: one property per fact, read afresh from the system on
-// every access, except ScreenPPi and the two platform flags, which are fixed at creation.
-// Fallbacks are the component's own: "(Unknown)" for texts the system cannot supply.
+// The system-information component: one property per fact. The system's facts are read afresh
+// on every access; the desktop's settings come from the last ReadDesktop(), which asks the
+// display for all of them in one go; ScreenPPi and the two platform flags are fixed at
+// creation. Fallbacks are the component's own: "(Unknown)" for texts the system cannot supply.
 
 #include <cstdint>
 #include <string>
 
+#include "platform/os/DesktopSettings.h"
+
 namespace os {
-class DesktopSettings;
 class SystemInfo;
 }  // namespace os
 
@@ -15,12 +17,16 @@ namespace packs {
 
 class TLMDSysInfo {
   public:
+    // Reads the desktop's settings once.
     TLMDSysInfo(os::SystemInfo& system, os::DesktopSettings& desktop);
+
+    // Reads the desktop's settings again, for the properties below to answer from.
+    void ReadDesktop();
 
     // Texts.
     std::string CurrentUser()
         const;  // "(Unknown)" when the system cannot tell or it exceeds 62 bytes
-    std::string RegisteredCompany() const;  // "(Unknown)" when the machine key cannot be opened
+    std::string RegisteredCompany() const;  // empty when none is on record
     std::string RegisteredOwner() const;
     std::string VersionWIN() const;  // "major.minor"
     std::string WinPath() const;
@@ -57,10 +63,9 @@ class TLMDSysInfo {
     bool LMDSIWindowsExtension() const { return windowsExtension_; }
 
   private:
-    std::string RegisteredValue(const char* name) const;
-
     os::SystemInfo& system_;
     os::DesktopSettings& desktop_;
+    os::DesktopState desktopState_;
     bool windowsNT_ = false;
     bool windowsExtension_ = false;
     int screenPPi_ = 0;

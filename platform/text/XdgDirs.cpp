@@ -68,29 +68,41 @@ std::string UserDir(const XdgEnvironment& env, const std::string& name) {
     return name == "DESKTOP" ? env.home + "/Desktop" : env.home;
 }
 
-SettingsKey ShellFolders(const XdgEnvironment& env) {
-    const std::string config = BaseDir(env.configHome, env.home, "/.config");
-    const std::string data = BaseDir(env.dataHome, env.home, "/.local/share");
-    const std::string cache = BaseDir(env.cacheHome, env.home, "/.cache");
-    const std::string state = BaseDir(env.stateHome, env.home, "/.local/state");
-    auto text = [](std::string path) { return KeyValue{KeyValue::Type::String, std::move(path)}; };
-
-    SettingsKey key;
-    key["Start Menu"] = text(config + "/menus");
-    key["Programs"] = text(data + "/applications");
-    key["Fonts"] = text(data + "/fonts");
-    key["History"] = text(state);
-    key["Desktop"] = text(UserDir(env, "DESKTOP"));
-    if (!env.runtimeDir.empty()) key["NetHood"] = text(env.runtimeDir + "/gvfs");
-    key["PrintHood"] = text(env.home + "/.cups");
-    key["Personal"] = text(UserDir(env, "DOCUMENTS"));
-    key["Recent"] = text(data + "/recently-used.xbel");
-    key["AppData"] = text(config);
-    key["Cache"] = text(cache);
-    key["My Pictures"] = text(UserDir(env, "PICTURES"));
-    key["Local Settings"] = text(env.home + "/.local");
-    // "Favorites", "SendTo" and "Cookies" have no desktop-wide counterpart: absent.
-    return key;
+std::optional<std::string> ShellFolderPath(const XdgEnvironment& env, ShellFolder folder) {
+    switch (folder) {
+        case ShellFolder::StartMenu:
+            return BaseDir(env.configHome, env.home, "/.config") + "/menus";
+        case ShellFolder::Programs:
+            return BaseDir(env.dataHome, env.home, "/.local/share") + "/applications";
+        case ShellFolder::Fonts:
+            return BaseDir(env.dataHome, env.home, "/.local/share") + "/fonts";
+        case ShellFolder::History:
+            return BaseDir(env.stateHome, env.home, "/.local/state");
+        case ShellFolder::Desktop:
+            return UserDir(env, "DESKTOP");
+        case ShellFolder::NetHood:
+            if (env.runtimeDir.empty()) return std::nullopt;
+            return env.runtimeDir + "/gvfs";
+        case ShellFolder::PrintHood:
+            return env.home + "/.cups";
+        case ShellFolder::Personal:
+            return UserDir(env, "DOCUMENTS");
+        case ShellFolder::Recent:
+            return BaseDir(env.dataHome, env.home, "/.local/share") + "/recently-used.xbel";
+        case ShellFolder::AppData:
+            return BaseDir(env.configHome, env.home, "/.config");
+        case ShellFolder::Cache:
+            return BaseDir(env.cacheHome, env.home, "/.cache");
+        case ShellFolder::MyPictures:
+            return UserDir(env, "PICTURES");
+        case ShellFolder::LocalSettings:
+            return env.home + "/.local";
+        case ShellFolder::Favorites:
+        case ShellFolder::SendTo:
+        case ShellFolder::Cookies:
+            break;  // no desktop-wide counterpart
+    }
+    return std::nullopt;
 }
 
 }  // namespace os

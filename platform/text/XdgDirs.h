@@ -3,6 +3,7 @@
 // tested without a home folder.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +32,8 @@ struct XdgEnvironment {
 // $HOME/Desktop for DESKTOP and $HOME for any other name.
 std::string UserDir(const XdgEnvironment& env, const std::string& name);
 
-// The shell-folder values of the user: the Windows folder names ("Desktop", "Personal", ...)
-// mapped onto their XDG counterparts. Folders without a counterpart are absent.
-SettingsKey ShellFolders(const XdgEnvironment& env);
+// A special folder of the user mapped onto its XDG counterpart; nullopt for a folder without
+// one.
+std::optional<std::string> ShellFolderPath(const XdgEnvironment& env, ShellFolder folder);
 
 }  // namespace os

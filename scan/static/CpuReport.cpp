@@ -6,7 +6,8 @@
 
 #include "platform/os/Cpu.h"
 #include "platform/packs/TLMDCPUInfoObject.h"
-#include "platform/vcl/TRegistry.h"
+#include "platform/text/Utf8.h"
+#include "platform/vcl/Exception.h"
 
 namespace {
 
@@ -44,14 +45,14 @@ constexpr std::array<std::pair<int, const char*>, 7> kProcessorTypes = {{
     {21064, "Alpha 21064"},
 }};
 
-constexpr char kNameValue[] = "ProcessorNameString";
-
-// The name string as a registry read gives it: absent is empty, text is taken as stored,
-// anything else is refused.
+// The processor's name: absent is empty, text is taken as it stands, and bytes that are not
+// text (a hypervisor may put anything there) are refused, as a value of the wrong type is.
 std::string NameString(os::Cpu& cpu) {
-    const auto value = cpu.ProcessorNameString();
-    if (!value) return {};
-    return vcl::ReadString(os::SettingsKey{{kNameValue, *value}}, kNameValue);
+    auto name = cpu.ProcessorName();
+    if (!name) return {};
+    if (!os::IsValidUtf8(*name))
+        throw vcl::Exception(vcl::Format(vcl::kInvalidDataType, "ProcessorNameString"));
+    return std::move(*name);
 }
 
 }  // namespace

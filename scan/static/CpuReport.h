@@ -12,8 +12,8 @@ class TLMDCPUInfoObject;
 }
 
 // Writes the report's 52 lines. Between line 1 and line 2 it refreshes `info` (GetInfo) and
-// reads the processor's name string; a name string stored as anything but text throws
-// vcl::Exception "Invalid data type for 'ProcessorNameString'" after line 1.
+// reads the processor's name; a name whose bytes are not text throws vcl::Exception
+// "Invalid data type for 'ProcessorNameString'" after line 1.
 void WriteCpuReport(packs::TLMDCPUInfoObject& info, os::Cpu& cpu,
                     const std::function<void(const std::string&)>& add);
 

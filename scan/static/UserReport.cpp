@@ -6,28 +6,27 @@
 #include "platform/os/SystemInfo.h"
 #include "platform/packs/PlatformLabel.h"
 #include "platform/packs/TLMDSysInfo.h"
-#include "platform/vcl/TRegistry.h"
 
 namespace {
 
 // Shell folders in the report's order: label, value name.
-constexpr std::array<std::pair<const char*, const char*>, 16> kShellFolders = {{
-    {"Windows开始菜单目录：", "Start Menu"},
-    {"Windows程序目录：", "Programs"},
-    {"Windows字体目录：", "Fonts"},
-    {"Windows收藏夹目录：", "Favorites"},
-    {"Windows历史记录目录：", "History"},
-    {"Windows发送到目录：", "SendTo"},
-    {"Windows桌面目录：", "Desktop"},
-    {"Windows网络目录：", "NetHood"},
-    {"Windows打印机目录：", "PrintHood"},
-    {"Windows我的文档目录：", "Personal"},
-    {"Windows文档记录目录：", "Recent"},
-    {"Windows应用程序数据目录：", "AppData"},
-    {"Windows数据缓存目录：", "Cache"},
-    {"Windows我的图片目录：", "My Pictures"},
-    {"Windows Cookies目录：", "Cookies"},
-    {"Windows 本地设置目录：", "Local Settings"},
+constexpr std::array<std::pair<const char*, os::ShellFolder>, 16> kShellFolders = {{
+    {"Windows开始菜单目录：", os::ShellFolder::StartMenu},
+    {"Windows程序目录：", os::ShellFolder::Programs},
+    {"Windows字体目录：", os::ShellFolder::Fonts},
+    {"Windows收藏夹目录：", os::ShellFolder::Favorites},
+    {"Windows历史记录目录：", os::ShellFolder::History},
+    {"Windows发送到目录：", os::ShellFolder::SendTo},
+    {"Windows桌面目录：", os::ShellFolder::Desktop},
+    {"Windows网络目录：", os::ShellFolder::NetHood},
+    {"Windows打印机目录：", os::ShellFolder::PrintHood},
+    {"Windows我的文档目录：", os::ShellFolder::Personal},
+    {"Windows文档记录目录：", os::ShellFolder::Recent},
+    {"Windows应用程序数据目录：", os::ShellFolder::AppData},
+    {"Windows数据缓存目录：", os::ShellFolder::Cache},
+    {"Windows我的图片目录：", os::ShellFolder::MyPictures},
+    {"Windows Cookies目录：", os::ShellFolder::Cookies},
+    {"Windows 本地设置目录：", os::ShellFolder::LocalSettings},
 }};
 
 const char* OnOff(bool on) {
@@ -52,12 +51,13 @@ std::string KeyboardDelayText(int delay) {
     }
 }
 
-void WriteUserReport(const packs::TLMDSysInfo& info, os::SystemInfo& system,
+void WriteUserReport(packs::TLMDSysInfo& info, os::SystemInfo& system,
                      const std::function<void(const std::string&)>& add) {
     auto line = [&add](const std::string& label, const std::string& value = {}) {
         add(label + value);
     };
     const auto blank = [&add] { add(std::string()); };
+    info.ReadDesktop();
 
     blank();
     line("当前用户名：", info.CurrentUser());
@@ -136,11 +136,10 @@ void WriteUserReport(const packs::TLMDSysInfo& info, os::SystemInfo& system,
     line("Windows临时文件目录：", info.TempPath());
     blank();
 
-    // A key that cannot be opened reads as sixteen empty values.
-    const std::optional<os::SettingsKey> folders = system.OpenKey(os::kShellFoldersKey);
+    // A folder the desktop does not have ends its line right after the colon.
     for (size_t i = 0; i < kShellFolders.size(); ++i) {
-        const auto& [label, name] = kShellFolders[i];
-        line(label, folders ? vcl::ReadString(*folders, name) : std::string());
+        const auto& [label, folder] = kShellFolders[i];
+        line(label, system.ShellFolderPath(folder).value_or(""));
         if (i + 1 < kShellFolders.size()) blank();
     }
 }

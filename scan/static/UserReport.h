@@ -11,9 +11,9 @@ namespace packs {
 class TLMDSysInfo;
 }
 
-// Writes the report's lines (102 on the 9x family, 100 elsewhere). A shell-folder value of a
-// type other than text throws vcl::Exception after the lines before it have been written.
-void WriteUserReport(const packs::TLMDSysInfo& info, os::SystemInfo& system,
+// Writes the report's lines (102 on the 9x family, 100 elsewhere), the desktop's settings read
+// afresh first.
+void WriteUserReport(packs::TLMDSysInfo& info, os::SystemInfo& system,
                      const std::function<void(const std::string&)>& add);
 
 // Keyboard-delay wording: 0 "不延时，最短", 1 "中等", 2 "中等偏长", any other value "最长".

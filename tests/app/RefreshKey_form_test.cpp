@@ -85,7 +85,7 @@ class RefreshKeyTest : public FormFixture {
 
     // How often each source a group reads was asked.
     struct Asked {
-        int windows, tree, drives, fonts, printers, samples, keys, cpuLeaves, clock;
+        int windows, tree, drives, fonts, printers, samples, folders, cpuLeaves, clock;
         bool operator==(const Asked&) const = default;
     };
     Asked TakeAsked() const {
@@ -95,7 +95,7 @@ class RefreshKeyTest : public FormFixture {
                 fake.fonts.lists,
                 fake.printers.lists,
                 fake.processors.taken,
-                static_cast<int>(fake.systemInfo.openedKeys.size()),
+                fake.systemInfo.folderReads,
                 static_cast<int>(fake.cpu.asked.size()),
                 fake.clock.reads};
     }

@@ -10,7 +10,7 @@ FakeCpu::FakeCpu() {
     leaves[1] = {0x00000F29, 0x00020809, 0x00004400, 0xBFEBFBFF};
     leaves[kCpuidExtendedMax] = {0x80000004, 0, 0, 0};
     SetBrandString("              Intel(R) Pentium(R) 4 CPU 2.80GHz");
-    nameString = KeyValue{KeyValue::Type::String, "Intel(R) Pentium(R) 4 CPU 2.80GHz"};
+    name = "Intel(R) Pentium(R) 4 CPU 2.80GHz";
 }
 
 CpuidRegisters FakeCpu::Cpuid(std::uint32_t leaf) {

@@ -21,7 +21,7 @@ class FakeCpu final : public Cpu {
     CpuidRegisters Cpuid(std::uint32_t leaf) override;
     int ActiveProcessors() override { return processors; }
     int ProcessorType() override { return processorType; }
-    std::optional<KeyValue> ProcessorNameString() override { return nameString; }
+    std::optional<std::string> ProcessorName() override { return name; }
 
     // Puts `brand` (at most 48 bytes, zero-padded) into leaves 0x80000002 to 0x80000004.
     void SetBrandString(std::string_view brand);
@@ -30,7 +30,7 @@ class FakeCpu final : public Cpu {
     std::map<std::uint32_t, CpuidRegisters> leaves;
     int processors = 1;
     int processorType = kProcessorTypePentium;
-    std::optional<KeyValue> nameString;
+    std::optional<std::string> name;
     std::vector<std::uint32_t> asked;  // leaves read, in order
 };
 

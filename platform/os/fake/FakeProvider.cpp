@@ -68,31 +68,26 @@ CpuSample FakeProcessors::Sample() {
 }
 
 FakeSystemInfo::FakeSystemInfo() {
-    using Type = KeyValue::Type;
-    keys[std::string(kMachineKeyNT)] = {
-        {"RegisteredOrganization", {Type::String, "某某科技有限公司"}},
-        {"RegisteredOwner", {Type::String, "张三"}}};
+    using F = ShellFolder;
     const std::string profile = "C:\\Documents and Settings\\zhangsan";
-    SettingsKey folders;
-    for (const auto& [name, path] : std::initializer_list<std::pair<const char*, std::string>>{
-             {"Start Menu", profile + "\\「开始」菜单"},
-             {"Programs", profile + "\\「开始」菜单\\程序"},
-             {"Fonts", "C:\\WINDOWS\\Fonts"},
-             {"Favorites", profile + "\\Favorites"},
-             {"History", profile + "\\Local Settings\\History"},
-             {"SendTo", profile + "\\SendTo"},
-             {"Desktop", profile + "\\桌面"},
-             {"NetHood", profile + "\\NetHood"},
-             {"PrintHood", profile + "\\PrintHood"},
-             {"Personal", "D:\\我的文档"},
-             {"Recent", profile + "\\Recent"},
-             {"AppData", profile + "\\Application Data"},
-             {"Cache", profile + "\\Local Settings\\Temporary Internet Files"},
-             {"My Pictures", "D:\\我的文档\\My Pictures"},
-             {"Cookies", profile + "\\Cookies"},
-             {"Local Settings", profile + "\\Local Settings"}})
-        folders[name] = {Type::String, path};
-    keys[std::string(kShellFoldersKey)] = std::move(folders);
+    shellFolders = {
+        {F::StartMenu, profile + "\\「开始」菜单"},
+        {F::Programs, profile + "\\「开始」菜单\\程序"},
+        {F::Fonts, "C:\\WINDOWS\\Fonts"},
+        {F::Favorites, profile + "\\Favorites"},
+        {F::History, profile + "\\Local Settings\\History"},
+        {F::SendTo, profile + "\\SendTo"},
+        {F::Desktop, profile + "\\桌面"},
+        {F::NetHood, profile + "\\NetHood"},
+        {F::PrintHood, profile + "\\PrintHood"},
+        {F::Personal, "D:\\我的文档"},
+        {F::Recent, profile + "\\Recent"},
+        {F::AppData, profile + "\\Application Data"},
+        {F::Cache, profile + "\\Local Settings\\Temporary Internet Files"},
+        {F::MyPictures, "D:\\我的文档\\My Pictures"},
+        {F::Cookies, profile + "\\Cookies"},
+        {F::LocalSettings, profile + "\\Local Settings"},
+    };
 }
 
 std::string FakeSystemInfo::LanguageName(uint16_t id) {
@@ -100,10 +95,15 @@ std::string FakeSystemInfo::LanguageName(uint16_t id) {
     return it == languageNames.end() ? std::string() : it->second;
 }
 
-std::optional<SettingsKey> FakeSystemInfo::OpenKey(std::string_view name) {
-    openedKeys.emplace_back(name);
-    const auto it = keys.find(name);
-    if (it == keys.end()) return std::nullopt;
+std::optional<std::string> FakeSystemInfo::RegisteredOwner() {
+    ++ownerReads;
+    return registeredOwner;
+}
+
+std::optional<std::string> FakeSystemInfo::ShellFolderPath(ShellFolder folder) {
+    ++folderReads;
+    const auto it = shellFolders.find(folder);
+    if (it == shellFolders.end()) return std::nullopt;
     return it->second;
 }
 
@@ -113,11 +113,6 @@ void FakeSystemInfo::Make9x() {
     systemDirectory = "C:\\WINDOWS\\SYSTEM";
     tempPath = "C:\\WINDOWS\\TEMP\\";
     windowsExtension = true;
-    auto machine = keys.extract(std::string(kMachineKeyNT));
-    if (!machine.empty()) {
-        machine.key() = std::string(kMachineKey9x);
-        keys.insert(std::move(machine));
-    }
 }
 
 BrokenDownTime FakeTimeZone::LocalTime(std::int64_t seconds) {

@@ -101,8 +101,7 @@ class FakeProcessors final : public Processors {
     CpuSample last_;
 };
 
-// A Windows XP-like machine by default; tests change any field, remove keys or give a value
-// a wrong type.
+// A Windows XP-like machine by default; tests change any field.
 class FakeSystemInfo final : public SystemInfo {
   public:
     FakeSystemInfo();
@@ -114,7 +113,9 @@ class FakeSystemInfo final : public SystemInfo {
     std::string TempPath() override { return tempPath; }
     uint16_t DefaultLanguageId() override { return languageId; }
     std::string LanguageName(uint16_t id) override;
-    std::optional<SettingsKey> OpenKey(std::string_view name) override;
+    std::optional<std::string> RegisteredOwner() override;
+    std::optional<std::string> RegisteredOrganization() override { return registeredOrganization; }
+    std::optional<std::string> ShellFolderPath(ShellFolder folder) override;
     bool WindowsExtension() override { return windowsExtension; }
 
     // Makes the machine a Windows 98 SE one (platform 1, version 4.10.2222).
@@ -129,9 +130,12 @@ class FakeSystemInfo final : public SystemInfo {
     uint16_t languageId = 0x0804;
     std::map<uint16_t, std::string> languageNames = {{0x0804, "中文(中国)"},
                                                      {0x0409, "英语(美国)"}};
-    std::map<std::string, SettingsKey, std::less<>> keys;  // full key name -> values
+    std::optional<std::string> registeredOwner = "张三";
+    std::optional<std::string> registeredOrganization = "某某科技有限公司";
+    std::map<ShellFolder, std::string> shellFolders;  // an absent folder has no path
     bool windowsExtension = false;
-    std::vector<std::string> openedKeys;  // names OpenKey was asked for, in order
+    int ownerReads = 0;   // how often the registered owner was asked
+    int folderReads = 0;  // how often a special folder was asked
 };
 
 // A clock that stands still at `now` until a test moves it.

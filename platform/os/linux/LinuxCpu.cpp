@@ -39,11 +39,10 @@ int LinuxCpu::ProcessorType() {
     return ArchitectureProcessorType();
 }
 
-std::optional<KeyValue> LinuxCpu::ProcessorNameString() {
-    if (auto name = FirstProcessorField(ReadCpuInfo(), "model name"))
-        return KeyValue{KeyValue::Type::String, std::move(*name)};
+std::optional<std::string> LinuxCpu::ProcessorName() {
+    if (auto name = FirstProcessorField(ReadCpuInfo(), "model name")) return name;
     if (!HasCpuid() || Cpuid(kCpuidExtendedMax).eax < kCpuidBrandLast) return std::nullopt;
-    return KeyValue{KeyValue::Type::String, std::string(Trim(CpuidBrandString(*this), " "))};
+    return std::string(Trim(CpuidBrandString(*this), " "));
 }
 
 }  // namespace os::linux_

@@ -17,7 +17,7 @@ class LinuxCpu final : public Cpu {
     // "model name" of the first processor in /proc/cpuinfo; without one, the brand string of
     // extended leaves 0x80000002 to 0x80000004 without its padding blanks; else absent.
     // Always text.
-    std::optional<KeyValue> ProcessorNameString() override;
+    std::optional<std::string> ProcessorName() override;
 };
 
 }  // namespace os::linux_

@@ -129,20 +129,22 @@ std::string LinuxSystemInfo::LanguageName(uint16_t languageId) {
     return LanguageNameOf(languageId);
 }
 
-std::optional<SettingsKey> LinuxSystemInfo::OpenKey(std::string_view name) {
-    if (name == kMachineKeyNT || name == kMachineKey9x) {
-        // The owner registered with the account: the full-name field of its account entry.
-        // There is no organisation on record, so that value is absent.
-        SettingsKey key;
-        if (const passwd* pw = Account(); pw && pw->pw_gecos) {
-            std::string fullName = pw->pw_gecos;
-            fullName = fullName.substr(0, fullName.find(','));
-            if (!fullName.empty()) key["RegisteredOwner"] = {KeyValue::Type::String, fullName};
-        }
-        return key;
-    }
-    if (name == kShellFoldersKey) return ShellFolders(XdgFromEnvironment());
-    return std::nullopt;
+std::optional<std::string> LinuxSystemInfo::RegisteredOwner() {
+    // The full-name field of the account entry.
+    const passwd* pw = Account();
+    if (!pw || !pw->pw_gecos) return std::nullopt;
+    std::string fullName = pw->pw_gecos;
+    fullName = fullName.substr(0, fullName.find(','));
+    if (fullName.empty()) return std::nullopt;
+    return fullName;
+}
+
+std::optional<std::string> LinuxSystemInfo::RegisteredOrganization() {
+    return std::nullopt;  // no organisation is on record
+}
+
+std::optional<std::string> LinuxSystemInfo::ShellFolderPath(ShellFolder folder) {
+    return os::ShellFolderPath(XdgFromEnvironment(), folder);
 }
 
 bool LinuxSystemInfo::WindowsExtension() {

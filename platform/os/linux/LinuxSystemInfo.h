@@ -16,7 +16,9 @@ class LinuxSystemInfo final : public SystemInfo {
     std::string TempPath() override;
     uint16_t DefaultLanguageId() override;
     std::string LanguageName(uint16_t languageId) override;
-    std::optional<SettingsKey> OpenKey(std::string_view name) override;
+    std::optional<std::string> RegisteredOwner() override;
+    std::optional<std::string> RegisteredOrganization() override;
+    std::optional<std::string> ShellFolderPath(ShellFolder folder) override;
     bool WindowsExtension() override;
 };
 

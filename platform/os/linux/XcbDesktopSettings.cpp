@@ -20,6 +20,29 @@ namespace {
 // Largest resource or settings blob read from the server.
 constexpr uint32_t kBlobBytes = 4u << 20;
 
+constexpr const char* kIndicators[] = {"Num Lock", "Caps Lock", "Scroll Lock"};
+
+// The repeat of the X server's defaults: 500 ms delay, 30 a second.
+constexpr int kDefaultDelayMs = 500;
+constexpr int kDefaultIntervalMs = 33;
+
+bool TrueWord(const std::string& word) {
+    return word == "1" || word == "true" || word == "True" || word == "on" || word == "yes";
+}
+
+// Fontconfig's default smoothing for a plain pattern: what a desktop without its own setting
+// draws with.
+bool FontconfigAntialias() {
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return false;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcBool antialias = FcFalse;
+    FcPatternGetBool(pattern, FC_ANTIALIAS, 0, &antialias);
+    FcPatternDestroy(pattern);
+    return antialias == FcTrue;
+}
+
 }  // namespace
 
 xcb_connection_t* XcbDesktopSettings::Xkb() {
@@ -36,130 +59,91 @@ xcb_connection_t* XcbDesktopSettings::Xkb() {
     return xkb_ ? c : nullptr;
 }
 
-int XcbDesktopSettings::ScreenWidth() {
-    return x_.Connection() ? x_.Screen()->width_in_pixels : 0;
-}
-int XcbDesktopSettings::ScreenHeight() {
-    return x_.Connection() ? x_.Screen()->height_in_pixels : 0;
-}
-int XcbDesktopSettings::ColorBits() {
-    return x_.Connection() ? x_.Screen()->root_depth : 0;
-}
-
-std::string XcbDesktopSettings::RootResources() {
-    if (!x_.Connection()) return {};
-    return x_.Property({x_.Root(), XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, kBlobBytes}).bytes;
-}
-
-int XcbDesktopSettings::ScreenDpi() {
-    if (!x_.Connection()) return 96;
-    const xcb_screen_t& screen = *x_.Screen();
-    // The desktop's chosen resolution, else the one the screen's size in millimetres gives.
-    if (const auto dpi = XResource(RootResources(), "Xft.dpi", "Xft.Dpi")) {
-        if (const int value = std::atoi(dpi->c_str()); value > 0) return value;
+DesktopState XcbDesktopSettings::Read() {
+    DesktopState state;
+    state.keyboardDelay = KeyboardDelayStep(kDefaultDelayMs);
+    state.keyboardSpeed = KeyboardSpeedStep(kDefaultIntervalMs);
+    xcb_connection_t* c = x_.Connection();
+    if (!c) {
+        state.fontSmoothing = FontconfigAntialias();
+        return state;
     }
-    if (screen.height_in_millimeters == 0) return 96;
-    return static_cast<int>(screen.height_in_pixels * 25.4 / screen.height_in_millimeters + 0.5);
-}
-
-bool XcbDesktopSettings::Indicator(const char* name) {
-    xcb_connection_t* c = Xkb();
-    if (!c) return false;
-    const auto reply = Await(c, xcb_xkb_get_named_indicator_reply,
-                             xcb_xkb_get_named_indicator(c, XCB_XKB_ID_USE_CORE_KBD,
-                                                         XCB_XKB_LED_CLASS_DFLT_XI_CLASS,
-                                                         XCB_XKB_ID_DFLT_XI_ID, x_.Atom(name)))
-                           .reply;
-    return reply && reply->found && reply->on;
-}
-
-bool XcbDesktopSettings::NumLock() {
-    return Indicator("Num Lock");
-}
-bool XcbDesktopSettings::CapsLock() {
-    return Indicator("Caps Lock");
-}
-bool XcbDesktopSettings::ScrollLock() {
-    return Indicator("Scroll Lock");
-}
-
-int XcbDesktopSettings::KeyboardDelay() {
-    xcb_connection_t* c = Xkb();
-    if (!c) return KeyboardDelayStep(500);  // the X server's default
-    const auto reply =
-        Await(c, xcb_xkb_get_controls_reply, xcb_xkb_get_controls(c, XCB_XKB_ID_USE_CORE_KBD))
-            .reply;
-    return KeyboardDelayStep(reply ? reply->repeatDelay : 500);
-}
-
-int XcbDesktopSettings::KeyboardSpeed() {
-    xcb_connection_t* c = Xkb();
-    if (!c) return KeyboardSpeedStep(33);
-    const auto reply =
-        Await(c, xcb_xkb_get_controls_reply, xcb_xkb_get_controls(c, XCB_XKB_ID_USE_CORE_KBD))
-            .reply;
-    return KeyboardSpeedStep(reply ? reply->repeatInterval : 33);
-}
-
-bool XcbDesktopSettings::WarningBeep() {
-    xcb_connection_t* c = x_.Connection();
-    if (!c) return false;
-    const auto reply = Await(c, xcb_get_keyboard_control_reply, xcb_get_keyboard_control(c)).reply;
-    return reply && reply->bell_percent > 0;
-}
-
-int XcbDesktopSettings::ScreenSaverTimeoutSeconds() {
-    xcb_connection_t* c = x_.Connection();
-    if (!c) return 0;
-    const auto reply = Await(c, xcb_get_screen_saver_reply, xcb_get_screen_saver(c)).reply;
-    return reply ? reply->timeout : 0;
-}
-
-bool XcbDesktopSettings::ScreenSaverActive() {
-    return ScreenSaverTimeoutSeconds() > 0;
-}
-
-bool XcbDesktopSettings::MinimizeAnimation() {
-    // The desktop's animation switch from its XSETTINGS manager; without one, toolkits animate.
-    xcb_connection_t* c = x_.Connection();
-    if (!c) return true;
+    const xcb_screen_t& screen = *x_.Screen();
     const std::string selection = "_XSETTINGS_S" + std::to_string(x_.ScreenNumber());
-    const auto owner =
-        Await(c, xcb_get_selection_owner_reply, xcb_get_selection_owner(c, x_.Atom(selection)))
-            .reply;
-    if (!owner || owner->owner == XCB_WINDOW_NONE) return true;
-    const xcb_atom_t settings = x_.Atom("_XSETTINGS_SETTINGS");
-    const XProperty blob = x_.Property({owner->owner, settings, settings, kBlobBytes});
-    if (!blob.present) return true;
-    const auto enabled = XSettingsInteger(blob.bytes, "Gtk/EnableAnimations");
-    return !enabled || *enabled != 0;
-}
+    x_.Intern({kIndicators[0], kIndicators[1], kIndicators[2], "_NET_SUPPORTING_WM_CHECK",
+               "_XSETTINGS_SETTINGS", selection});
+    xcb_connection_t* xkb = Xkb();
 
-bool XcbDesktopSettings::FontSmoothing() {
-    // The desktop's resource first, then fontconfig's default for a plain pattern.
-    if (const auto aa = XResource(RootResources(), "Xft.antialias", "Xft.Antialias"))
-        return *aa == "1" || *aa == "true" || *aa == "True" || *aa == "on" || *aa == "yes";
-    FcPattern* pattern = FcPatternCreate();
-    if (!pattern) return false;
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcBool antialias = FcFalse;
-    FcPatternGetBool(pattern, FC_ANTIALIAS, 0, &antialias);
-    FcPatternDestroy(pattern);
-    return antialias == FcTrue;
-}
+    // Every request goes out before the first reply is read: one round trip for them all.
+    XPendingProperties rootProperties = x_.RequestProperties(
+        {{x_.Root(), XCB_ATOM_RESOURCE_MANAGER, XCB_ATOM_STRING, kBlobBytes},
+         {x_.Root(), x_.Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 4}});
+    const auto keyboard = xcb_get_keyboard_control(c);
+    const auto saver = xcb_get_screen_saver(c);
+    const auto owner = xcb_get_selection_owner(c, x_.Atom(selection));
+    std::vector<xcb_xkb_get_named_indicator_cookie_t> lamps;
+    xcb_xkb_get_controls_cookie_t controls{};
+    if (xkb) {
+        for (const char* name : kIndicators)
+            lamps.push_back(xcb_xkb_get_named_indicator(c, XCB_XKB_ID_USE_CORE_KBD,
+                                                        XCB_XKB_LED_CLASS_DFLT_XI_CLASS,
+                                                        XCB_XKB_ID_DFLT_XI_ID, x_.Atom(name)));
+        controls = xcb_xkb_get_controls(c, XCB_XKB_ID_USE_CORE_KBD);
+    }
 
-bool XcbDesktopSettings::DragFullWindows() {
+    state.screenWidth = screen.width_in_pixels;
+    state.screenHeight = screen.height_in_pixels;
+    state.colorBits = screen.root_depth;
+
+    const std::vector<XProperty> root = x_.Collect(std::move(rootProperties));
+    const std::string resources = root.size() == 2 ? root[0].bytes : std::string();
+    // The desktop's chosen resolution, else the one the screen's size in millimetres gives.
+    state.dpi = 96;
+    if (const auto dpi = XResource(resources, "Xft.dpi", "Xft.Dpi");
+        dpi && std::atoi(dpi->c_str()) > 0)
+        state.dpi = std::atoi(dpi->c_str());
+    else if (screen.height_in_millimeters != 0)
+        state.dpi =
+            static_cast<int>(screen.height_in_pixels * 25.4 / screen.height_in_millimeters + 0.5);
     // Window managers that follow the desktop conventions move whole windows; without one,
     // nothing is dragged at all.
-    if (!x_.Connection()) return false;
-    const XProperty check =
-        x_.Property({x_.Root(), x_.Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 4});
-    return check.present && check.bytes.size() == 4;
-}
+    state.dragFullWindows = root.size() == 2 && root[1].present && root[1].bytes.size() == 4;
 
-bool XcbDesktopSettings::SnapToDefaultButton() {
-    return false;
-}  // no desktop has it
+    if (const auto reply = Await(c, xcb_get_keyboard_control_reply, keyboard).reply)
+        state.warningBeep = reply->bell_percent > 0;
+    if (const auto reply = Await(c, xcb_get_screen_saver_reply, saver).reply)
+        state.screenSaverTimeoutSeconds = reply->timeout;
+    state.screenSaverActive = state.screenSaverTimeoutSeconds > 0;
+
+    bool* const lampStates[] = {&state.numLock, &state.capsLock, &state.scrollLock};
+    for (size_t i = 0; i < lamps.size(); ++i) {
+        const auto reply = Await(c, xcb_xkb_get_named_indicator_reply, lamps[i]).reply;
+        *lampStates[i] = reply && reply->found && reply->on;
+    }
+    if (xkb) {
+        if (const auto reply = Await(c, xcb_xkb_get_controls_reply, controls).reply) {
+            state.keyboardDelay = KeyboardDelayStep(reply->repeatDelay);
+            state.keyboardSpeed = KeyboardSpeedStep(reply->repeatInterval);
+        }
+    }
+
+    // The desktop's animation switch from its XSETTINGS manager; without one, toolkits animate.
+    if (const auto reply = Await(c, xcb_get_selection_owner_reply, owner).reply;
+        reply && reply->owner != XCB_WINDOW_NONE) {
+        const xcb_atom_t settings = x_.Atom("_XSETTINGS_SETTINGS");
+        const XProperty blob = x_.Property({reply->owner, settings, settings, kBlobBytes});
+        const auto enabled =
+            blob.present ? XSettingsInteger(blob.bytes, "Gtk/EnableAnimations") : std::nullopt;
+        state.minimizeAnimation = !enabled || *enabled != 0;
+    }
+
+    // The desktop's resource first, then fontconfig's default.
+    if (const auto aa = XResource(resources, "Xft.antialias", "Xft.Antialias"))
+        state.fontSmoothing = TrueWord(*aa);
+    else
+        state.fontSmoothing = FontconfigAntialias();
+    state.snapToDefaultButton = false;  // no desktop has it
+    return state;
+}
 
 }  // namespace os::linux_

@@ -18,28 +18,11 @@ class XcbDesktopSettings final : public DesktopSettings {
     // Reads the X server through `x`, which must outlive this object.
     explicit XcbDesktopSettings(XSession& x) : x_(x) {}
 
-    int ScreenWidth() override;
-    int ScreenHeight() override;
-    int ColorBits() override;
-    int ScreenDpi() override;
-    bool NumLock() override;
-    bool CapsLock() override;
-    bool ScrollLock() override;
-    int KeyboardDelay() override;
-    int KeyboardSpeed() override;
-    bool WarningBeep() override;
-    bool ScreenSaverActive() override;
-    int ScreenSaverTimeoutSeconds() override;
-    bool MinimizeAnimation() override;
-    bool FontSmoothing() override;
-    bool DragFullWindows() override;
-    bool SnapToDefaultButton() override;
+    DesktopState Read() override;
 
   private:
     // The connection with XKB set up on it; null without a display or without XKB.
     xcb_connection_t* Xkb();
-    std::string RootResources();
-    bool Indicator(const char* name);
 
     XSession& x_;
     uint64_t xkbGeneration_ = 0;  // the connection XKB was set up on

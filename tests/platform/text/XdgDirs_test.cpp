@@ -50,30 +50,30 @@ TEST(XdgDirsTest, ShellFoldersMapOntoBaseAndUserDirectories) {
     env.cacheHome = "/var/cache/zs";
     env.configHome = "relative/ignored";  // not absolute: the default applies
     env.userDirsFile = os::ParseUserDirs(kUserDirs, env.home);
-    const os::SettingsKey key = os::ShellFolders(env);
-    const std::map<std::string, std::string> expected = {
-        {"Start Menu", "/home/zs/.config/menus"},
-        {"Programs", "/home/zs/.local/share/applications"},
-        {"Fonts", "/home/zs/.local/share/fonts"},
-        {"History", "/home/zs/.local/state"},
-        {"Desktop", "/home/zs/桌面"},
-        {"PrintHood", "/home/zs/.cups"},
-        {"Personal", "/srv/文档/my \"own\" docs"},
-        {"Recent", "/home/zs/.local/share/recently-used.xbel"},
-        {"AppData", "/home/zs/.config"},
-        {"Cache", "/var/cache/zs"},
-        {"My Pictures", "/home/zs"},
-        {"Local Settings", "/home/zs/.local"},
+    using F = os::ShellFolder;
+    const std::map<F, std::optional<std::string>> expected = {
+        {F::StartMenu, "/home/zs/.config/menus"},
+        {F::Programs, "/home/zs/.local/share/applications"},
+        {F::Fonts, "/home/zs/.local/share/fonts"},
+        {F::Favorites, std::nullopt},
+        {F::History, "/home/zs/.local/state"},
+        {F::SendTo, std::nullopt},
+        {F::Desktop, "/home/zs/桌面"},
+        {F::NetHood, std::nullopt},  // no runtime folder: no network places
+        {F::PrintHood, "/home/zs/.cups"},
+        {F::Personal, "/srv/文档/my \"own\" docs"},
+        {F::Recent, "/home/zs/.local/share/recently-used.xbel"},
+        {F::AppData, "/home/zs/.config"},
+        {F::Cache, "/var/cache/zs"},
+        {F::MyPictures, "/home/zs"},
+        {F::Cookies, std::nullopt},
+        {F::LocalSettings, "/home/zs/.local"},
     };
-    std::map<std::string, std::string> got;
-    for (const auto& [name, value] : key) {
-        EXPECT_EQ(value.type, os::KeyValue::Type::String) << name;
-        got[name] = value.data;
-    }
-    EXPECT_EQ(got, expected);  // no runtime folder: no network places
+    for (const auto& [folder, path] : expected)
+        EXPECT_EQ(os::ShellFolderPath(env, folder), path) << static_cast<int>(folder);
 
     env.runtimeDir = "/run/user/1000";
-    EXPECT_EQ(os::ShellFolders(env).at("NetHood").data, "/run/user/1000/gvfs");
+    EXPECT_EQ(os::ShellFolderPath(env, F::NetHood), "/run/user/1000/gvfs");
 }
 
 }  // namespace

@@ -132,13 +132,13 @@ TEST_F(CpuReportForm, EachRunReadsTheProcessorAfresh) {
     EXPECT_EQ(lines[13], "当前CPUModel数：3");
 }
 
-TEST_F(CpuReportForm, NameStringOfTheWrongTypeStopsAfterTheFirstLine) {
-    const os::KeyValue good = *fake.cpu.nameString;
+TEST_F(CpuReportForm, ANameThatIsNotTextStopsAfterTheFirstLine) {
+    const std::string good = *fake.cpu.name;
     for (const int startTab : {1, 0}) {  // without and with the nested run
         SCOPED_TRACE(startTab);
-        fake.cpu.nameString = good;
+        fake.cpu.name = good;
         group->TabSet1->SetTabIndex(startTab);
-        fake.cpu.nameString = os::KeyValue{os::KeyValue::Type::Binary, "\x01\x02"};
+        fake.cpu.name = "CPU \xFF\xFE";
         group->Memo4->SetLines({"an earlier report"});
         boxes.clear();
         moves.clear();
@@ -155,7 +155,7 @@ TEST_F(CpuReportForm, NameStringOfTheWrongTypeStopsAfterTheFirstLine) {
     }
 
     // The program carries on: a good value shows the report again.
-    fake.cpu.nameString = good;
+    fake.cpu.name = good;
     Form().CPU1->trigger();
     ExpectThePentiumReport();
 }

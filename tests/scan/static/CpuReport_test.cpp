@@ -232,8 +232,7 @@ void Load(os::fake::FakeCpu& cpu, const Processor& p) {
     if (p.brand) cpu.SetBrandString(p.brand);
     cpu.processors = p.processors;
     cpu.processorType = p.type;
-    cpu.nameString.reset();
-    if (p.nameString) cpu.nameString = os::KeyValue{os::KeyValue::Type::String, *p.nameString};
+    cpu.name = p.nameString;
 }
 
 std::vector<std::string> Report(packs::TLMDCPUInfoObject& info, os::fake::FakeCpu& cpu) {
@@ -311,18 +310,20 @@ TEST(CpuReport, EveryReportRefreshesTheRecord) {
     EXPECT_EQ(lines[28], "当前CPU是否支持ExistCPUInfo：不");
 }
 
-TEST(CpuReport, NameStringIsTakenAsTextAndRefusedAsAnythingElse) {
-    using Type = os::KeyValue::Type;
+TEST(CpuReport, NameIsTakenAsTextAndRefusedWhenItIsNot) {
     os::fake::FakeCpu cpu;
     packs::TLMDCPUInfoObject info(cpu);
 
-    cpu.nameString = os::KeyValue{Type::ExpandString, "Intel(R) Pentium(R) M processor 1.60GHz"};
+    cpu.name = "Intel(R) Pentium(R) M processor 1.60GHz";
     EXPECT_EQ(Report(info, cpu)[1], "当前CPU频率：Intel(R) Pentium(R) M processor 1.60GHz");
-    cpu.nameString.reset();
+    cpu.name = "兆芯 KaiXian KX-6000";
+    EXPECT_EQ(Report(info, cpu)[1], "当前CPU频率：兆芯 KaiXian KX-6000");
+    cpu.name.reset();
     EXPECT_EQ(Report(info, cpu)[1], "当前CPU频率：");
 
-    for (const Type wrong : {Type::Binary, Type::Number}) {
-        cpu.nameString = os::KeyValue{wrong, "1"};
+    // Bytes a hypervisor may put in the brand string: a lone Latin-1 byte, a cut sequence.
+    for (const std::string wrong : {"Virtual CPU \xE9", "\xE5\x85"}) {
+        cpu.name = wrong;
         std::vector<std::string> lines;
         try {
             WriteCpuReport(info, cpu, [&lines](const std::string& l) { lines.push_back(l); });

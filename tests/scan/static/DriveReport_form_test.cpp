@@ -29,12 +29,8 @@ class DriveReportFormTest : public StaticFormFixture {
         if (!lines.empty() && lines.back().empty()) lines.pop_back();
         return lines;
     }
-    // Runs of the user report: it opens the shell-folder key once per run.
-    int UserReportRuns() const {
-        return static_cast<int>(std::count(fake.systemInfo.openedKeys.begin(),
-                                           fake.systemInfo.openedKeys.end(),
-                                           std::string(os::kShellFoldersKey)));
-    }
+    // Runs of the user report: it asks the registered owner once per run.
+    int UserReportRuns() const { return fake.systemInfo.ownerReads; }
 };
 
 TEST_F(DriveReportFormTest, TheButtonSelectsTabTwoAndFillsThePaneOnce) {

@@ -35,12 +35,8 @@ class StaticFormFixture : public FormFixture {
         const auto lines = group->Memo4->Lines();
         return static_cast<int>(std::count(lines.begin(), lines.end(), text));
     }
-    // Runs of the user report: it opens the shell-folder key once per run.
-    int UserRuns() const {
-        return static_cast<int>(std::count(fake.systemInfo.openedKeys.begin(),
-                                           fake.systemInfo.openedKeys.end(),
-                                           std::string(os::kShellFoldersKey)));
-    }
+    // Runs of the user report: it asks the registered owner once per run.
+    int UserRuns() const { return fake.systemInfo.ownerReads; }
 
     StaticGroup* group = nullptr;
     std::vector<QPoint> moves;

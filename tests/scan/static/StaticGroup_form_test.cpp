@@ -58,7 +58,7 @@ TEST_F(StaticGroupTest, ButtonWhileAnotherTabIsSelectedRunsNestedOnceAndLeavesOn
     QApplication::processEvents();
     group->TabSet1->setCurrentIndex(3);  // as a user's click: the font tab's scanner runs
     ASSERT_EQ(group->TabIndex(), 3);
-    fake.systemInfo.openedKeys.clear();
+    fake.systemInfo.ownerReads = 0;
     moves.clear();
     PressCounter presses(group->Memo4);
     group->SpeedButton11->Click();
@@ -134,33 +134,9 @@ TEST_F(StaticGroupTest, TabClicksDispatchToTheirScanners) {
     EXPECT_EQ(UserRuns(), 1);
 }
 
-TEST_F(StaticGroupTest, WrongTypeShellFolderShowsTheErrorOnceAndKeepsTheLinesSoFar) {
-    fake.systemInfo.keys[std::string(os::kShellFoldersKey)]["Desktop"] = {
-        os::KeyValue::Type::Number, "1"};
-    group->TabSet1->setCurrentIndex(1);  // nested run fails first; its error goes to the outer run
-    moves.clear();
-    PressCounter presses(group->Memo4);
-    group->SpeedButton11->Click();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Invalid data type for 'Desktop'"));
-    EXPECT_EQ(UserRuns(), 1);
-    EXPECT_TRUE(moves.empty());
-    EXPECT_EQ(presses.presses, 0);
-    const auto lines = group->Memo4->Lines();
-    EXPECT_EQ(Count("当前用户名：zhangsan"), 1);
-    EXPECT_EQ(Count("Windows发送到目录：C:\\Documents and Settings\\zhangsan\\SendTo"), 1);
-    EXPECT_EQ(lines.back(), "Windows发送到目录：C:\\Documents and Settings\\zhangsan\\SendTo");
-
-    // From the menu the error box shows as well and the program carries on.
-    Form().N31->trigger();
-    EXPECT_EQ(boxes.size(), 2u);
-}
-
 TEST_F(StaticGroupTest, LongLinesComeBackWrappedAtThePaneWidth) {
     const std::string path = "/home/zhangsan/" + std::string(150, 'x') + "/我的文档";
-    fake.systemInfo.keys[std::string(os::kShellFoldersKey)]["Personal"] = {
-        os::KeyValue::Type::String, path};
+    fake.systemInfo.shellFolders[os::ShellFolder::Personal] = path;
     Form().SetActiveGroup(kStaticGroup);
     const int cells = group->Memo4->WidthInCells();
     ASSERT_GT(cells, 40);

@@ -118,6 +118,7 @@ TEST_F(UserReportE2e, LampsRepeatBellAndScreenSaverFollowXset) {
     EXPECT_EQ(info.ScreenSaverDelay(), 5);
 
     e2e::Run("xset r rate 660 25; xset b 50; xset s 0");
+    info.ReadDesktop();
     EXPECT_EQ(info.KeyboardDelay(), 2);  // read afresh: 660 ms
     EXPECT_TRUE(info.WarningBeep());
     EXPECT_EQ(info.ScreenSaverDelay(), 0);
@@ -132,12 +133,13 @@ TEST_F(UserReportE2e, LampsRepeatBellAndScreenSaverFollowXset) {
 }
 
 TEST_F(UserReportE2e, ShellFoldersAgreeWithXdgUserDir) {
-    const auto folders = sys.OpenKey(os::kShellFoldersKey);
-    ASSERT_TRUE(folders.has_value());
-    for (const auto& [name, dir] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"Desktop", "DESKTOP"}, {"Personal", "DOCUMENTS"}, {"My Pictures", "PICTURES"}})
-        EXPECT_EQ(folders->at(name).data, Trimmed(e2e::Run(std::string("xdg-user-dir ") + dir)))
-            << name;
+    for (const auto& [folder, dir] : std::initializer_list<std::pair<os::ShellFolder, const char*>>{
+             {os::ShellFolder::Desktop, "DESKTOP"},
+             {os::ShellFolder::Personal, "DOCUMENTS"},
+             {os::ShellFolder::MyPictures, "PICTURES"}})
+        EXPECT_EQ(sys.ShellFolderPath(folder),
+                  Trimmed(e2e::Run(std::string("xdg-user-dir ") + dir)))
+            << dir;
 }
 
 // The main window's place, from xwininfo.

@@ -79,7 +79,7 @@ TEST_F(UserReportTest, NtFamilyGivesHundredLines) {
 
 TEST_F(UserReportTest, NineXFamilyGivesHundredAndTwoLines) {
     fake.systemInfo.Make9x();
-    fake.desktopSettings.screenSaverActive = false;
+    fake.desktopSettings.state.screenSaverActive = false;
     const auto lines = Report();
     ASSERT_EQ(lines.size(), 102u);
     EXPECT_EQ(Line(lines, 4), "当前用户所在公司：某某科技有限公司");  // read from the 9x key
@@ -110,8 +110,6 @@ TEST_F(UserReportTest, OtherPlatformsShowTheirNameAndCountAsNot9x) {
         const auto lines = Report();
         ASSERT_EQ(lines.size(), 100u) << platform;
         EXPECT_EQ(Line(lines, 17), std::string("Windows版本：") + platform);
-        // Neither NT nor 9x: the machine key is the plain one, which this machine lacks.
-        EXPECT_EQ(Line(lines, 4), "当前用户所在公司：(Unknown)");
         EXPECT_EQ(Line(lines, 30), "Windows预设按钮响应：没有打开！");
     }
 }
@@ -125,7 +123,7 @@ TEST_F(UserReportTest, KeyboardDelayWords) {
     const std::vector<std::pair<int, std::string>> table = {
         {0, "不延时，最短"}, {1, "中等"}, {2, "中等偏长"}, {3, "最长"}, {7, "最长"}, {-1, "最长"}};
     for (const auto& [delay, word] : table) {
-        fake.desktopSettings.keyboardDelay = delay;
+        fake.desktopSettings.state.keyboardDelay = delay;
         EXPECT_EQ(Line(Report(), 57), "键盘重复延时：" + word) << delay;
     }
 }
@@ -134,26 +132,26 @@ TEST_F(UserReportTest, UnknownsAndAbsentValues) {
     auto& sys = fake.systemInfo;
     sys.userName.reset();
     sys.computerName.reset();
-    sys.keys.erase(std::string(os::kMachineKeyNT));
-    sys.keys.erase(std::string(os::kShellFoldersKey));
-    const auto lines = Report();
+    sys.registeredOwner.reset();
+    sys.registeredOrganization.reset();
+    sys.shellFolders.erase(os::ShellFolder::Favorites);
+    auto lines = Report();
     ASSERT_EQ(lines.size(), 100u);
     EXPECT_EQ(Line(lines, 2), "当前用户名：(Unknown)");
-    EXPECT_EQ(Line(lines, 4), "当前用户所在公司：(Unknown)");
+    EXPECT_EQ(Line(lines, 4), "当前用户所在公司：");
     EXPECT_EQ(Line(lines, 6), "计算机名：(Unknown)");
-    EXPECT_EQ(Line(lines, 10), "计算机注册所有者：(Unknown)");
-    // Without the Shell Folders key the sixteen lines end right after their colon.
-    for (size_t n = 70; n <= 100; n += 2)
-        EXPECT_TRUE(Line(lines, n).ends_with("目录：")) << Line(lines, n);
-}
-
-TEST_F(UserReportTest, AbsentValuesInAnOpenKeyAreEmpty) {
-    auto& sys = fake.systemInfo;
-    sys.keys[std::string(os::kMachineKeyNT)].erase("RegisteredOwner");
-    sys.keys[std::string(os::kShellFoldersKey)].erase("Favorites");
-    const auto lines = Report();
+    EXPECT_EQ(Line(lines, 8), "计算机注册公司：");
     EXPECT_EQ(Line(lines, 10), "计算机注册所有者：");
     EXPECT_EQ(Line(lines, 76), "Windows收藏夹目录：");
+    EXPECT_EQ(Line(lines, 78),
+              "Windows历史记录目录：C:\\Documents and Settings\\zhangsan\\Local "
+              "Settings\\History");
+
+    // A desktop without any of the folders: the sixteen lines end right after their colon.
+    sys.shellFolders.clear();
+    lines = Report();
+    for (size_t n = 70; n <= 100; n += 2)
+        EXPECT_TRUE(Line(lines, n).ends_with("目录：")) << Line(lines, n);
 }
 
 TEST_F(UserReportTest, LongNamesFollowTheBufferRules) {
@@ -171,39 +169,23 @@ TEST_F(UserReportTest, LongNamesFollowTheBufferRules) {
 }
 
 TEST_F(UserReportTest, ColourDepthKeepsItsLowByteAndDelayIsTruncatedMinutes) {
-    fake.desktopSettings.colorBits = 256 + 24;
-    fake.desktopSettings.screenSaverTimeout = 119;
+    fake.desktopSettings.state.colorBits = 256 + 24;
+    fake.desktopSettings.state.screenSaverTimeoutSeconds = 119;
     const auto lines = Report();
     EXPECT_EQ(Line(lines, 50), "屏幕颜色数(位)：24");
     EXPECT_EQ(Line(lines, 52), "屏幕保护程序等待时间(分钟)：1");
 }
 
-TEST_F(UserReportTest, WrongTypeShellFolderStopsTheReportAfterTheLinesBefore) {
-    fake.systemInfo.keys[std::string(os::kShellFoldersKey)]["History"] = {
-        os::KeyValue::Type::Binary, "\x01"};
-    fake.systemInfo.keys[std::string(os::kShellFoldersKey)]["Fonts"] = {
-        os::KeyValue::Type::ExpandString, "%SystemRoot%\\Fonts"};
+TEST_F(UserReportTest, ScreenPPiIsTakenOnceAtCreationAndTheRestOncePerReport) {
     packs::TLMDSysInfo info(fake.systemInfo, fake.desktopSettings);
+    EXPECT_EQ(fake.desktopSettings.reads, 1);
+    fake.desktopSettings.state.dpi = 120;
+    fake.desktopSettings.state.screenWidth = 1280;
     std::vector<std::string> lines;
-    try {
-        WriteUserReport(info, fake.systemInfo,
-                        [&lines](const std::string& l) { lines.push_back(l); });
-        FAIL() << "no error";
-    } catch (const vcl::Exception& e) {
-        EXPECT_STREQ(e.what(), "Invalid data type for 'History'");
-    }
-    ASSERT_EQ(lines.size(), 77u);  // up to the favourites line and its blank
-    EXPECT_EQ(lines[73],
-              "Windows字体目录：%SystemRoot%\\Fonts");  // expandable text is text, as stored
-}
-
-TEST_F(UserReportTest, ScreenPPiIsTakenOnceAtCreation) {
-    packs::TLMDSysInfo info(fake.systemInfo, fake.desktopSettings);
-    fake.desktopSettings.dpi = 120;
+    WriteUserReport(info, fake.systemInfo, [&lines](const std::string& l) { lines.push_back(l); });
+    EXPECT_EQ(fake.desktopSettings.reads, 2);  // one read for all the desktop's lines
     EXPECT_EQ(info.ScreenPPi(), 96);
-    EXPECT_EQ(fake.desktopSettings.dpiReads, 1);
-    fake.desktopSettings.screenWidth = 1280;  // other properties read afresh
-    EXPECT_EQ(info.ScreenWidth(), 1280);
+    EXPECT_EQ(Line(lines, 48), "屏幕宽(象素)：1280");
 }
 
 }  // namespace
