@@ -320,17 +320,26 @@ void TLEDxxx::ColorCrossTimer() {
     Fiw1->SetSettings(s);
 }
 
-// The line tests draw on the window with the size read at creation.
+// The line tests draw on the window with the size read at creation, in the monitor's own
+// pixels: one step of a sweep is one pixel of the monitor at any scale factor.
+QSize TLEDxxx::ScreenInDevicePixels() const {
+    const qreal ratio = devicePixelRatioF();
+    return {qRound(FScreenWidth * ratio), qRound(FScreenHeight * ratio)};
+}
+
 void TLEDxxx::CrossLinesTimer() {
-    Draw(tester::CrossLinesTick(*provider_.random, FScreenWidth, FScreenHeight));
+    const QSize screen = ScreenInDevicePixels();
+    Draw(tester::CrossLinesTick(*provider_.random, screen.width(), screen.height()));
 }
 
 void TLEDxxx::VerticalSweepTimer() {
-    Draw(tester::VerticalSweepTick(FLinePos, FScreenWidth, FScreenHeight));
+    const QSize screen = ScreenInDevicePixels();
+    Draw(tester::VerticalSweepTick(FLinePos, screen.width(), screen.height()));
 }
 
 void TLEDxxx::HorizontalSweepTimer() {
-    Draw(tester::HorizontalSweepTick(FLinePos, FScreenWidth, FScreenHeight));
+    const QSize screen = ScreenInDevicePixels();
+    Draw(tester::HorizontalSweepTick(FLinePos, screen.width(), screen.height()));
 }
 
 void TLEDxxx::Draw(const std::array<tester::CanvasLine, 2>& lines) {

@@ -132,6 +132,7 @@ class TLEDxxx : public QDialog {
     void StartMoving(TTesterButton* button, Qt::MouseButton pressed, tester::MovingPicture picture,
                      void (TLEDxxx::*tick)());
     void Draw(const std::array<tester::CanvasLine, 2>& lines);
+    QSize ScreenInDevicePixels() const;
     void PressOnTestScreen(Qt::MouseButton button, QPoint global, bool onBareWindow);
 
     os::Provider provider_;

@@ -8,13 +8,46 @@ namespace packs {
 LiveCanvas::LiveCanvas(QWidget* window, TColor ground)
     : QObject(window), window_(window), ground_(ground) {}
 
+namespace {
+
+// The device pixels that a logical rectangle touches, and the logical rectangle that covers a
+// device one.
+QRect ToDevice(const QRect& r, qreal ratio) {
+    return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio)
+        .toAlignedRect();
+}
+QRect ToLogical(const QRect& r, qreal ratio) {
+    return QRectF(r.x() / ratio, r.y() / ratio, r.width() / ratio, r.height() / ratio)
+        .toAlignedRect();
+}
+
+}  // namespace
+
+qreal LiveCanvas::Ratio() const {
+    return window_->devicePixelRatioF();
+}
+
+int LiveCanvas::DeviceWidth() {
+    Fit();
+    return picture_.width;
+}
+int LiveCanvas::DeviceHeight() {
+    Fit();
+    return picture_.height;
+}
+
 void LiveCanvas::Fit() {
-    if (picture_.width == window_->width() && picture_.height == window_->height()) return;
-    picture_.Reset(window_->width(), window_->height(), ground_);
+    const qreal ratio = Ratio();
+    const int width = qRound(window_->width() * ratio);
+    const int height = qRound(window_->height() * ratio);
+    if (picture_.width == width && picture_.height == height && image_.devicePixelRatio() == ratio)
+        return;
+    picture_.Reset(width, height, ground_);
     picture_.fillArea = {0, 0, picture_.width, picture_.height};
     // 0xFFRRGGBB words are Qt's RGB32.
     image_ = QImage(reinterpret_cast<const uchar*>(picture_.pixels.data()), picture_.width,
                     picture_.height, picture_.width * 4, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
     drawn_ = QRegion();
 }
 
@@ -42,19 +75,34 @@ const Picture& LiveCanvas::Pixels() {
 }
 
 void LiveCanvas::Changed(const std::vector<Rect>& strip) {
-    QRegion region;
+    QRegion region;  // device pixels
     for (const Rect& r : strip) region += QRect(r.left, r.top, r.Width(), r.Height());
     drawn_ += region;
-    window_->update(region);
+    const qreal ratio = Ratio();
+    if (ratio == 1) {
+        window_->update(region);
+        return;
+    }
+    QRegion logical;
+    for (const QRect& r : region) logical += ToLogical(r, ratio);
+    window_->update(logical);
 }
 
 void LiveCanvas::Paint(QPainter& painter, const QRegion& region) {
     Fit();
-    for (const QRect& r : region - drawn_)
+    const qreal ratio = image_.devicePixelRatio();
+    QRegion device;
+    for (const QRect& r : region) device += ratio == 1 ? r : ToDevice(r, ratio);
+    for (const QRect& r : device - drawn_)
         packs::FillRect(picture_, {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, ground_);
     // Strips that this paint did not reach lie under a child; they are no stroke's any more.
     drawn_ = QRegion();
-    for (const QRect& r : region) painter.drawImage(r.topLeft(), image_, r);
+    for (const QRect& r : region) {
+        const QRect source = ratio == 1 ? r : ToDevice(r, ratio);
+        painter.drawImage(QRectF(source.x() / ratio, source.y() / ratio, source.width() / ratio,
+                                 source.height() / ratio),
+                          image_, QRectF(source));
+    }
 }
 
 }  // namespace packs

@@ -3,6 +3,8 @@
 // picture of the window at once and shown by repainting only the strip each stroke changed.
 // Strokes are not kept across other repaints: any part of the window that repaints for
 // another reason (a window closing above it, a child hiding) returns to the ground colour.
+// Coordinates are the window's device pixels, whatever the scale factor: a one-pixel line is
+// one pixel of the monitor.
 
 #include <QImage>
 #include <QObject>
@@ -36,6 +38,9 @@ class LiveCanvas : public QObject {
 
     // What the window shows where nothing covers it.
     const Picture& Pixels();
+    // The window's size in device pixels.
+    int DeviceWidth();
+    int DeviceHeight();
 
     // For the window's paint event: parts of `region` that no stroke changed since the last
     // paint return to the ground colour; then `region` is shown.
@@ -44,6 +49,7 @@ class LiveCanvas : public QObject {
   private:
     void Fit();  // a picture of the window's size, all ground, when the size changed
     void Changed(const std::vector<Rect>& strip);
+    qreal Ratio() const;
 
     QWidget* window_;
     TColor ground_;

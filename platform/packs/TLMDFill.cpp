@@ -36,22 +36,32 @@ QFont TLMDFill::CaptionFont() const {
 }
 
 void TLMDFill::Render() {
+    // A test picture addresses the monitor's own pixels: it is rendered at device pixels,
+    // whatever the scale factor, so that a one-pixel line stays one pixel of the monitor.
+    const qreal ratio = devicePixelRatioF();
     const QPoint origin = mapTo(window(), QPoint(0, 0));
-    RenderFill(settings_, width(), height(), origin.x(), origin.y(), picture_);
+    RenderFill(settings_, qRound(width() * ratio), qRound(height() * ratio),
+               qRound(origin.x() * ratio), qRound(origin.y() * ratio), picture_);
     // The image shares the picture's buffer; 0xFFRRGGBB words are Qt's RGB32.
     image_ = QImage(reinterpret_cast<const uchar*>(picture_.pixels.data()), picture_.width,
                     picture_.height, picture_.width * 4, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
     dirty_ = false;
 }
 
 void TLMDFill::paintEvent(QPaintEvent* event) {
-    if (dirty_) Render();
+    if (dirty_ || image_.devicePixelRatio() != devicePixelRatioF()) Render();
     QPainter p(this);
     const QRect exposed = event->rect();
-    p.drawImage(exposed.topLeft(), image_, exposed);
+    const qreal ratio = image_.devicePixelRatio();
+    p.drawImage(QRectF(exposed), image_,
+                QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
+                       exposed.height() * ratio));
     if (settings_.Caption.empty()) return;
+    // The caption is the panel's kind of text: it scales with the desktop.
     const Rect& a = picture_.fillArea;
-    const QRect area(a.left, a.top, a.Width(), a.Height());
+    const QRect area = QRectF(a.left / ratio, a.top / ratio, a.Width() / ratio, a.Height() / ratio)
+                           .toAlignedRect();
     const QString caption = QString::fromStdString(settings_.Caption);
     p.setClipRect(area);
     p.setFont(CaptionFont());

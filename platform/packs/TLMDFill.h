@@ -20,7 +20,7 @@ class TLMDFill : public QWidget {
     // Takes new settings; repaints only when they differ from the current ones.
     void SetSettings(const FillSettings& settings);
 
-    // The picture as last shown (rendered now if a change is pending).
+    // The picture as last shown, at device pixels (rendered now if a change is pending).
     const Picture& CurrentPicture();
 
     // Caption font: 16-pixel bold, red, with a raised edge.

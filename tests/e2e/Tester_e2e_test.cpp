@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -93,12 +94,12 @@ class TesterE2e : public ::testing::Test {
         })) << "no panel look on the screen";
         w = g.width;
         h = g.height;
-        panelTop = h - 139;
+        panelTop = h - 139 * scale;
     }
 
-    // Presses the button at (left, top) of the panel's rows.
+    // Presses the button at (left, top) of the panel's rows, in the panel's own units.
     void PressPanelButton(int left, int top, int button = 1) {
-        Click(left + 16, panelTop + top + 16, button);
+        Click((left + 16) * scale, panelTop + (top + 16) * scale, button);
     }
 
     e2e::TempDir dir;
@@ -106,7 +107,19 @@ class TesterE2e : public ::testing::Test {
     std::unique_ptr<e2e::Process> vantrel;
     Grab g;
     int w = 0, h = 0, panelTop = 0;
+    int scale = 1;  // the desktop's scale factor the program runs at
 };
+
+// Where along a row (or a column) of [from, to) the less common of its two colours lies; empty
+// when the line is not of exactly two colours.
+std::vector<int> MinorityPositions(const Grab& g, bool row, int at, int from, int to) {
+    std::map<unsigned, std::vector<int>> byColour;
+    for (int i = from; i < to; ++i) byColour[row ? g.Pixel(i, at) : g.Pixel(at, i)].push_back(i);
+    if (byColour.size() != 2) return {};
+    const auto& a = byColour.begin()->second;
+    const auto& b = std::next(byColour.begin())->second;
+    return a.size() < b.size() ? a : b;
+}
 
 TEST_F(TesterE2e, StillPictureFromTheMenuAndBackToThePanel) {
     ASSERT_NO_FATAL_FAILURE(OpenTester());
@@ -199,6 +212,48 @@ TEST_F(TesterE2e, VerticalSweepMovesAndStandsStillWhenPaused) {
         g = GrabScreen(file);
         return g.Pixel(600, panelTop + 100) == kSkyBlue;
     })) << "the panel did not come back";
+    EXPECT_TRUE(vantrel->Running());
+}
+
+// A monitor test addresses the monitor's own pixels: at a desktop scale factor of 2 the panel
+// doubles, while the grid's lines stay one pixel wide and eight apart, and the sweep moves a
+// column one pixel wide.
+TEST_F(TesterE2e, AtScaleFactorTwoThePicturesKeepTheMonitorsPixels) {
+    scale = 2;
+    ::setenv("QT_SCALE_FACTOR", "2", 1);
+    OpenTester();
+    ::unsetenv("QT_SCALE_FACTOR");
+    if (HasFatalFailure()) return;
+
+    PressPanelButton(423, 23);  // SpeedButton25: the crossed grid
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        g = GrabScreen(file);
+        return g.width == w && !Shows(g, kSkyBlue, 0, panelTop, w, h);
+    })) << "the grid did not come";
+    // A row between two horizontal lines crosses the vertical ones; a column between two
+    // vertical lines crosses the horizontal ones. Either way: single pixels, 8 apart.
+    for (const bool row : {true, false}) {
+        SCOPED_TRACE(row ? "row" : "column");
+        std::vector<int> lines;
+        for (int at = 300; at < 308 && lines.empty(); ++at) {
+            const std::vector<int> found = MinorityPositions(g, row, at, 100, 356);
+            if (found.size() > 1 && found.size() < 64) lines = found;
+        }
+        ASSERT_EQ(lines.size(), 32u);  // 256 pixels, one line in eight
+        for (size_t i = 1; i < lines.size(); ++i) EXPECT_EQ(lines[i] - lines[i - 1], 8);
+    }
+
+    Click(w / 2, h / 2);  // back to the panel
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        g = GrabScreen(file);
+        return Shows(g, kSkyBlue, 0, panelTop, w, h);
+    })) << "the panel did not come back";
+    PressPanelButton(212, 78);  // SpeedButton16: the vertical sweep
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        g = GrabScreen(file);
+        return g.width == w && !RedColumns(g).empty() && !Shows(g, kSkyBlue, 0, 0, w, h);
+    })) << "no red line on a white screen";
+    EXPECT_EQ(RedColumns(g).size(), 1u);
     EXPECT_TRUE(vantrel->Running());
 }
 
