@@ -62,20 +62,23 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cpu.png")));
-    os::linux_::LinuxProvider linuxProvider;
-    const os::Provider& provider = linuxProvider.Get();
-
-    // The mutex is named after our own file name, so renamed copies run side by side.
-    packs::TLMDOneInstance OneIne1(*provider.mutexes, *provider.appWindows,
-                                   os::FileNameOf(provider.shell->ExecutablePath()));
     try {
+        // Only the toolkit comes before the picture: whatever else the start needs (the
+        // system's sources, the single-instance guard's connection) is made while it shows.
+        // A second start shows the picture as well before it hands over to the first.
         auto staPic = std::make_unique<TStaPIC>(nullptr);
         staPic->show();
         QCoreApplication::processEvents();  // map and paint it now: no events are handled
         staPic->repaint();                  // until the main window shows
+        const QDeadlineTimer pictureSecond(1000, Qt::PreciseTimer);
+
+        os::linux_::LinuxProvider linuxProvider;
+        const os::Provider& provider = linuxProvider.Get();
+        // The mutex is named after our own file name, so renamed copies run side by side.
+        packs::TLMDOneInstance OneIne1(*provider.mutexes, *provider.appWindows,
+                                       os::FileNameOf(provider.shell->ExecutablePath()));
         // Asked once the picture is up: it loads the whole font database.
         vcl::WarnWithoutChineseFont("Vantrel");
-        const QDeadlineTimer pictureSecond(1000, Qt::PreciseTimer);
 
         vcl::Application().Title = QStringLiteral("TovikriziV2.0");
         provider.appWindows->SetTitle(vcl::Application().Title.toStdString());
@@ -84,6 +87,11 @@ int main(int argc, char** argv) {
         // before them: the picture stays for the longer of the two, not for their sum.
         TFormMain formMain(provider, &OneIne1, /*startupReport=*/true, kLayout);
         PrintReportTimes(formMain.ReportTimes);
+        // What showing the window would do first (polishing every control, laying out and
+        // painting the panes' wrapped lines) is done inside the picture's second, so that
+        // the window maps the moment the second ends.
+        formMain.ensurePolished();
+        (void)formMain.grab();
         QThread::msleep(static_cast<unsigned long>(pictureSecond.remainingTime()));
         staPic.reset();
         // A second start has handed over to the first; a box it showed on the way (a report

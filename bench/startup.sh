@@ -2,7 +2,8 @@
 # Start-up time as the user sees it, on a display of 2,000 top-level windows with two children
 # and two grandchildren each (10,001 windows with the root): from the exec to the mapping of
 # Vantrel's main window (the start-up picture maps first), and of the smallest Qt Widgets
-# window, each the median of several runs in this one script. Prints Vantrel's time beyond the
+# window, each the median of several runs in this one script. Prints when the picture maps
+# and its ratio to the minimal program's whole start, Vantrel's time beyond the
 # start-up picture's 1000 ms, the ratio of that to the minimal program's whole start (goal:
 # at most 1.0), the part of it that comes after the picture has been on the screen for its
 # second (the rest is the program's own start before the picture maps), and the time each
@@ -40,25 +41,32 @@ maker=$started
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 # Starts "$@" $runs times; prints the median time at which the window named $1 maps, and
-# with a second name, the median time from that window's mapping to the first one's.
+# with a second name, the median time from that window's mapping to the first one's and the
+# median time at which that window maps.
 timed_starts() {
     local name=$1 first=$2
     shift 2
-    local out ends=() gaps=()
+    local out ends=() gaps=() firsts=()
     for ((i = 0; i < runs; i++)); do
         out=$("$build/bin/map_clock" "$name" "$@" 2>/dev/null)
         ends+=("$(awk -v n="$name" '$1 == n { print $2 }' <<<"$out")")
-        [ "$first" = - ] ||
+        if [ "$first" != - ]; then
             gaps+=("$(awk -v n="$name" -v f="$first" '$1 == f && !p { p = $2 } $1 == n { print $2 - p }' <<<"$out")")
+            firsts+=("$(awk -v f="$first" '$1 == f { print $2; exit }' <<<"$out")")
+        fi
     done
     printf '%s\n' "${ends[@]}" | median
-    [ "$first" = - ] || printf '%s\n' "${gaps[@]}" | median
+    if [ "$first" != - ]; then
+        printf '%s\n' "${gaps[@]}" | median
+        printf '%s\n' "${firsts[@]}" | median
+    fi
 }
 
 minimal=$(timed_starts MinimalWindow - "$build/bin/minimal_window")
 {
     read -r vantrel
     read -r after_picture
+    read -r picture
 } < <(timed_starts TovikriziV2.00 StaPIC "$work/Vantrel")
 beyond=$(echo "$vantrel - 1000" | bc)
 tail_ms=$(echo "$after_picture - 1000" | bc)
@@ -66,10 +74,12 @@ ratio() { echo "scale=4; $1 / $minimal" | bc; }
 
 printf 'windows below the root on %s: %d, medians of %d starts\n' "$DISPLAY" $((tops * 5)) "$runs"
 printf '%-44s %8.1f ms\n' "minimal Qt Widgets window" "$minimal"
+printf '%-44s %8.1f ms   ratio to the minimal start %.2f (goal <= 1.10)\n' \
+    "Vantrel start-up picture" "$picture" "$(ratio "$picture")"
 printf '%-44s %8.1f ms\n' "Vantrel main window (report written)" "$vantrel"
 printf '%-44s %8.1f ms   ratio to the minimal start %.2f (goal <= 1.0)\n' \
     "beyond 1000 ms" "$beyond" "$(ratio "$beyond")"
-printf '%-44s %8.1f ms   ratio to the minimal start %.2f\n' \
+printf '%-44s %8.1f ms   ratio to the minimal start %.2f (goal <= 0.20)\n' \
     "of that, after the picture's mapped second" "$tail_ms" "$(ratio "$tail_ms")"
 [ -s "$work/检测报告.txt" ] || { echo "no report was written" >&2; exit 1; }
 echo "time in each start-up scanner (one more run):"

@@ -5,8 +5,8 @@
 #include <QScrollBar>
 
 #include "app/HelpGroup.h"
-#include "platform/text/Gbk.h"
 #include "platform/packs/TLMDStringList.h"
+#include "platform/text/Gbk.h"
 #include "platform/vcl/TMemo.h"
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTabSet.h"
