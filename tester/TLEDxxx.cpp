@@ -158,6 +158,9 @@ TLEDxxx::TLEDxxx(QWidget* owner, const os::Provider& provider, QSize screen)
     SpeedButton13 = NewButton("SpeedButton13", Panel1, &TLEDxxx::SpeedButton13MouseDown);
 
     Timer1 = new vcl::TTimer(this, 1000, false);
+    // The sweeps run at 1 ms, faster than a busy machine wakes a program: a counting timer
+    // lets a late tick catch up instead of dropping the intervals it missed.
+    if (provider_.intervalTimers) Timer1->CountWith(provider_.intervalTimers->Create());
     vcl::Dispatch([&] {
         FScreenWidth = screen.width();
         FScreenHeight = screen.height();
@@ -325,15 +328,16 @@ void TLEDxxx::CrossLinesTimer() {
     Draw(tester::CrossLinesTick(*provider_.random, FScreenWidth, FScreenHeight));
 }
 
+// A late tick moves the line once for every interval that ended and draws its last place only.
 void TLEDxxx::VerticalSweepTimer() {
-    Draw(tester::VerticalSweepTick(FLinePos, FScreenWidth, FScreenHeight));
+    Draw(tester::VerticalSweepTicks(FLinePos, Timer1->Intervals(), FScreenWidth, FScreenHeight));
 }
 
 void TLEDxxx::HorizontalSweepTimer() {
-    Draw(tester::HorizontalSweepTick(FLinePos, FScreenWidth, FScreenHeight));
+    Draw(tester::HorizontalSweepTicks(FLinePos, Timer1->Intervals(), FScreenWidth, FScreenHeight));
 }
 
-void TLEDxxx::Draw(const std::array<tester::CanvasLine, 2>& lines) {
+void TLEDxxx::Draw(std::span<const tester::CanvasLine> lines) {
     for (const tester::CanvasLine& line : lines) {
         Canvas->Pen.Color = line.colour;
         Canvas->Pen.Style = packs::TPenStyle::psSolid;
