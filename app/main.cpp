@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     if (!vcl::RequireX11Display("Vantrel", os::linux_::CheckDisplays(), line.platformChosen, argc,
                                 argv))
         return 1;
-    QApplication qapp(argc, argv);
+    const std::unique_ptr<QApplication> qapp = vcl::MakeApplication(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cpu.png")));
     try {
@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
         if (vcl::Application().Terminated()) return 0;
         formMain.show();
         formMain.activateWindow();  // without a window manager nobody else gives it the keyboard
-        return qapp.exec();
+        return QApplication::exec();
     } catch (const std::exception& e) {
         vcl::Application().ShowException(QString::fromUtf8(e.what()));
         return 0;

@@ -69,6 +69,15 @@ struct SampleList {
         list.OnDrawItem = [this](QPainter& canvas, int i, const QRect& rect) {
             faces.DrawRow(canvas, list.Item(i), rect);
         };
+        list.OnRowsPainted = [this](int first, int last) {
+            const int screen = last - first + 1;
+            std::vector<QString> names;
+            for (int i = 1; i <= screen; ++i) {
+                if (last + i < list.Count()) names.push_back(list.Item(last + i));
+                if (first - i >= 0) names.push_back(list.Item(first - i));
+            }
+            faces.FillAhead(std::move(names));
+        };
         list.show();
         QElapsedTimer waited;
         waited.start();
@@ -109,7 +118,10 @@ void BM_SampleListOpen(benchmark::State& state) {
 BENCHMARK(BM_SampleListOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Scrolling from top to bottom by steps of state.range(0) rows (one: an arrow; three: a wheel
-// notch), each step repainted at once; reports the mean and the slowest step.
+// notch), each step repainted at once; reports the mean and the slowest step. Between steps
+// the event loop runs until the faces around the view are made, as it does between a user's
+// wheel notches; that work is reported apart (fill_cpu_mean_ms), and faces made during a
+// step's paint are counted (faces_in_steps).
 void BM_SampleListScroll(benchmark::State& state) {
     App();
     os::linux_::FontconfigFonts fonts;
@@ -120,9 +132,13 @@ void BM_SampleListScroll(benchmark::State& state) {
         samples.list.viewport()->repaint();
         state.ResumeTiming();
         QScrollBar* bar = samples.list.verticalScrollBar();
-        double total = 0, slowest = 0, cpuTotal = 0, cpuSlowest = 0;
-        int steps = 0;
+        double total = 0, slowest = 0, cpuTotal = 0, cpuSlowest = 0, fillCpu = 0;
+        int steps = 0, facesInSteps = 0;
         while (bar->value() < bar->maximum()) {
+            const double fillStart = CpuMilliseconds();
+            while (samples.faces.Filling()) QApplication::processEvents();
+            fillCpu += CpuMilliseconds() - fillStart;
+            const int loadsBefore = samples.faces.Loads();
             QElapsedTimer timer;
             timer.start();
             const double cpuStart = CpuMilliseconds();
@@ -133,6 +149,7 @@ void BM_SampleListScroll(benchmark::State& state) {
             slowest = std::max(slowest, ms);
             cpuTotal += cpu;
             cpuSlowest = std::max(cpuSlowest, cpu);
+            facesInSteps += samples.faces.Loads() - loadsBefore;
             ++steps;
         }
         state.counters["steps"] = steps;
@@ -140,6 +157,8 @@ void BM_SampleListScroll(benchmark::State& state) {
         state.counters["step_max_ms"] = slowest;
         state.counters["step_cpu_mean_ms"] = steps ? cpuTotal / steps : 0;
         state.counters["step_cpu_max_ms"] = cpuSlowest;
+        state.counters["fill_cpu_mean_ms"] = steps ? fillCpu / steps : 0;
+        state.counters["faces_in_steps"] = facesInSteps;
         state.counters["faces"] = samples.faces.Count();
     }
 }

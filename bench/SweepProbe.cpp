@@ -3,8 +3,9 @@
 // root window every few milliseconds, is the number of ticks.
 // Usage: sweep_probe SECONDS [ROW]     prints "ticks N seconds S"
 //        sweep_probe --timer SECONDS   a bare 1 ms timer for comparison: how many wake-ups a
-//                                      program without any work gets here and now; prints
-//                                      "wakeups N seconds S"
+//                                      program without any work gets here and now, and how
+//                                      many 1 ms intervals ended meanwhile; prints
+//                                      "wakeups N seconds S intervals M"
 
 #include <poll.h>
 #include <sys/timerfd.h>
@@ -52,13 +53,18 @@ int BareTimer(double seconds) {
         return 1;
     }
     long long wakeups = 0;
+    std::uint64_t intervals = 0;
     const auto start = Clock::now();
     while (Since(start) < seconds) {
         pollfd p{fd, POLLIN, 0};
         std::uint64_t expired = 0;
-        if (poll(&p, 1, -1) == 1 && read(fd, &expired, sizeof expired) == sizeof expired) ++wakeups;
+        if (poll(&p, 1, -1) == 1 && read(fd, &expired, sizeof expired) == sizeof expired) {
+            ++wakeups;
+            intervals += expired;
+        }
     }
-    std::printf("wakeups %lld seconds %.3f\n", wakeups, Since(start));
+    std::printf("wakeups %lld seconds %.3f intervals %llu\n", wakeups, Since(start),
+                static_cast<unsigned long long>(intervals));
     close(fd);
     return 0;
 }

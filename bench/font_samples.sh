@@ -63,9 +63,12 @@ printf '%-34s %9.3f ms  (processor %.3f ms; %s rows, %s faces loaded; goal < 200
 
 for rows in 1 3; do
     scroll=$(run "BM_SampleListScroll/$rows")
-    printf '%-34s %9.3f ms mean, %.3f ms slowest  (processor %.3f mean, %.3f slowest; %s steps; goal < 16 ms a step)\n' \
+    printf '%-34s %9.3f ms mean, %.3f ms slowest  (processor %.3f mean, %.3f slowest; %s steps; goal < 8 ms processor a step)\n' \
         "scroll step of $rows row(s), repaint" "$(field "$scroll" step_mean_ms)" \
         "$(field "$scroll" step_max_ms)" "$(field "$scroll" step_cpu_mean_ms)" \
         "$(field "$scroll" step_cpu_max_ms)" "$(field "$scroll" steps)"
+    printf '%-34s %9.3f ms processor a step, while idle; %s faces made during steps\n' \
+        "  faces made ahead between steps" "$(field "$scroll" fill_cpu_mean_ms)" \
+        "$(field "$scroll" faces_in_steps)"
 done
 printf 'load average while measuring: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"

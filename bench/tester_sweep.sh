@@ -2,7 +2,9 @@
 # The display tester's vertical line sweep (1 ms interval) for 5 s on an Xvfb of its own at
 # 1024 x 768: ticks per second, counted from the line's own movement on the screen, and the
 # processor time Vantrel itself took, as a share of one core. For comparison it then runs a
-# bare 1 ms timer that does no work, which shows what this machine delivers right now.
+# bare 1 ms timer that does no work, which shows what this machine delivers right now: how
+# often it wakes a program, and how many intervals end (1,000 a second). The sweep's timer
+# counts every interval that ended, so a late wake-up moves the line by all of them.
 #
 # Usage: bench/tester_sweep.sh [build-dir]   (default: build; needs bin/Vantrel and
 # bin/sweep_probe of a normal, not a sanitizer, build)
@@ -68,13 +70,13 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$vantrel/stat"; }  # user + syste
 before=$(cpu_ticks)
 read -r _ ticks _ elapsed < <("$build/bin/sweep_probe" "$seconds" 10)
 after=$(cpu_ticks)
-read -r _ wakeups _ bare < <("$build/bin/sweep_probe" --timer "$seconds")
+read -r _ wakeups _ bare _ intervals < <("$build/bin/sweep_probe" --timer "$seconds")
 
 awk -v t="$ticks" -v e="$elapsed" -v c=$((after - before)) -v hz="$(getconf CLK_TCK)" \
-    -v wk="$wakeups" -v b="$bare" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" -v cores="$(nproc)" 'BEGIN {
-  printf "sweep ticks per second:        %7.0f   (goal >= 900; 1000 at most)\n", t / e
-  printf "Vantrel CPU, share of 1 core:  %7.1f %% (goal < 30 %%)\n", 100 * c / hz / e
-  printf "bare 1 ms timer, wake-ups/s:   %7.0f\n", wk / b
-  printf "sweep / bare timer:            %7.2f\n", (t / e) / (wk / b)
+    -v wk="$wakeups" -v b="$bare" -v iv="$intervals" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" -v cores="$(nproc)" 'BEGIN {
+  printf "sweep ticks per second:        %7.0f   (1000 at most)\n", t / e
+  printf "Vantrel CPU, share of 1 core:  %7.1f %% (goal < 20 %%)\n", 100 * c / hz / e
+  printf "bare 1 ms timer, wake-ups/s:   %7.0f   (intervals ended: %.0f/s)\n", wk / b, iv / b
+  printf "sweep / bare timer:            %7.2f   (goal >= 0.97)\n", (t / e) / (wk / b)
   printf "load average %s on %d cores\n", load, cores
 }'

@@ -96,4 +96,39 @@ std::array<CanvasLine, 2> HorizontalSweepTick(int& linePos, int screenWidth, int
              {clWhite, {0, linePos - 1}, {screenWidth, linePos - 1}}}};
 }
 
+namespace {
+
+// The lines of a sweep along an axis of `size` positions; `line(pos, colour)` is the line at
+// one position.
+template <typename Line>
+std::vector<CanvasLine> SweepTicks(int& linePos, std::uint64_t intervals, int size, Line line) {
+    if (intervals == 0) return {};
+    // Positions run 1 to size and start again: from the size, as from 0 before the first
+    // tick, the next position is 1.
+    const int from = linePos;
+    const bool shown = from > 0 && from < size;
+    const auto start = static_cast<std::uint64_t>(shown ? from : 0);
+    linePos = static_cast<int>((start + intervals - 1) % static_cast<std::uint64_t>(size)) + 1;
+    std::vector<CanvasLine> lines = {line(linePos, clRed), line(linePos - 1, clWhite)};
+    // Where the line stood, unless the white line just covered it (always after one interval).
+    if (shown && from != linePos && from != linePos - 1) lines.push_back(line(from, clWhite));
+    return lines;
+}
+
+}  // namespace
+
+std::vector<CanvasLine> VerticalSweepTicks(int& linePos, std::uint64_t intervals, int screenWidth,
+                                           int screenHeight) {
+    return SweepTicks(linePos, intervals, screenWidth, [screenHeight](int x, TColor colour) {
+        return CanvasLine{colour, {x, 0}, {x, screenHeight}};
+    });
+}
+
+std::vector<CanvasLine> HorizontalSweepTicks(int& linePos, std::uint64_t intervals, int screenWidth,
+                                             int screenHeight) {
+    return SweepTicks(linePos, intervals, screenHeight, [screenWidth](int y, TColor colour) {
+        return CanvasLine{colour, {0, y}, {screenWidth, y}};
+    });
+}
+
 }  // namespace tester

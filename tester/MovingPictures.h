@@ -4,6 +4,8 @@
 // window. No toolkit; the clock and the generator come in as interfaces.
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "platform/os/Clock.h"
 #include "platform/os/Random.h"
@@ -56,5 +58,14 @@ std::array<CanvasLine, 2> CrossLinesTick(os::Random& random, int screenWidth, in
 // `linePos` is FLinePos: it runs 1 to the screen size and starts at 1 again.
 std::array<CanvasLine, 2> VerticalSweepTick(int& linePos, int screenWidth, int screenHeight);
 std::array<CanvasLine, 2> HorizontalSweepTick(int& linePos, int screenWidth, int screenHeight);
+// A tick that stands for `intervals` ended intervals (a timer that woke late): the line goes
+// as far as that many single ticks take it, and is drawn at its last place only, the place it
+// left turned white, so the screen ends as after the single ticks. One interval gives the
+// single tick's lines; none gives none. `linePos` is 0 to the screen size (another value
+// starts again at 1).
+std::vector<CanvasLine> VerticalSweepTicks(int& linePos, std::uint64_t intervals, int screenWidth,
+                                           int screenHeight);
+std::vector<CanvasLine> HorizontalSweepTicks(int& linePos, std::uint64_t intervals, int screenWidth,
+                                             int screenHeight);
 
 }  // namespace tester

@@ -158,6 +158,9 @@ TLEDxxx::TLEDxxx(QWidget* owner, const os::Provider& provider, QSize screen)
     SpeedButton13 = NewButton("SpeedButton13", Panel1, &TLEDxxx::SpeedButton13MouseDown);
 
     Timer1 = new vcl::TTimer(this, 1000, false);
+    // The sweeps run at 1 ms, faster than a busy machine wakes a program: a counting timer
+    // lets a late tick catch up instead of dropping the intervals it missed.
+    if (provider_.intervalTimers) Timer1->CountWith(provider_.intervalTimers->Create());
     vcl::Dispatch([&] {
         FScreenWidth = screen.width();
         FScreenHeight = screen.height();
@@ -332,17 +335,20 @@ void TLEDxxx::CrossLinesTimer() {
     Draw(tester::CrossLinesTick(*provider_.random, screen.width(), screen.height()));
 }
 
+// A late tick moves the line once for every interval that ended and draws its last place only.
 void TLEDxxx::VerticalSweepTimer() {
     const QSize screen = ScreenInDevicePixels();
-    Draw(tester::VerticalSweepTick(FLinePos, screen.width(), screen.height()));
+    Draw(
+        tester::VerticalSweepTicks(FLinePos, Timer1->Intervals(), screen.width(), screen.height()));
 }
 
 void TLEDxxx::HorizontalSweepTimer() {
     const QSize screen = ScreenInDevicePixels();
-    Draw(tester::HorizontalSweepTick(FLinePos, screen.width(), screen.height()));
+    Draw(tester::HorizontalSweepTicks(FLinePos, Timer1->Intervals(), screen.width(),
+                                      screen.height()));
 }
 
-void TLEDxxx::Draw(const std::array<tester::CanvasLine, 2>& lines) {
+void TLEDxxx::Draw(std::span<const tester::CanvasLine> lines) {
     for (const tester::CanvasLine& line : lines) {
         Canvas->Pen.Color = line.colour;
         Canvas->Pen.Style = packs::TPenStyle::psSolid;

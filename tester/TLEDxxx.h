@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QPixmap>
 #include <functional>
+#include <span>
 
 #include "platform/os/Provider.h"
 #include "tester/MovingPictures.h"
@@ -131,7 +132,7 @@ class TLEDxxx : public QDialog {
     void StartStill(TTesterButton* button, Qt::MouseButton pressed);
     void StartMoving(TTesterButton* button, Qt::MouseButton pressed, tester::MovingPicture picture,
                      void (TLEDxxx::*tick)());
-    void Draw(const std::array<tester::CanvasLine, 2>& lines);
+    void Draw(std::span<const tester::CanvasLine> lines);
     QSize ScreenInDevicePixels() const;
     void PressOnTestScreen(Qt::MouseButton button, QPoint global, bool onBareWindow);
 

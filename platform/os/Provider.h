@@ -13,6 +13,7 @@ class Environment;
 class Files;
 class Locale;
 class Fonts;
+class IntervalTimers;
 class Memory;
 class Mutexes;
 class Pointer;
@@ -50,6 +51,7 @@ struct Provider {
     Fonts* fonts = nullptr;
     WindowTree* windowTree = nullptr;
     WindowTitles* windowTitles = nullptr;
+    IntervalTimers* intervalTimers = nullptr;
 };
 
 }  // namespace os

@@ -205,7 +205,9 @@ void TListBox::paintEvent(QPaintEvent*) {
     painter.fillRect(viewport()->rect(), colours.color(QPalette::Base));
     const int measuredBefore = measuredCount_;
     const int width = viewport()->width(), bottom = viewport()->height();
+    int last = -1;
     for (int i = top_, y = 0; i < Count() && y < bottom; ++i) {
+        last = i;
         const QRect rect(0, y, width, ItemHeight(i));
         const bool selected = i == itemIndex_;
         painter.save();
@@ -230,6 +232,7 @@ void TListBox::paintEvent(QPaintEvent*) {
     }
     // Rows measured just now make the end of the scroll range more exact.
     if (measuredCount_ != measuredBefore) UpdateScrollRange();
+    if (last >= 0 && OnRowsPainted) OnRowsPainted(top_, last);
 }
 
 void TListBox::resizeEvent(QResizeEvent* event) {

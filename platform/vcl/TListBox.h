@@ -47,6 +47,9 @@ class TListBox : public QAbstractScrollArea {
     std::function<void(QPainter& canvas, int index, const QRect& rect)> OnDrawItem;
     // Raised when the user selects a row, by mouse or keyboard.
     std::function<void()> OnClick;
+    // Raised after a paint with the first and the last row it drew (none: not raised), so an
+    // owner can prepare the rows around the view before a scroll shows them.
+    std::function<void(int first, int last)> OnRowsPainted;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

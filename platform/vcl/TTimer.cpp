@@ -1,5 +1,7 @@
 #include "platform/vcl/TTimer.h"
 
+#include <QSocketNotifier>
+
 #include "platform/vcl/Application.h"
 
 namespace vcl {
@@ -9,26 +11,61 @@ TTimer::TTimer(QObject* parent, int intervalMs, bool enabled) : QObject(parent) 
     // share wake-ups with other timers.
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(intervalMs);
-    connect(&timer_, &QTimer::timeout, this, &TTimer::Tick);
+    connect(&timer_, &QTimer::timeout, this, [this] { Tick(); });
     SetEnabled(enabled);
 }
 
-void TTimer::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    if (enabled) {
+TTimer::~TTimer() = default;
+
+void TTimer::CountWith(std::unique_ptr<os::IntervalTimer> source) {
+    if (!source) return;
+    timer_.stop();
+    delete notifier_;
+    source_ = std::move(source);
+    notifier_ = new QSocketNotifier(source_->Descriptor(), QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &TTimer::SourceReadable);
+    Restart();
+}
+
+void TTimer::Restart() {
+    if (source_) {
+        if (enabled_) {
+            source_->Start(timer_.interval());
+        } else {
+            source_->Stop();
+        }
+        notifier_->setEnabled(enabled_);
+    } else if (enabled_) {
         timer_.start();
     } else {
         timer_.stop();
     }
 }
 
-void TTimer::SetInterval(int ms) {
-    timer_.setInterval(ms);
-    if (enabled_) timer_.start();  // a new interval restarts the count, as the library does
+void TTimer::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    Restart();
 }
 
-void TTimer::Tick() {
-    Dispatch([this] {
+void TTimer::SetInterval(int ms) {
+    timer_.setInterval(ms);
+    if (enabled_) Restart();  // a new interval restarts the count, as the library does
+}
+
+void TTimer::SourceReadable() {
+    // Every interval that ended since the last tick, so none is lost to a late wake-up.
+    if (const std::uint64_t intervals = source_->TakeIntervals(); intervals > 0 && enabled_)
+        Tick(intervals);
+}
+
+void TTimer::Tick(std::uint64_t intervals) {
+    Dispatch([this, intervals] {
+        struct Standing {
+            std::uint64_t& held;
+            std::uint64_t before;
+            ~Standing() { held = before; }
+        } standing{intervals_, intervals_};
+        intervals_ = intervals;
         if (OnTimer) OnTimer();
     });
 }

@@ -1,9 +1,18 @@
 #pragma once
 // A message timer: Enabled, Interval and an OnTimer handler. Tests call Tick() by hand.
+// On the toolkit's timer a tick that comes more than an interval late is dropped; with a
+// counting timer (CountWith) a late tick stands for every interval that ended, and
+// Intervals() says how many.
 
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
+#include <memory>
+
+#include "platform/os/IntervalTimer.h"
+
+class QSocketNotifier;
 
 namespace vcl {
 
@@ -11,18 +20,33 @@ class TTimer : public QObject {
     Q_OBJECT
   public:
     TTimer(QObject* parent, int intervalMs, bool enabled);
+    ~TTimer() override;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     int Interval() const { return timer_.interval(); }
     void SetInterval(int ms);
 
+    // Ticks from `source` from now on instead of the toolkit's timer; a null source (the
+    // system made none) leaves the toolkit's timer in place.
+    void CountWith(std::unique_ptr<os::IntervalTimer> source);
+
     std::function<void()> OnTimer;
-    void Tick();  // runs OnTimer through the dispatch point
+    // Runs OnTimer through the dispatch point, standing for `intervals` ended intervals.
+    void Tick(std::uint64_t intervals = 1);
+    // While OnTimer runs: how many intervals its tick stands for (1 unless a counting timer
+    // woke late).
+    std::uint64_t Intervals() const { return intervals_; }
 
   private:
-    QTimer timer_;
+    void Restart();
+    void SourceReadable();
+
+    QTimer timer_;  // its interval is the interval either way
+    std::unique_ptr<os::IntervalTimer> source_;
+    QSocketNotifier* notifier_ = nullptr;
     bool enabled_ = false;
+    std::uint64_t intervals_ = 1;
 };
 
 }  // namespace vcl

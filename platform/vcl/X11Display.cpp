@@ -90,4 +90,13 @@ bool RequireX11Display(const char* program, const os::DisplayCheck& check, bool 
     return false;
 }
 
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+    static const char kNoSharedMemory[] = "QT_XCB_NO_MITSHM";
+    const bool usersOwn = qEnvironmentVariableIsSet(kNoSharedMemory);
+    if (!usersOwn) qputenv(kNoSharedMemory, "1");
+    auto application = std::make_unique<QApplication>(argc, argv);
+    if (!usersOwn) qunsetenv(kNoSharedMemory);
+    return application;
+}
+
 }  // namespace vcl

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRawFont>
+#include <iterator>
 
 #include "platform/vcl/TMemo.h"
 
@@ -16,6 +17,8 @@ QString SampleText(const QString& name) {
 FontSampleFaces::FontSampleFaces() : link_(vcl::PaneFont()) {
     link_.setPixelSize(kPixelSize);
     linkGlyphs_ = QRawFont::fromFont(link_);
+    aheadTimer_.setInterval(0);
+    QObject::connect(&aheadTimer_, &QTimer::timeout, [this] { FillNext(); });
 }
 
 void FontSampleFaces::DrawOn(const QPaintDevice* device) {
@@ -23,6 +26,30 @@ void FontSampleFaces::DrawOn(const QPaintDevice* device) {
     link_ = QFont(link_, device);
     faces_.clear();
     recent_.clear();
+    ahead_.clear();
+    aheadTimer_.stop();
+}
+
+void FontSampleFaces::FillAhead(std::vector<QString> names) {
+    if (names.size() > static_cast<std::size_t>(kAheadFaces)) names.resize(kAheadFaces);
+    ahead_.assign(std::make_move_iterator(names.begin()), std::make_move_iterator(names.end()));
+    if (ahead_.empty()) {
+        aheadTimer_.stop();
+    } else if (!aheadTimer_.isActive()) {
+        aheadTimer_.start();
+    }
+}
+
+void FontSampleFaces::FillNext() {
+    // Faces already kept only move up among the recent ones; one new face a turn.
+    while (!ahead_.empty()) {
+        const QString name = std::move(ahead_.front());
+        ahead_.pop_front();
+        const bool made = !Has(name);
+        Load(name);
+        if (made) break;
+    }
+    if (ahead_.empty()) aheadTimer_.stop();
 }
 
 const FontSampleFaces::Loaded& FontSampleFaces::Load(const QString& name) {
@@ -42,6 +69,7 @@ const FontSampleFaces::Loaded& FontSampleFaces::Load(const QString& name) {
     // anew, and loading a face costs a search among all fonts.
     const QFont font = device_ ? QFont(named, device_) : named;
     const QFontMetrics metrics(font, device_);
+    ++loads_;
     recent_.push_front(name);
     // Which characters the face has is asked of its own character map: asking its metrics
     // would load a face for every script of the sample, each looked up among all fonts.

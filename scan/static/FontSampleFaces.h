@@ -1,14 +1,18 @@
 #pragma once
 // The faces of the font sample list: each face made at one size for all and kept while it is
-// among the recently drawn ones, so rows in view are drawn without looking a face up again.
+// among the recently used ones, so rows in view are drawn without looking a face up again.
 // Not all are kept: with thousands of faces alive, Qt's font cache walks all of them on every
-// new face.
+// new face. The faces of the rows around the view are loaded ahead, while the program is idle,
+// so a scroll finds the rows it brings in ready.
 
 #include <QFont>
 #include <QRawFont>
 #include <QString>
+#include <QTimer>
+#include <deque>
 #include <list>
 #include <unordered_map>
+#include <vector>
 
 class QPaintDevice;
 class QPainter;
@@ -39,6 +43,18 @@ class FontSampleFaces {
     void DrawRow(QPainter& canvas, const QString& name, const QRect& rect);
 
     int Count() const { return static_cast<int>(faces_.size()); }
+    // Whether the face is kept now.
+    bool Has(const QString& name) const { return faces_.count(name) > 0; }
+    // Faces made so far, a face made again after it was let go counted again.
+    int Loads() const { return loads_; }
+
+    // Makes the faces of `names`, nearest first, ahead of the paint that needs them: one per
+    // turn of the event loop, so input is answered between them. A new call replaces what
+    // was still to make. At most kAheadFaces are taken, so faces made ahead never push out
+    // one another or the rows in view.
+    void FillAhead(std::vector<QString> names);
+    static constexpr int kAheadFaces = kKeptFaces / 2;
+    bool Filling() const { return !ahead_.empty(); }
 
   private:
     struct Loaded {
@@ -50,12 +66,16 @@ class FontSampleFaces {
         std::list<QString>::iterator use;  // its place in recent_
     };
     const Loaded& Load(const QString& name);
+    void FillNext();
 
     const QPaintDevice* device_ = nullptr;
     QFont link_;
     QRawFont linkGlyphs_;
     std::unordered_map<QString, Loaded> faces_;  // nodes stay put while others come and go
     std::list<QString> recent_;                  // names, the most recently used first
+    int loads_ = 0;
+    std::deque<QString> ahead_;  // names still to make ahead
+    QTimer aheadTimer_;
 };
 
 // "<" + name + ">    Orrel Software Laboratory Orrel软件".

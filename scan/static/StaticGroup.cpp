@@ -73,6 +73,7 @@ StaticGroup::StaticGroup(vcl::GroupHost& host, int index)
         DrawItem(canvas, index, rect);
     };
     ListBox2->OnClick = [this] { ListBox2Click(); };
+    ListBox2->OnRowsPainted = [this](int first, int last) { ListBox2RowsPainted(first, last); };
     faces_.DrawOn(ListBox2->viewport());
     overlap->addWidget(ListBox2, 0, 0);
     layout->addWidget(place, 1);

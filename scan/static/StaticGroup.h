@@ -72,6 +72,10 @@ class StaticGroup : public QObject {
     int ListBox2MeasureItem(int index);
     void DrawItem(QPainter& canvas, int index, const QRect& rect);
     void ListBox2Click();
+    // After a paint of rows `first` to `last`: the faces of the rows around them are made
+    // ahead, while the program is idle.
+    void ListBox2RowsPainted(int first, int last);
+    const FontSampleFaces& SampleFaces() const { return faces_; }
 
   private:
     // The font list and the printer list, sorted as the group shows them; the printers are

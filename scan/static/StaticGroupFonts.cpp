@@ -71,6 +71,18 @@ void StaticGroup::DrawItem(QPainter& canvas, int index, const QRect& rect) {
     faces_.DrawRow(canvas, ListBox2->Item(index), rect);
 }
 
+// A screen of rows below the view and one above, nearest first: a scroll by rows or by pages
+// in either direction finds its faces made.
+void StaticGroup::ListBox2RowsPainted(int first, int last) {
+    const int screen = last - first + 1;
+    std::vector<QString> names;
+    for (int i = 1; i <= screen; ++i) {
+        if (last + i < ListBox2->Count()) names.push_back(ListBox2->Item(last + i));
+        if (first - i >= 0) names.push_back(ListBox2->Item(first - i));
+    }
+    faces_.FillAhead(std::move(names));
+}
+
 void StaticGroup::ListBox2Click() {
     if (ListBox2->ItemIndex() < 0) return;
     host_.SetStatusText(QStringLiteral("您选择的是：") + ListBox2->Item(ListBox2->ItemIndex()) +

@@ -204,6 +204,7 @@ TEST_F(StartLineE2e, EachDisplayThatCannotBeUsedGivesOneLineAndExitCodeOne) {
     EXPECT_TRUE(e2e::MappedTitles().empty());
 }
 
+// The image transfer (QT_XCB_NO_MITSHM, set while Qt opens the display) leaves no trace either.
 TEST_F(StartLineE2e, TheX11PlatformIsChosenWithoutChangingTheEnvironmentProgramsSeeAndPassOn) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
     std::ofstream(dir.Path() + "/Quillet.dll") << "[SET]\nTit=QuilletStartLine\n";
@@ -217,6 +218,7 @@ TEST_F(StartLineE2e, TheX11PlatformIsChosenWithoutChangingTheEnvironmentPrograms
     const std::string bytes{std::istreambuf_iterator<char>(report), {}};
     EXPECT_NE(bytes.find("XDG_SESSION_TYPE=wayland"), std::string::npos);
     EXPECT_EQ(bytes.find("QT_QPA_PLATFORM"), std::string::npos);
+    EXPECT_EQ(bytes.find("QT_XCB_NO_MITSHM"), std::string::npos);
 
     std::string pid;
     ASSERT_TRUE(e2e::WaitFor([&] {
@@ -226,6 +228,7 @@ TEST_F(StartLineE2e, TheX11PlatformIsChosenWithoutChangingTheEnvironmentPrograms
     const std::string environment = e2e::Run("tr '\\0' '\\n' </proc/" + pid + "/environ");
     EXPECT_NE(environment.find("XDG_SESSION_TYPE=wayland\n"), std::string::npos);
     EXPECT_EQ(environment.find("QT_QPA_PLATFORM"), std::string::npos);
+    EXPECT_EQ(environment.find("QT_XCB_NO_MITSHM"), std::string::npos);
     e2e::Run("kill " + pid);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 
 #include "platform/os/fake/FakeProvider.h"
 #include "tester/TesterPictures.h"
@@ -136,7 +137,7 @@ Picture White(int w, int h) {
     return p;
 }
 
-void Draw(Picture& p, const std::array<CanvasLine, 2>& lines) {
+void Draw(Picture& p, std::span<const CanvasLine> lines) {
     for (const CanvasLine& line : lines) DrawLine(p, line.from, line.to, line.colour);
 }
 
@@ -201,6 +202,61 @@ TEST(SweepTest, SweepContinuesFromTheKeptPosition) {
     EXPECT_EQ(linePos, 1);
     EXPECT_EQ(rows[0], (CanvasLine{clRed, {0, 1}, {kW, 1}}));
     EXPECT_EQ(rows[1], (CanvasLine{clWhite, {0, 0}, {kW, 0}}));
+}
+
+// A tick that stands for several intervals (the timer woke late) leaves the screen and the
+// position as that many single ticks do: across the wrap, from before the first tick and from
+// the off-screen last place, and past whole turns; it draws at most three lines.
+TEST(SweepTest, ATickForSeveralIntervalsEndsAsThatManySingleTicks) {
+    const int w = 12, h = 5;
+    struct Sweep {
+        const char* name;
+        int size;
+        std::array<CanvasLine, 2> (*single)(int&, int, int);
+        std::vector<CanvasLine> (*several)(int&, std::uint64_t, int, int);
+    };
+    const Sweep sweeps[] = {
+        {"vertical", w, &VerticalSweepTick, &VerticalSweepTicks},
+        {"horizontal", h, &HorizontalSweepTick, &HorizontalSweepTicks},
+    };
+    struct Case {
+        int start;  // single ticks from 0 before
+        std::uint64_t intervals;
+    };
+    const Case cases[] = {{0, 1},  {0, 2},  {0, 4},  {0, 5}, {0, 13},    {2, 1}, {2, 2}, {2, 3},
+                          {2, 4},  {2, 7},  {3, 10}, {4, 1}, {4, 2},     {5, 1}, {5, 3}, {3, 12},
+                          {3, 24}, {3, 25}, {1, 11}, {4, 5}, {2, 10007}, {3, 0}};
+    for (const Sweep& sweep : sweeps) {
+        for (const Case& c : cases) {
+            if (c.start > sweep.size) continue;
+            SCOPED_TRACE(::testing::Message()
+                         << sweep.name << " from " << c.start << " by " << c.intervals);
+            Picture before = White(w, h);
+            int pos = 0;
+            for (int i = 0; i < c.start; ++i) Draw(before, sweep.single(pos, w, h));
+
+            Picture stepped = before;
+            int steppedPos = pos;
+            for (std::uint64_t i = 0; i < c.intervals; ++i)
+                Draw(stepped, sweep.single(steppedPos, w, h));
+
+            Picture once = before;
+            int oncePos = pos;
+            const std::vector<CanvasLine> lines = sweep.several(oncePos, c.intervals, w, h);
+            Draw(once, lines);
+            EXPECT_EQ(oncePos, steppedPos);
+            EXPECT_TRUE(once.pixels == stepped.pixels);
+            EXPECT_LE(lines.size(), 3u);
+            if (c.intervals == 0) {
+                EXPECT_TRUE(lines.empty());
+            }
+            if (c.intervals == 1) {
+                int again = pos;
+                const auto single = sweep.single(again, w, h);
+                EXPECT_EQ(lines, std::vector<CanvasLine>(single.begin(), single.end()));
+            }
+        }
+    }
 }
 
 }  // namespace

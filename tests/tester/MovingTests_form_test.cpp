@@ -218,6 +218,24 @@ TEST_F(MovingTest, SweepTickRepaintsOnlyItsTwoLines) {
     EXPECT_EQ(log.painted, QRegion(0, 0, 1024, 2));
 }
 
+// A tick that stands for several intervals (a late wake-up) moves the line once for each and
+// repaints only where the line was and where it is now.
+TEST_F(MovingTest, ALateSweepTickCatchesUpAndRepaintsOnlyTheLinesEnds) {
+    TLEDxxx& t = Tester();
+    Press(t.SpeedButton16, Qt::LeftButton);
+    t.Timer1->SetEnabled(false);  // ticks by hand only
+    t.FLinePos = 300;
+    t.Timer1->Tick();
+    QApplication::processEvents();
+    PaintLog log(&t);
+    t.Timer1->Tick(5);
+    QApplication::processEvents();
+    EXPECT_EQ(t.FLinePos, 306);
+    EXPECT_EQ(log.painted, QRegion(301, 0, 1, 768) + QRegion(305, 0, 2, 768));
+    EXPECT_EQ(Count(t, clRed), 768);
+    EXPECT_EQ(Count(t, clRed, QRect(306, 0, 1, 768)), 768);
+}
+
 // The window's lines are gone once it repaints for another reason: a new line test starts
 // on a white window, whatever the last one drew.
 TEST_F(MovingTest, WindowLinesAreNotKeptAcrossRepaints) {

@@ -166,6 +166,7 @@ FakeProvider::FakeProvider() {
     provider_.fonts = &fonts;
     provider_.windowTree = &windowTree;
     provider_.windowTitles = &windowTitles;
+    provider_.intervalTimers = &intervalTimers;
 }
 
 }  // namespace os::fake

@@ -11,6 +11,7 @@
 #include "platform/os/AppWindows.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Environment.h"
+#include "platform/os/IntervalTimer.h"
 #include "platform/os/Locale.h"
 #include "platform/os/Memory.h"
 #include "platform/os/Mutexes.h"
@@ -173,6 +174,12 @@ class FakeWindowTitles final : public WindowTitles {
     std::vector<std::pair<std::uint64_t, std::string>> set;
 };
 
+// No counting timers: the forms keep the toolkit's own timer, and tests tick them by hand.
+class FakeIntervalTimers final : public IntervalTimers {
+  public:
+    std::unique_ptr<IntervalTimer> Create() override { return nullptr; }
+};
+
 class FakeProvider final {
   public:
     FakeProvider();
@@ -203,6 +210,7 @@ class FakeProvider final {
     FakeFonts fonts;
     FakeWindowTree windowTree;
     FakeWindowTitles windowTitles;
+    FakeIntervalTimers intervalTimers;
 
   private:
     Provider provider_;

@@ -14,6 +14,7 @@
 #include "platform/os/linux/SystemClock.h"
 #include "platform/os/linux/SystemLocale.h"
 #include "platform/os/linux/SystemTimeZone.h"
+#include "platform/os/linux/TimerfdTimers.h"
 #include "platform/os/linux/UnixPeers.h"
 #include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbAppWindows.h"
@@ -52,7 +53,8 @@ LinuxProvider::LinuxProvider()
       printers_(std::make_unique<CupsPrinters>()),
       fonts_(std::make_unique<FontconfigFonts>()),
       windowTree_(std::make_unique<XcbWindowTree>(*x_)),
-      windowTitles_(std::make_unique<XcbWindowTitles>(*x_)) {
+      windowTitles_(std::make_unique<XcbWindowTitles>(*x_)),
+      intervalTimers_(std::make_unique<TimerfdTimers>()) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -75,6 +77,7 @@ LinuxProvider::LinuxProvider()
     provider_.fonts = fonts_.get();
     provider_.windowTree = windowTree_.get();
     provider_.windowTitles = windowTitles_.get();
+    provider_.intervalTimers = intervalTimers_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

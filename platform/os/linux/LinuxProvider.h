@@ -42,6 +42,7 @@ class LinuxProvider final {
     std::unique_ptr<Fonts> fonts_;
     std::unique_ptr<WindowTree> windowTree_;
     std::unique_ptr<WindowTitles> windowTitles_;
+    std::unique_ptr<IntervalTimers> intervalTimers_;
     Provider provider_;
 };
 

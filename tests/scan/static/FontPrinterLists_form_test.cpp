@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTest>
 
 #include "platform/vcl/Mouse.h"
 #include "platform/vcl/TListBox.h"
@@ -187,6 +188,58 @@ TEST_F(FontPrinterListsTest, ThousandsOfFamiliesAreMeasuredOnlyAsFarAsTheyShow) 
     for (int i = 0; i < list->Count(); ++i) measured += list->Measured(i);
     EXPECT_GT(measured, 0);
     EXPECT_LT(measured, 100);
+}
+
+// Once the program is idle the faces of the rows around the view are made, though those rows
+// are not measured; a scroll onto them then makes no face while it paints. Faces far away are
+// not made.
+TEST_F(FontPrinterListsTest, FacesAroundTheViewAreMadeAheadSoAScrollMakesNoneWhilePainting) {
+    fake.fonts.families.clear();
+    for (int i = 0; i < 3000; ++i)
+        fake.fonts.families.push_back({{{"Family " + std::to_string(10000 + i), "en"}}});
+    Form().SetActiveGroup(kStaticGroup);
+    group->SpeedButton26Click();
+    vcl::TListBox* list = group->ListBox2;
+    list->viewport()->repaint();
+    const FontSampleFaces& faces = group->SampleFaces();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !faces.Filling(); }, 20000));
+    int last = list->TopIndex();
+    while (!list->ItemRect(last + 1).isEmpty()) ++last;
+    const int screen = last - list->TopIndex() + 1;
+    ASSERT_GT(screen, 3);
+    for (int i = last + 1; i <= last + screen; ++i) {
+        EXPECT_TRUE(faces.Has(list->Item(i))) << i;
+        EXPECT_FALSE(list->Measured(i)) << i;
+    }
+    EXPECT_FALSE(faces.Has(list->Item(2000)));
+
+    for (int step = 0; step < 3; ++step) {
+        const int made = faces.Loads();
+        list->SetTopIndex(list->TopIndex() + 3);
+        list->viewport()->repaint();
+        EXPECT_EQ(faces.Loads(), made) << "step " << step;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !faces.Filling(); }, 20000));
+    }
+}
+
+// Paging down through thousands of rows, the faces kept stay within the bound while many
+// more are made.
+TEST_F(FontPrinterListsTest, TheKeptFacesStayWithinTheirBound) {
+    fake.fonts.families.clear();
+    for (int i = 0; i < 3000; ++i)
+        fake.fonts.families.push_back({{{"Family " + std::to_string(10000 + i), "en"}}});
+    Form().SetActiveGroup(kStaticGroup);
+    group->SpeedButton26Click();
+    vcl::TListBox* list = group->ListBox2;
+    const FontSampleFaces& faces = group->SampleFaces();
+    while (faces.Loads() <= 2 * FontSampleFaces::kKeptFaces) {
+        list->viewport()->repaint();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !faces.Filling(); }, 20000));
+        EXPECT_LE(faces.Count(), FontSampleFaces::kKeptFaces);
+        const int top = list->TopIndex();
+        list->SetTopIndex(top + list->verticalScrollBar()->pageStep());
+        ASSERT_GT(list->TopIndex(), top) << "the end came first";
+    }
 }
 
 TEST_F(FontPrinterListsTest, SampleRowsReachAssistiveTechnologyByName) {
