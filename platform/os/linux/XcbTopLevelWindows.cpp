@@ -55,7 +55,10 @@ std::vector<TopLevelWindow> XcbTopLevelWindows::List() {
         gone.push_back(top.gone);
     }
 
-    // Names, PIDs and creators of all windows go out together, then the replies are read.
+    // PIDs, creators and names of all windows go out together, then the replies are read in
+    // that order. The names come last because a long class may need a second round: libxcb
+    // looks a reply up in a list of those still unread, so that round must not wait behind
+    // thousands of PID replies (it cost a third of the listing with 64 KB classes).
     const xcb_atom_t netWmPid = x_.Atom("_NET_WM_PID");
     std::vector<xcb_window_t> live;
     std::vector<XPropertyRequest> pidRequests;
@@ -64,7 +67,6 @@ std::vector<TopLevelWindow> XcbTopLevelWindows::List() {
         live.push_back(clients[i]);
         pidRequests.push_back({clients[i], netWmPid, XCB_ATOM_CARDINAL, 4});
     }
-    XPendingNames pendingNames = x_.RequestNames(live);
     XPendingProperties pendingPids = x_.RequestProperties(pidRequests);
     std::vector<xcb_res_query_client_ids_cookie_t> idCookies;
     if (server.named) {
@@ -75,13 +77,14 @@ std::vector<TopLevelWindow> XcbTopLevelWindows::List() {
             idCookies.push_back(xcb_res_query_client_ids(c, 1, &spec));
         }
     }
-    const std::vector<XWindowNames> names = x_.Collect(std::move(pendingNames));
+    XPendingNames pendingNames = x_.RequestNames(live);
     const std::vector<XProperty> pids = x_.Collect(std::move(pendingPids));
     std::vector<uint32_t> creators(live.size(), 0);
     for (size_t k = 0; k < idCookies.size(); ++k) {
         const auto ids = Await(c, xcb_res_query_client_ids_reply, idCookies[k]);
         if (ids.reply) creators[k] = LocalClientPid(*ids.reply);
     }
+    const std::vector<XWindowNames> names = x_.Collect(std::move(pendingNames));
 
     std::vector<TopLevelWindow> windows(clients.size());
     size_t k = 0;
