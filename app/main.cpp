@@ -68,9 +68,10 @@ int main(int argc, char** argv) {
         // A second start shows the picture as well before it hands over to the first.
         auto staPic = std::make_unique<TStaPIC>(nullptr);
         staPic->show();
+        // Its second counts from the map request, which the next line sends.
+        const QDeadlineTimer pictureSecond(1000, Qt::PreciseTimer);
         QCoreApplication::processEvents();  // map and paint it now: no events are handled
         staPic->repaint();                  // until the main window shows
-        const QDeadlineTimer pictureSecond(1000, Qt::PreciseTimer);
 
         os::linux_::LinuxProvider linuxProvider;
         const os::Provider& provider = linuxProvider.Get();
