@@ -27,3 +27,13 @@ start_maker() {
     read -r _ <"$fifo"
     rm -f "$fifo"
 }
+
+# The program writes its report beside itself and takes a lock per user: a folder of its own
+# ($work) with a copy of Vantrel from $build and a runtime folder, without the companion, so
+# nothing else starts.
+vantrel_work_folder() {
+    work=$(mktemp -d)
+    mkdir -m 700 "$work/runtime"
+    export XDG_RUNTIME_DIR="$work/runtime"
+    cp "$build/bin/Vantrel" "$work/"
+}

@@ -19,11 +19,7 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb 1024x768x24
 
-# A folder of its own, without the companion: the report lands there and nothing else starts.
-work=$(mktemp -d)
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-cp "$build/bin/Vantrel" "$work/"
+vantrel_work_folder
 
 # Waits up to 30 s for a viewable window with exactly this title.
 mapped() {

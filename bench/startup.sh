@@ -27,12 +27,7 @@ cleanup() {
 trap cleanup EXIT
 start_xvfb 1024x768x24
 
-# The program writes its report beside itself and takes a lock per user: a folder of its own,
-# without the companion, so nothing else starts.
-work=$(mktemp -d)
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
-cp "$build/bin/Vantrel" "$work/"
+vantrel_work_folder
 
 start_maker --tree "$tops"
 maker=$started

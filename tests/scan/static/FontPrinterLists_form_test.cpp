@@ -26,6 +26,14 @@ const Lines kFonts = {"黑体", "宋体", "Arial", "Courier New", "Default"};
 
 class FontPrinterListsTest : public StaticFormFixture {
   protected:
+    // The sample list of 3,000 families, opened from its button.
+    void OpenSamplesOfManyFamilies() {
+        fake.fonts.families.clear();
+        for (int i = 0; i < 3000; ++i)
+            fake.fonts.families.push_back({{{"Family " + std::to_string(10000 + i), "en"}}});
+        Form().SetActiveGroup(kStaticGroup);
+        group->SpeedButton26Click();
+    }
     void BeforeShow() override { QLocale::setDefault(QLocale(QStringLiteral("zh_CN"))); }
     void TearDown() override {
         QLocale::setDefault(QLocale::system());
@@ -174,11 +182,7 @@ TEST_F(FontPrinterListsTest, EachRowIsTheHeightOfWgInItsFaceAtOneSizePlusTwo) {
 }
 
 TEST_F(FontPrinterListsTest, ThousandsOfFamiliesAreMeasuredOnlyAsFarAsTheyShow) {
-    fake.fonts.families.clear();
-    for (int i = 0; i < 3000; ++i)
-        fake.fonts.families.push_back({{{"Family " + std::to_string(10000 + i), "en"}}});
-    Form().SetActiveGroup(kStaticGroup);
-    group->SpeedButton26Click();
+    OpenSamplesOfManyFamilies();
     QApplication::processEvents();
     vcl::TListBox* list = group->ListBox2;
     ASSERT_EQ(list->Count(), 3001);
@@ -194,11 +198,7 @@ TEST_F(FontPrinterListsTest, ThousandsOfFamiliesAreMeasuredOnlyAsFarAsTheyShow) 
 // are not measured; a scroll onto them then makes no face while it paints. Faces far away are
 // not made.
 TEST_F(FontPrinterListsTest, FacesAroundTheViewAreMadeAheadSoAScrollMakesNoneWhilePainting) {
-    fake.fonts.families.clear();
-    for (int i = 0; i < 3000; ++i)
-        fake.fonts.families.push_back({{{"Family " + std::to_string(10000 + i), "en"}}});
-    Form().SetActiveGroup(kStaticGroup);
-    group->SpeedButton26Click();
+    OpenSamplesOfManyFamilies();
     vcl::TListBox* list = group->ListBox2;
     list->viewport()->repaint();
     const FontSampleFaces& faces = group->SampleFaces();
@@ -225,11 +225,7 @@ TEST_F(FontPrinterListsTest, FacesAroundTheViewAreMadeAheadSoAScrollMakesNoneWhi
 // Paging down through thousands of rows, the faces kept stay within the bound while many
 // more are made.
 TEST_F(FontPrinterListsTest, TheKeptFacesStayWithinTheirBound) {
-    fake.fonts.families.clear();
-    for (int i = 0; i < 3000; ++i)
-        fake.fonts.families.push_back({{{"Family " + std::to_string(10000 + i), "en"}}});
-    Form().SetActiveGroup(kStaticGroup);
-    group->SpeedButton26Click();
+    OpenSamplesOfManyFamilies();
     vcl::TListBox* list = group->ListBox2;
     const FontSampleFaces& faces = group->SampleFaces();
     while (faces.Loads() <= 2 * FontSampleFaces::kKeptFaces) {
