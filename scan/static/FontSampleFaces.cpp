@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRawFont>
+#include <QWidget>
 #include <iterator>
 
 #include "platform/vcl/TMemo.h"
@@ -21,9 +22,9 @@ FontSampleFaces::FontSampleFaces() : link_(vcl::PaneFont()) {
     QObject::connect(&aheadTimer_, &QTimer::timeout, [this] { FillNext(); });
 }
 
-void FontSampleFaces::DrawOn(const QPaintDevice* device) {
-    device_ = device;
-    link_ = QFont(link_, device);
+void FontSampleFaces::DrawOn(const QWidget* view) {
+    device_ = view;
+    link_ = QFont(link_, view);
     faces_.clear();
     recent_.clear();
     ahead_.clear();
@@ -46,13 +47,27 @@ void FontSampleFaces::FillNext() {
         const QString name = std::move(ahead_.front());
         ahead_.pop_front();
         const bool made = !Has(name);
-        Load(name);
-        if (made) break;
+        Loaded& face = Load(name);
+        // Only a face of its own is drawn ahead: for a family that is not installed, a painter
+        // on the list picks the stand-in from the list's own font, one on a picture from none.
+        const bool drawn = face.own && look_.width > 0 && (face.look != look_ || face.row.isNull());
+        if (drawn) {
+            // At the device's pixel ratio, so that copying it is a copy of pixels.
+            const qreal ratio = device_ ? device_->devicePixelRatioF() : 1.0;
+            face.row = QImage(QSize(look_.width, face.rowHeight) * ratio, QImage::Format_RGB32);
+            face.row.setDevicePixelRatio(ratio);
+            face.look = look_;
+            QPainter canvas(&face.row);
+            canvas.setBrush(look_.ground);
+            canvas.setPen(look_.ink);
+            PaintRow(canvas, name, face, QRect(0, 0, look_.width, face.rowHeight));
+        }
+        if (made || drawn) break;
     }
     if (ahead_.empty()) aheadTimer_.stop();
 }
 
-const FontSampleFaces::Loaded& FontSampleFaces::Load(const QString& name) {
+FontSampleFaces::Loaded& FontSampleFaces::Load(const QString& name) {
     if (auto found = faces_.find(name); found != faces_.end()) {
         recent_.splice(recent_.begin(), recent_, found->second.use);
         return found->second;
@@ -73,13 +88,16 @@ const FontSampleFaces::Loaded& FontSampleFaces::Load(const QString& name) {
     recent_.push_front(name);
     // Which characters the face has is asked of its own character map: asking its metrics
     // would load a face for every script of the sample, each looked up among all fonts.
-    const Loaded& loaded =
+    Loaded& loaded =
         faces_
             .emplace(name,
                      Loaded{font, QRawFont::fromFont(font), metrics.ascent(),
                             metrics.size(Qt::TextSingleLine, QStringLiteral("Wg")).height() + 2,
                             QFontDatabase::writingSystems(name).contains(QFontDatabase::Symbol),
-                            recent_.begin()})
+                            recent_.begin(),
+                            name == QLatin1String("Default") ||
+                                QFontInfo(font).family().compare(name, Qt::CaseInsensitive) == 0,
+                            QImage(), RowLook()})
             .first->second;
     if (faces_.size() > kKeptFaces) {
         faces_.erase(recent_.back());
@@ -96,9 +114,23 @@ int FontSampleFaces::RowHeight(const QString& name) {
     return Load(name).rowHeight;
 }
 
-void FontSampleFaces::DrawRow(QPainter& canvas, const QString& name, const QRect& rect) {
+void FontSampleFaces::DrawRow(QPainter& canvas, const QString& name, const QRect& rect,
+                              bool usual) {
+    const Loaded& face = Load(name);
+    const RowLook look{canvas.brush().color(), canvas.pen().color(), rect.width()};
+    if (!face.row.isNull() && face.look == look && rect.height() == face.rowHeight &&
+        canvas.brush().style() == Qt::SolidPattern) {
+        canvas.drawImage(rect.topLeft(), face.row);
+        ++copied_;
+        return;
+    }
+    if (usual) look_ = look;
+    PaintRow(canvas, name, face, rect);
+}
+
+void FontSampleFaces::PaintRow(QPainter& canvas, const QString& name, const Loaded& face,
+                               const QRect& rect) {
     canvas.fillRect(rect, canvas.brush());
-    const auto& face = Load(name);
     const QPoint start(rect.left() + 1, rect.top() + 1 + face.ascent);
     const QString text = SampleText(name);
     canvas.setFont(face.font);

@@ -3,9 +3,13 @@
 // among the recently used ones, so rows in view are drawn without looking a face up again.
 // Not all are kept: with thousands of faces alive, Qt's font cache walks all of them on every
 // new face. The faces of the rows around the view are loaded ahead, while the program is idle,
-// so a scroll finds the rows it brings in ready.
+// so a scroll finds the rows it brings in ready; those rows are drawn ahead as well, into a
+// picture of the row that the paint copies: the first drawing in a face makes Qt look up the
+// face for each script of the text, which is most of a row's cost.
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRawFont>
 #include <QString>
 #include <QTimer>
@@ -14,17 +18,18 @@
 #include <unordered_map>
 #include <vector>
 
-class QPaintDevice;
 class QPainter;
 class QRect;
+class QWidget;
 
 class FontSampleFaces {
   public:
     FontSampleFaces();
 
-    // The device the rows are drawn on (the list's viewport): faces are made for its
-    // resolution, so drawing uses the very face that measuring loaded.
-    void DrawOn(const QPaintDevice* device);
+    // The widget the rows are drawn on (the list's viewport): faces are made for its
+    // resolution, so drawing uses the very face that measuring loaded, on the widget and
+    // ahead alike.
+    void DrawOn(const QWidget* view);
 
     // One size for every face, standing for the face's own default height.
     static constexpr int kPixelSize = 16;
@@ -39,8 +44,12 @@ class FontSampleFaces {
     int RowHeight(const QString& name);
     // Fills `rect` with the canvas's brush and writes SampleText(name) in the face, in the
     // canvas's pen colour, 1 pixel right of and below the rectangle's top left corner.
-    // Characters the face lacks are drawn in the linked CJK face of the panes.
-    void DrawRow(QPainter& canvas, const QString& name, const QRect& rect);
+    // Characters the face lacks are drawn in the linked CJK face of the panes. A row drawn
+    // ahead in the same colours and size is copied instead. The colours of `usual` rows (not
+    // the selected one) are those that rows drawn ahead take.
+    void DrawRow(QPainter& canvas, const QString& name, const QRect& rect, bool usual = true);
+    // Rows copied from a picture drawn ahead, so far.
+    int RowsCopied() const { return copied_; }
 
     int Count() const { return static_cast<int>(faces_.size()); }
     // Whether the face is kept now.
@@ -57,6 +66,12 @@ class FontSampleFaces {
     bool Filling() const { return !ahead_.empty(); }
 
   private:
+    // The colours and width of the last usual row: what rows drawn ahead take.
+    struct RowLook {
+        QColor ground, ink;
+        int width = 0;
+        bool operator==(const RowLook&) const = default;
+    };
     struct Loaded {
         QFont font;
         QRawFont glyphs;  // the face's own glyphs, to ask which characters it has
@@ -64,16 +79,22 @@ class FontSampleFaces {
         int rowHeight;
         bool symbol;
         std::list<QString>::iterator use;  // its place in recent_
+        bool own;                          // the family itself, no stand-in for it
+        QImage row;                        // the row drawn ahead, in `look`
+        RowLook look;
     };
-    const Loaded& Load(const QString& name);
+    Loaded& Load(const QString& name);
     void FillNext();
+    void PaintRow(QPainter& canvas, const QString& name, const Loaded& face, const QRect& rect);
 
-    const QPaintDevice* device_ = nullptr;
+    const QWidget* device_ = nullptr;
     QFont link_;
     QRawFont linkGlyphs_;
     std::unordered_map<QString, Loaded> faces_;  // nodes stay put while others come and go
     std::list<QString> recent_;                  // names, the most recently used first
     int loads_ = 0;
+    int copied_ = 0;
+    RowLook look_;
     std::deque<QString> ahead_;  // names still to make ahead
     QTimer aheadTimer_;
 };

@@ -68,7 +68,7 @@ int StaticGroup::ListBox2MeasureItem(int index) {
 }
 
 void StaticGroup::DrawItem(QPainter& canvas, int index, const QRect& rect) {
-    faces_.DrawRow(canvas, ListBox2->Item(index), rect);
+    faces_.DrawRow(canvas, ListBox2->Item(index), rect, index != ListBox2->ItemIndex());
 }
 
 // A screen of rows below the view and one above, nearest first: a scroll by rows or by pages

@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -220,6 +222,48 @@ TEST_F(FontPrinterListsTest, FacesAroundTheViewAreMadeAheadSoAScrollMakesNoneWhi
         EXPECT_EQ(faces.Loads(), made) << "step " << step;
         ASSERT_TRUE(QTest::qWaitFor([&] { return !faces.Filling(); }, 20000));
     }
+}
+
+// Rows drawn ahead are copied when a scroll brings them in, and look exactly as the same rows
+// drawn in place.
+TEST_F(FontPrinterListsTest, RowsDrawnAheadAreCopiedAndLookAsRowsDrawnInPlace) {
+    // Installed families only: rows of a family that is not installed are drawn in place.
+    fake.fonts.families.clear();
+    for (const QString& family : QFontDatabase::families())
+        if (QFontInfo(QFont(family)).family() == family)
+            fake.fonts.families.push_back({{{family.toStdString(), "en"}}});
+    Form().SetActiveGroup(kStaticGroup);
+    group->SpeedButton26Click();
+    vcl::TListBox* list = group->ListBox2;
+    list->resize(list->width(), 60);  // a page of two rows, so that a few families do
+    const FontSampleFaces& faces = group->SampleFaces();
+    list->viewport()->repaint();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !faces.Filling(); }, 20000));
+    const int page = list->verticalScrollBar()->pageStep();
+    const int far = 3 * page;  // beyond the rows drawn ahead around the first page
+    if (list->Count() < far + page)
+        GTEST_SKIP() << "too few installed font families: " << list->Count();
+
+    // A page below, drawn in place: nothing was drawn ahead there.
+    list->SetTopIndex(far);
+    const int copiedBefore = faces.RowsCopied();
+    const QImage inPlace = list->viewport()->grab().toImage();
+    ASSERT_EQ(faces.RowsCopied(), copiedBefore);
+
+    // From the page above it, once the program is idle, that page is drawn ahead.
+    list->SetTopIndex(far - page);
+    list->viewport()->repaint();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !faces.Filling(); }, 20000));
+    list->SetTopIndex(far);
+    const int copiedAbove = faces.RowsCopied();
+    const QImage copied = list->viewport()->grab().toImage();
+    EXPECT_GE(faces.RowsCopied() - copiedAbove, page - 1);
+    ASSERT_EQ(copied.size(), inPlace.size());
+    int differing = 0;
+    for (int y = 0; y < copied.height(); ++y)
+        for (int x = 0; x < copied.width(); ++x)
+            differing += copied.pixel(x, y) != inPlace.pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 // Paging down through thousands of rows, the faces kept stay within the bound while many
