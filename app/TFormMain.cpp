@@ -160,10 +160,7 @@ void TFormMain::FormCreate() {
 
 void TFormMain::FormShow() {
     Help->N45Click();
-    // The window maps first (showing runs this before the window goes to the screen); the
-    // companion starts from the message loop right after.
-    QMetaObject::invokeMethod(
-        this, [this] { vcl::Dispatch([this] { LaunchCompanion("1"); }); }, Qt::QueuedConnection);
+    LaunchCompanion("1");
 }
 
 void TFormMain::LaunchCompanion(const std::string& argument) {

@@ -273,10 +273,10 @@ TEST_F(StartupReportTest, ASecondStartBringsTheFirstForwardThenWritesTheReportAn
     // later modal loop of this test program).
     QuitCatcher quit;
     f.show();
-    EXPECT_EQ(f.ActiveGroup(), kHelpGroup);
-    QApplication::processEvents();
     ASSERT_EQ(fake.shell.started.size(), 1u);
     EXPECT_EQ(fake.shell.started[0].args, std::vector<std::string>{"1"});
+    EXPECT_EQ(f.ActiveGroup(), kHelpGroup);
+    QApplication::processEvents();
     EXPECT_EQ(quit.caught, 1);
 }
 

@@ -9,12 +9,14 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "tests/support/E2e.h"
 
@@ -86,12 +88,22 @@ bool Executable(const std::string& path) {
 // Ends every program whose executable lies under `folder`: Vantrel starts Quillet detached,
 // so the test finds it by where it runs from.
 void EndProgramsUnder(const std::string& folder) {
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
-        const std::string name = entry.path().filename();
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        const fs::path exe = fs::read_symlink(entry.path() / "exe", ec);
-        if (!ec && exe.string().starts_with(folder)) kill(std::stoi(name), SIGKILL);
+    // Again until a pass finds none: a program may be starting another (the companion) while
+    // the first pass walks by.
+    for (int pass = 0; pass < 50; ++pass) {
+        bool found = false;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+            const std::string name = entry.path().filename();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            const fs::path exe = fs::read_symlink(entry.path() / "exe", ec);
+            if (!ec && exe.string().starts_with(folder)) {
+                kill(std::stoi(name), SIGKILL);
+                found = true;
+            }
+        }
+        if (!found) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
