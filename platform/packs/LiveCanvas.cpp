@@ -27,15 +27,6 @@ qreal LiveCanvas::Ratio() const {
     return window_->devicePixelRatioF();
 }
 
-int LiveCanvas::DeviceWidth() {
-    Fit();
-    return picture_.width;
-}
-int LiveCanvas::DeviceHeight() {
-    Fit();
-    return picture_.height;
-}
-
 void LiveCanvas::Fit() {
     const qreal ratio = Ratio();
     const int width = qRound(window_->width() * ratio);
@@ -78,13 +69,8 @@ void LiveCanvas::Changed(const std::vector<Rect>& strip) {
     QRegion region;  // device pixels
     for (const Rect& r : strip) region += QRect(r.left, r.top, r.Width(), r.Height());
     drawn_ += region;
-    const qreal ratio = Ratio();
-    if (ratio == 1) {
-        window_->update(region);
-        return;
-    }
     QRegion logical;
-    for (const QRect& r : region) logical += ToLogical(r, ratio);
+    for (const QRect& r : region) logical += ToLogical(r, Ratio());
     window_->update(logical);
 }
 
@@ -92,13 +78,13 @@ void LiveCanvas::Paint(QPainter& painter, const QRegion& region) {
     Fit();
     const qreal ratio = image_.devicePixelRatio();
     QRegion device;
-    for (const QRect& r : region) device += ratio == 1 ? r : ToDevice(r, ratio);
+    for (const QRect& r : region) device += ToDevice(r, ratio);
     for (const QRect& r : device - drawn_)
         packs::FillRect(picture_, {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, ground_);
     // Strips that this paint did not reach lie under a child; they are no stroke's any more.
     drawn_ = QRegion();
     for (const QRect& r : region) {
-        const QRect source = ratio == 1 ? r : ToDevice(r, ratio);
+        const QRect source = ToDevice(r, ratio);
         painter.drawImage(QRectF(source.x() / ratio, source.y() / ratio, source.width() / ratio,
                                  source.height() / ratio),
                           image_, QRectF(source));

@@ -38,9 +38,6 @@ class LiveCanvas : public QObject {
 
     // What the window shows where nothing covers it.
     const Picture& Pixels();
-    // The window's size in device pixels.
-    int DeviceWidth();
-    int DeviceHeight();
 
     // For the window's paint event: parts of `region` that no stroke changed since the last
     // paint return to the ground colour; then `region` is shown.
