@@ -14,6 +14,12 @@ class ProcessHandle {
     virtual bool Terminate() = 0;
 };
 
+// The server whose client a listed process must still be: the one that named its PID.
+enum class ClientOf {
+    kXServer,     // the X server the window list was read from
+    kCompositor,  // the Wayland compositor that listed a native window
+};
+
 class Processes {
   public:
     virtual ~Processes() = default;
@@ -23,8 +29,9 @@ class Processes {
     // Opens process `pid` (1 or more) for ending it, and only when it is the process a list
     // built at `listedAt` (a value of Now()) showed: a process started after that moment
     // took over a PID that was freed meanwhile. Null when it no longer exists, is not the
-    // listed one, or we may not end it.
-    virtual std::unique_ptr<ProcessHandle> OpenForTerminate(int32_t pid, std::int64_t listedAt) = 0;
+    // listed one, is no longer a client of `server`, or we may not end it.
+    virtual std::unique_ptr<ProcessHandle> OpenForTerminate(int32_t pid, std::int64_t listedAt,
+                                                            ClientOf server) = 0;
 };
 
 }  // namespace os

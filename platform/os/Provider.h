@@ -16,6 +16,7 @@ class Fonts;
 class IntervalTimers;
 class Memory;
 class Mutexes;
+class NativeWindows;
 class Pointer;
 class Printers;
 class Processes;
@@ -33,6 +34,7 @@ struct Provider {
     AppWindows* appWindows = nullptr;
     Shell* shell = nullptr;
     TopLevelWindows* topLevelWindows = nullptr;
+    NativeWindows* nativeWindows = nullptr;
     Processes* processes = nullptr;
     Memory* memory = nullptr;
     Environment* environment = nullptr;

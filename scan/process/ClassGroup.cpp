@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "platform/os/NativeWindows.h"
 #include "platform/os/Provider.h"
 #include "platform/os/WindowTree.h"
 #include "platform/vcl/Application.h"
@@ -12,6 +13,7 @@
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
 #include "scan/process/ClassLines.h"
+#include "scan/process/NativeLines.h"
 
 ClassGroup::ClassGroup(vcl::GroupHost& host, int index) : host_(host), index_(index) {
     OutlookGroup5 = new QWidget;
@@ -47,6 +49,10 @@ void ClassGroup::SpeedButton38Click(const os::ScanLimit& limit) {
         const os::TreeScan scan = host_.Provider().windowTree->Scan(limit);
         std::vector<std::string> lines = ClassScanLines(scan.windows);
         if (scan.cut) lines.push_back(CutScanLine(scan.windows.size()));
+        // The compositor's own windows after the X tree: it gives no order across the two.
+        const os::NativeListing native = host_.Provider().nativeWindows->List();
+        for (std::string& line : ClassScanLines(NativeTreeWindows(native.windows)))
+            lines.push_back(std::move(line));
         Memo5->SetLines(lines);
     }
     PointPastPane();

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "platform/os/NativeWindows.h"
 #include "platform/os/Processes.h"
 #include "platform/os/Provider.h"
 #include "platform/os/TopLevelWindows.h"
@@ -20,13 +21,16 @@
 #include "platform/vcl/TPanel.h"
 #include "platform/vcl/TSpeedButton.h"
 #include "platform/vcl/TTimer.h"
+#include "scan/process/NativeLines.h"
 #include "scan/process/ProcessLine.h"
 
 namespace {
 
 constexpr int kItemHeight = 13;
-// An item's mark: the window system vouches for its PID, so it may be signalled.
+// An item's marks: the window system vouches for its PID, so it may be signalled; and which
+// server listed it (an os::ClientOf), whose client the process must still be.
 constexpr int kVouchedRole = Qt::UserRole;
+constexpr int kServerRole = Qt::UserRole + 1;
 constexpr int kColumnGap = 2;  // blank pixels kept before the next column
 
 // Draws a line's TAB-separated fields in columns that stand under the column captions of the
@@ -211,18 +215,33 @@ void ProcessGroup::SpeedButton4Click() {
         ListBox1->clear();
         listedAt_ = host_.Provider().processes->Now();
         const std::vector<os::TopLevelWindow> windows = host_.Provider().topLevelWindows->List();
-        const std::vector<std::string> lines = ProcessLines(windows);
-        // The lines follow the windows one for one, up to the first window that vanished.
-        for (size_t i = 0; i < lines.size(); ++i) {
-            auto* item = new QListWidgetItem(QString::fromStdString(lines[i]));
-            item->setData(kVouchedRole, windows[i].pidVouched);
+        const os::NativeListing native = host_.Provider().nativeWindows->List();
+        for (const ListedWindow& window : MergeWindows(windows, native.windows)) {
+            auto* item = new QListWidgetItem(
+                QString::fromStdString(ProcessLine(window.pid, window.title, window.windowClass)));
+            item->setData(kVouchedRole, window.pidVouched);
+            item->setData(kServerRole, static_cast<int>(window.server));
             ListBox1->addItem(item);
         }
+        ReportNativeSource(native);
     }
     ListBox1->update();
     SpeedButton2->setEnabled(true);
     SpeedButton3->setEnabled(true);
     SpeedButton1->setEnabled(false);
+}
+
+void ProcessGroup::ReportNativeSource(const os::NativeListing& native) {
+    using Status = os::NativeListing::Status;
+    if (native.status == Status::kNoSource && !toldNoSource_) {
+        // Said once: the desktop will not change its mind while we run.
+        toldNoSource_ = true;
+        host_.SetStatusText(
+            QStringLiteral("此桌面不向程序提供它的其他窗口，列表中只有经由 XWayland 显示的窗口。"));
+    } else if (native.status == Status::kFailed) {
+        host_.SetStatusText(QStringLiteral("未能读取 Wayland 桌面的窗口（%1），列表中只有 X 窗口。")
+                                .arg(QString::fromStdString(native.problem)));
+    }
 }
 
 void ProcessGroup::SpeedButton2Click() {
@@ -259,8 +278,10 @@ void ProcessGroup::SpeedButton1Click() {
     // so does one whose PID is only the window's own claim: it may name any process.
     const std::optional<int32_t> pid = ParsePid(selected.front()->text().toStdString());
     const bool vouched = selected.front()->data(kVouchedRole).toBool();
+    const auto server = static_cast<os::ClientOf>(selected.front()->data(kServerRole).toInt());
     const std::unique_ptr<os::ProcessHandle> process =
-        pid && vouched ? host_.Provider().processes->OpenForTerminate(*pid, listedAt_) : nullptr;
+        pid && vouched ? host_.Provider().processes->OpenForTerminate(*pid, listedAt_, server)
+                       : nullptr;
     if (!process) {
         vcl::Application().MessageBox(QStringLiteral(
             "Tovik警告：\r\r你所选的进程已经过时，不便关闭或关闭出错！\r请点击刷新后重新选择！\r"));

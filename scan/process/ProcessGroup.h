@@ -9,6 +9,9 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QRadioButton;
+namespace os {
+struct NativeListing;
+}
 class QWidget;
 namespace vcl {
 class GroupHost;
@@ -59,9 +62,13 @@ class ProcessGroup : public QObject {
     int ArrowState() const { return arrowState_; }
 
   private:
+    // Tells in the status bar when the compositor's windows are missing from the list.
+    void ReportNativeSource(const os::NativeListing& native);
+
     vcl::GroupHost& host_;
     const int index_;  // this group's place in the outlook bar
     vcl::TTimer& timer2_;
     int arrowState_ = 0;
     std::int64_t listedAt_ = 0;  // when ListBox1 was last built, on the processes' clock
+    bool toldNoSource_ = false;  // the status bar said that the desktop hides its windows
 };

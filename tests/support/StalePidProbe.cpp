@@ -49,7 +49,8 @@ int main() {
         kill(newcomer, SIGKILL);
         return 77;
     }
-    const bool refused = processes.OpenForTerminate(newcomer, listedAt) == nullptr;
+    const bool refused =
+        processes.OpenForTerminate(newcomer, listedAt, os::ClientOf::kXServer) == nullptr;
     const bool lives = kill(newcomer, 0) == 0;
     // The same process, listed after the tick it started in, may be ended.
     const std::int64_t started = processes.Now();
@@ -58,7 +59,7 @@ int main() {
         nanosleep(&rest, nullptr);
     }
     const bool listedAgainEnds = [&] {
-        auto handle = processes.OpenForTerminate(newcomer, processes.Now());
+        auto handle = processes.OpenForTerminate(newcomer, processes.Now(), os::ClientOf::kXServer);
         return handle && handle->Terminate();
     }();
     std::printf("refused %d, lives %d, ends once listed again %d\n", refused, lives,

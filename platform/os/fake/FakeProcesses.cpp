@@ -25,12 +25,15 @@ class FakeProcessHandle final : public ProcessHandle {
 
 }  // namespace
 
-std::unique_ptr<ProcessHandle> FakeProcesses::OpenForTerminate(int32_t pid, std::int64_t listedAt) {
+std::unique_ptr<ProcessHandle> FakeProcesses::OpenForTerminate(int32_t pid, std::int64_t listedAt,
+                                                               ClientOf server) {
     opened.push_back(pid);
     const auto it = table.find(pid);
     if (it == table.end() || it->second == FakeProcess::Refused) return nullptr;
     const auto started = startedAt.find(pid);
     if (started != startedAt.end() && started->second > listedAt) return nullptr;
+    const auto client = clientOf.find(pid);
+    if (client != clientOf.end() && client->second != server) return nullptr;
     return std::make_unique<FakeProcessHandle>(*this, pid);
 }
 

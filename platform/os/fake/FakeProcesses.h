@@ -18,14 +18,17 @@ enum class FakeProcess {
 class FakeProcesses final : public Processes {
   public:
     std::int64_t Now() const override { return now; }
-    std::unique_ptr<ProcessHandle> OpenForTerminate(int32_t pid, std::int64_t listedAt) override;
+    std::unique_ptr<ProcessHandle> OpenForTerminate(int32_t pid, std::int64_t listedAt,
+                                                    ClientOf server) override;
 
     std::map<int32_t, FakeProcess> table;
     std::map<int32_t, std::int64_t> startedAt;  // start of a PID's process; absent: long ago
     std::int64_t now = 1'000'000'000;           // what Now() gives
-    std::vector<int32_t> opened;                // every PID asked for, in order
-    std::vector<int32_t> terminated;            // PIDs ended
-    int openHandles = 0;                        // handles not yet released
+    // The one server a PID's process is a client of; absent: a client of both.
+    std::map<int32_t, ClientOf> clientOf;
+    std::vector<int32_t> opened;      // every PID asked for, in order
+    std::vector<int32_t> terminated;  // PIDs ended
+    int openHandles = 0;              // handles not yet released
 };
 
 }  // namespace os::fake

@@ -148,6 +148,7 @@ FakeProvider::FakeProvider() {
     provider_.appWindows = &appWindows;
     provider_.shell = &shell;
     provider_.topLevelWindows = &topLevelWindows;
+    provider_.nativeWindows = &nativeWindows;
     provider_.processes = &processes;
     provider_.memory = &memory;
     provider_.environment = &environment;

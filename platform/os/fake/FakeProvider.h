@@ -15,6 +15,7 @@
 #include "platform/os/Locale.h"
 #include "platform/os/Memory.h"
 #include "platform/os/Mutexes.h"
+#include "platform/os/NativeWindows.h"
 #include "platform/os/Processors.h"
 #include "platform/os/Provider.h"
 #include "platform/os/Shell.h"
@@ -180,6 +181,17 @@ class FakeIntervalTimers final : public IntervalTimers {
     std::unique_ptr<IntervalTimer> Create() override { return nullptr; }
 };
 
+// A scripted compositor: List() gives `listing` and counts the calls.
+class FakeNativeWindows final : public NativeWindows {
+  public:
+    NativeListing List() override {
+        ++listings;
+        return listing;
+    }
+    NativeListing listing;  // by default no compositor runs
+    int listings = 0;
+};
+
 class FakeProvider final {
   public:
     FakeProvider();
@@ -192,6 +204,7 @@ class FakeProvider final {
     FakeAppWindows appWindows;
     FakeShell shell;
     FakeTopLevelWindows topLevelWindows;
+    FakeNativeWindows nativeWindows;
     FakeProcesses processes;
     FakeMemory memory;
     FakeEnvironment environment;

@@ -1,5 +1,6 @@
 #include "platform/os/linux/LinuxProvider.h"
 
+#include "platform/os/linux/CompositorSockets.h"
 #include "platform/os/linux/CupsPrinters.h"
 #include "platform/os/linux/FlockMutexes.h"
 #include "platform/os/linux/FontconfigFonts.h"
@@ -16,6 +17,7 @@
 #include "platform/os/linux/SystemTimeZone.h"
 #include "platform/os/linux/TimerfdTimers.h"
 #include "platform/os/linux/UnixPeers.h"
+#include "platform/os/linux/WaylandNativeWindows.h"
 #include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbAppWindows.h"
 #include "platform/os/linux/XcbDesktopSettings.h"
@@ -27,6 +29,14 @@
 #include <cstdlib>
 
 namespace os::linux_ {
+namespace {
+
+std::vector<std::string> CompositorAddresses() {
+    const std::optional<std::string> wayland = WaylandSocketPath();
+    return wayland ? std::vector<std::string>{*wayland} : std::vector<std::string>{};
+}
+
+}  // namespace
 
 LinuxProvider::LinuxProvider()
     : x_(std::make_unique<XSession>()),
@@ -34,9 +44,11 @@ LinuxProvider::LinuxProvider()
       appWindows_(std::make_unique<XcbAppWindows>()),
       shell_(std::make_unique<PosixShell>()),
       topLevelWindows_(std::make_unique<XcbTopLevelWindows>(*x_)),
-      // A window's process is ended only while it is a client of the X server we list.
+      nativeWindows_(std::make_unique<WaylandNativeWindows>()),
+      // A window's process is ended only while it is a client of the server that listed it.
       processes_(std::make_unique<PidfdProcesses>(
-          LocalXServerAddresses(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : ""))),
+          LocalXServerAddresses(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : ""),
+          CompositorAddresses())),
       memory_(std::make_unique<ProcMemory>()),
       environment_(std::make_unique<ProcEnvironment>()),
       processors_(std::make_unique<ProcProcessors>()),
@@ -59,6 +71,7 @@ LinuxProvider::LinuxProvider()
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
     provider_.topLevelWindows = topLevelWindows_.get();
+    provider_.nativeWindows = nativeWindows_.get();
     provider_.processes = processes_.get();
     provider_.memory = memory_.get();
     provider_.environment = environment_.get();

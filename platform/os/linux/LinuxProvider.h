@@ -24,6 +24,7 @@ class LinuxProvider final {
     std::unique_ptr<AppWindows> appWindows_;
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<TopLevelWindows> topLevelWindows_;
+    std::unique_ptr<NativeWindows> nativeWindows_;
     std::unique_ptr<Processes> processes_;
     std::unique_ptr<Memory> memory_;
     std::unique_ptr<Environment> environment_;

@@ -62,10 +62,11 @@ bool StartedAfter(pid_t pid, std::int64_t listedAt) {
 
 }  // namespace
 
-bool PidfdProcesses::HoldsRequiredConnection(pid_t pid) const {
-    if (!requiredPeers_) return true;
+bool PidfdProcesses::HoldsRequiredConnection(pid_t pid, ClientOf server) const {
+    const auto& required = server == ClientOf::kXServer ? xServer_ : compositor_;
+    if (!required) return true;
     // A connection that cannot be seen counts as none.
-    return ConnectedTo(pid, *requiredPeers_).value_or(false);
+    return ConnectedTo(pid, *required).value_or(false);
 }
 
 std::int64_t PidfdProcesses::Now() const {
@@ -74,19 +75,20 @@ std::int64_t PidfdProcesses::Now() const {
     return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
 
-std::unique_ptr<ProcessHandle> PidfdProcesses::OpenForTerminate(int32_t pid,
-                                                                std::int64_t listedAt) {
+std::unique_ptr<ProcessHandle> PidfdProcesses::OpenForTerminate(int32_t pid, std::int64_t listedAt,
+                                                                ClientOf server) {
     // 0 and negative numbers address process groups or every process: never signal them.
     if (pid <= 0) return nullptr;
     const int fd = PidfdOpen(pid);
     if (fd < 0) {
         if (errno != ENOSYS) return nullptr;  // ended (ESRCH) or not to be opened
-        if (kill(pid, 0) != 0 || StartedAfter(pid, listedAt) || !HoldsRequiredConnection(pid))
+        if (kill(pid, 0) != 0 || StartedAfter(pid, listedAt) ||
+            !HoldsRequiredConnection(pid, server))
             return nullptr;
         return std::make_unique<PidHandle>(pid);
     }
     // Pinned now: the PID cannot change hands while we look at the process it names.
-    if (StartedAfter(pid, listedAt) || !HoldsRequiredConnection(pid)) {
+    if (StartedAfter(pid, listedAt) || !HoldsRequiredConnection(pid, server)) {
         close(fd);
         return nullptr;
     }

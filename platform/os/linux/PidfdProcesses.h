@@ -14,20 +14,25 @@ namespace os::linux_ {
 
 class PidfdProcesses final : public Processes {
   public:
-    // A process is opened only when it holds a Unix socket connected to one of
-    // `requiredPeers` (the X server's addresses: a window's PID names a client of that
-    // server, and a process that is none took the PID of one that has gone); an empty list
-    // refuses every process. Without `requiredPeers` nothing is asked about connections.
-    explicit PidfdProcesses(std::optional<std::vector<std::string>> requiredPeers)
-        : requiredPeers_(std::move(requiredPeers)) {}
+    // A process is opened only when it holds a Unix socket connected to one of the addresses
+    // of the server asked for: `xServer` (a window's PID names a client of that server, and a
+    // process that is none took the PID of one that has gone) or `compositor` (the Wayland
+    // compositor's socket, likewise). An empty list refuses every process; without a list
+    // nothing is asked about connections to that server.
+    explicit PidfdProcesses(
+        std::optional<std::vector<std::string>> xServer,
+        std::optional<std::vector<std::string>> compositor = std::vector<std::string>{})
+        : xServer_(std::move(xServer)), compositor_(std::move(compositor)) {}
 
     std::int64_t Now() const override;
-    std::unique_ptr<ProcessHandle> OpenForTerminate(int32_t pid, std::int64_t listedAt) override;
+    std::unique_ptr<ProcessHandle> OpenForTerminate(int32_t pid, std::int64_t listedAt,
+                                                    ClientOf server) override;
 
   private:
-    bool HoldsRequiredConnection(pid_t pid) const;
+    bool HoldsRequiredConnection(pid_t pid, ClientOf server) const;
 
-    std::optional<std::vector<std::string>> requiredPeers_;
+    std::optional<std::vector<std::string>> xServer_;
+    std::optional<std::vector<std::string>> compositor_;
 };
 
 }  // namespace os::linux_

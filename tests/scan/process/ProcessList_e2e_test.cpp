@@ -229,27 +229,29 @@ TEST_F(ProcessListE2e, WindowsDestroyedMidListingNeverEndTheProgram) {
 TEST_F(ProcessListE2e, ProcessesEndOnlyForValidPids) {
     os::linux_::PidfdProcesses processes(std::nullopt);  // any process, X client or not
     for (int32_t pid : {0, -1, std::numeric_limits<int32_t>::min()})
-        EXPECT_EQ(processes.OpenForTerminate(pid, processes.Now()), nullptr) << pid;
+        EXPECT_EQ(processes.OpenForTerminate(pid, processes.Now(), os::ClientOf::kXServer), nullptr)
+            << pid;
     e2e::Process victim("/bin/sleep", {"60"});
     // Listed before it started: a newer process than the list showed.
     const std::int64_t before = processes.Now() - 1'000'000'000;
-    EXPECT_EQ(processes.OpenForTerminate(victim.Pid(), before), nullptr);
+    EXPECT_EQ(processes.OpenForTerminate(victim.Pid(), before, os::ClientOf::kXServer), nullptr);
     // Listed in the clock tick it started in: it may have come after the listing.
     std::ostringstream stat;
     stat << std::ifstream("/proc/" + std::to_string(victim.Pid()) + "/stat").rdbuf();
     const std::optional<std::uint64_t> startTick = os::StartTimeTicks(stat.str());
     ASSERT_TRUE(startTick);
     const auto inItsTick = static_cast<std::int64_t>(*startTick) * Tick() + Tick() / 2;
-    EXPECT_EQ(processes.OpenForTerminate(victim.Pid(), inItsTick), nullptr);
+    EXPECT_EQ(processes.OpenForTerminate(victim.Pid(), inItsTick, os::ClientOf::kXServer), nullptr);
     const std::int64_t started = processes.Now();
     // Listed once that tick is over: the listed process.
     ASSERT_TRUE(e2e::WaitFor([&] { return processes.Now() / Tick() > started / Tick(); }));
-    auto handle = processes.OpenForTerminate(victim.Pid(), processes.Now());
+    auto handle = processes.OpenForTerminate(victim.Pid(), processes.Now(), os::ClientOf::kXServer);
     ASSERT_NE(handle, nullptr);
     EXPECT_TRUE(handle->Terminate());
     EXPECT_EQ(victim.Wait(10s), 128 + SIGKILL);
     // Ended and reaped: gone.
-    EXPECT_EQ(processes.OpenForTerminate(victim.Pid(), processes.Now()), nullptr);
+    EXPECT_EQ(processes.OpenForTerminate(victim.Pid(), processes.Now(), os::ClientOf::kXServer),
+              nullptr);
 }
 
 // A window's PID is ended only while its process is a client of our X server: a process that
@@ -270,12 +272,14 @@ TEST_F(ProcessListE2e, OnlyAClientOfThisXServerIsEnded) {
     EXPECT_EQ(os::linux_::ConnectedTo(client.Pid(), server), true);
     EXPECT_EQ(os::linux_::ConnectedTo(other.Pid(), server), false);
     EXPECT_EQ(os::linux_::ConnectedTo(client.Pid(), {"/tmp/.X11-unix/X9999"}), false);
-    EXPECT_EQ(processes.OpenForTerminate(other.Pid(), processes.Now()), nullptr);
+    EXPECT_EQ(processes.OpenForTerminate(other.Pid(), processes.Now(), os::ClientOf::kXServer),
+              nullptr);
     EXPECT_TRUE(other.Running());
     // Another display's server is not ours either.
     os::linux_::PidfdProcesses elsewhere(os::linux_::LocalXServerAddresses(":9999"));
-    EXPECT_EQ(elsewhere.OpenForTerminate(client.Pid(), processes.Now()), nullptr);
-    auto handle = processes.OpenForTerminate(client.Pid(), processes.Now());
+    EXPECT_EQ(elsewhere.OpenForTerminate(client.Pid(), processes.Now(), os::ClientOf::kXServer),
+              nullptr);
+    auto handle = processes.OpenForTerminate(client.Pid(), processes.Now(), os::ClientOf::kXServer);
     ASSERT_NE(handle, nullptr);
     EXPECT_TRUE(handle->Terminate());
     EXPECT_EQ(client.Wait(10s), 128 + SIGKILL);
@@ -334,8 +338,10 @@ TEST_F(ProcessListE2e, AProcessOnThePidOfARetainedWindowIsNeverEnded) {
     EXPECT_TRUE(retained->pidVouched);
     // The PID's new holder started before the listing: only its missing connection to our
     // server tells it from the window's creator.
-    EXPECT_NE(os::linux_::PidfdProcesses(std::nullopt).OpenForTerminate(ended, listedAt), nullptr);
-    EXPECT_EQ(processes.OpenForTerminate(ended, listedAt), nullptr);
+    EXPECT_NE(os::linux_::PidfdProcesses(std::nullopt)
+                  .OpenForTerminate(ended, listedAt, os::ClientOf::kXServer),
+              nullptr);
+    EXPECT_EQ(processes.OpenForTerminate(ended, listedAt, os::ClientOf::kXServer), nullptr);
     EXPECT_EQ(kill(taker, 0), 0) << "the PID's new holder was ended";
     endTaker();
 }

@@ -1,0 +1,42 @@
+#pragma once
+// Talking to a compositor over a Unix socket within a time bound, with a cap on what is read,
+// and telling whether the compositor counts PIDs as we do.
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace os::linux_ {
+
+using Deadline = std::chrono::steady_clock::time_point;
+
+// The bound every native-window source shares, and the largest reply any of them reads.
+inline constexpr std::chrono::seconds kCompositorBound{2};
+inline constexpr std::size_t kReplyCap = 4 * 1024 * 1024;
+
+// The Wayland display's socket: WAYLAND_DISPLAY as it stands when it is a path, else in
+// XDG_RUNTIME_DIR. Nothing when WAYLAND_DISPLAY is unset or empty, or a relative name has no
+// runtime folder.
+std::optional<std::string> WaylandSocketPath();
+
+// A stream socket connected to `path`, non-blocking, close-on-exec; -1 when nothing listens
+// there or the connection is not made before `deadline`.
+int ConnectUnix(const std::string& path, Deadline deadline);
+
+// Sends all of `data`; false on an error or when `deadline` passes first.
+bool SendAll(int fd, std::string_view data, Deadline deadline);
+
+// Reads exactly `size` bytes, or up to the end of the stream when `size` is nothing. Nothing
+// when the peer fails, the stream ends early, `deadline` passes, or more than `cap` bytes
+// would be needed.
+std::optional<std::string> Receive(int fd, std::optional<std::size_t> size, std::size_t cap,
+                                   Deadline deadline);
+
+// Whether the process at the other end of connected socket `fd` counts PIDs in our PID
+// namespace: the kernel names it (SO_PEERCRED gives 0 for a process we cannot see) and its
+// namespace is ours. Only then do the PIDs it reports name our processes.
+bool PeerSharesPidNamespace(int fd);
+
+}  // namespace os::linux_

@@ -1,0 +1,55 @@
+#include "platform/os/linux/HyprlandWindows.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/os/linux/CompositorReplies.h"
+#include "platform/os/linux/CompositorSockets.h"
+
+namespace os::linux_ {
+namespace {
+
+NativeListing Failed(std::string problem) {
+    NativeListing listing;
+    listing.status = NativeListing::Status::kFailed;
+    listing.problem = std::move(problem);
+    return listing;
+}
+
+}  // namespace
+
+std::string HyprlandSocketPath(const std::string& runtimeDir, const std::string& signature) {
+    // The variable comes from the environment: it may only name a folder, never a path.
+    if (signature.empty() || signature == "." || signature == ".." ||
+        signature.find('/') != std::string::npos)
+        return {};
+    const std::string tail = "/hypr/" + signature + "/.socket.sock";
+    struct stat st {};
+    if (!runtimeDir.empty() && stat((runtimeDir + tail).c_str(), &st) == 0)
+        return runtimeDir + tail;
+    return "/tmp" + tail;
+}
+
+NativeListing HyprlandWindows::List() {
+    const Deadline deadline = std::chrono::steady_clock::now() + kCompositorBound;
+    const int fd = ConnectUnix(socketPath_, deadline);
+    if (fd < 0) return Failed("Hyprland 的控制套接字无法连接");
+    const struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{fd};
+    if (!SendAll(fd, "j/clients", deadline)) return Failed("Hyprland 未接收请求");
+    // Hyprland answers and closes the connection: the reply runs to the end of the stream.
+    const std::optional<std::string> reply = Receive(fd, std::nullopt, kReplyCap, deadline);
+    if (!reply) return Failed("Hyprland 未及时回答或回答过大");
+    std::optional<std::vector<NativeWindow>> clients = ParseHyprlandClients(*reply);
+    if (!clients) return Failed("Hyprland 的回答格式不对");
+    if (!PeerSharesPidNamespace(fd))
+        for (NativeWindow& client : *clients) client.pid = 0;
+    NativeListing listing;
+    listing.status = NativeListing::Status::kListed;
+    listing.windows = std::move(*clients);
+    return listing;
+}
+
+}  // namespace os::linux_

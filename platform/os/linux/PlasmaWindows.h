@@ -1,0 +1,20 @@
+#pragma once
+// The native windows of KDE Plasma: the org_kde_plasma_window_management protocol on the
+// Wayland display.
+
+#include <string>
+
+#include "platform/os/NativeWindows.h"
+
+namespace os::linux_ {
+
+class PlasmaWindows final : public NativeWindows {
+  public:
+    explicit PlasmaWindows(std::string socketPath) : socketPath_(std::move(socketPath)) {}
+    NativeListing List() override;
+
+  private:
+    std::string socketPath_;
+};
+
+}  // namespace os::linux_

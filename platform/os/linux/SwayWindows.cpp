@@ -1,0 +1,66 @@
+#include "platform/os/linux/SwayWindows.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "platform/os/linux/CompositorReplies.h"
+#include "platform/os/linux/CompositorSockets.h"
+
+namespace os::linux_ {
+namespace {
+
+// A message: the magic, the payload's length and the message's type, both in the host's byte
+// order, then the payload.
+constexpr char kMagic[] = {'i', '3', '-', 'i', 'p', 'c'};
+constexpr std::size_t kHeaderSize = sizeof(kMagic) + 8;
+constexpr std::uint32_t kGetTree = 4;
+
+std::string Header(std::uint32_t length, std::uint32_t type) {
+    std::string header(kMagic, sizeof(kMagic));
+    header.append(reinterpret_cast<const char*>(&length), 4);
+    header.append(reinterpret_cast<const char*>(&type), 4);
+    return header;
+}
+
+NativeListing Failed(std::string problem) {
+    NativeListing listing;
+    listing.status = NativeListing::Status::kFailed;
+    listing.problem = std::move(problem);
+    return listing;
+}
+
+}  // namespace
+
+NativeListing SwayWindows::List() {
+    const Deadline deadline = std::chrono::steady_clock::now() + kCompositorBound;
+    const int fd = ConnectUnix(socketPath_, deadline);
+    if (fd < 0) return Failed("sway 的 IPC 套接字无法连接");
+    const struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{fd};
+    if (!SendAll(fd, Header(0, kGetTree), deadline)) return Failed("sway 未接收请求");
+    const std::optional<std::string> header = Receive(fd, kHeaderSize, kHeaderSize, deadline);
+    if (!header) return Failed("sway 未及时回答");
+    std::uint32_t length = 0, type = 0;
+    std::memcpy(&length, header->data() + sizeof(kMagic), 4);
+    std::memcpy(&type, header->data() + sizeof(kMagic) + 4, 4);
+    if (header->compare(0, sizeof(kMagic), kMagic, sizeof(kMagic)) != 0 || type != kGetTree)
+        return Failed("sway 的回答格式不对");
+    if (length > kReplyCap) return Failed("sway 的回答过大");
+    const std::optional<std::string> payload = Receive(fd, length, kReplyCap, deadline);
+    if (!payload) return Failed("sway 未及时回答");
+    std::optional<std::vector<NativeWindow>> views = ParseSwayTree(*payload);
+    if (!views) return Failed("sway 的回答格式不对");
+    // PIDs counted in another namespace would name unrelated processes here.
+    if (!PeerSharesPidNamespace(fd))
+        for (NativeWindow& view : *views) view.pid = 0;
+    NativeListing listing;
+    listing.status = NativeListing::Status::kListed;
+    listing.windows = std::move(*views);
+    return listing;
+}
+
+}  // namespace os::linux_

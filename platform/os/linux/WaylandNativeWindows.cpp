@@ -1,0 +1,40 @@
+#include "platform/os/linux/WaylandNativeWindows.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/os/linux/CompositorSockets.h"
+#include "platform/os/linux/HyprlandWindows.h"
+#include "platform/os/linux/PlasmaWindows.h"
+#include "platform/os/linux/SwayWindows.h"
+
+namespace os::linux_ {
+namespace {
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+WaylandNativeWindows::WaylandNativeWindows() {
+    const std::optional<std::string> wayland = WaylandSocketPath();
+    if (!wayland) return;
+    if (const std::string sway = Env("SWAYSOCK"); !sway.empty()) {
+        source_ = std::make_unique<SwayWindows>(sway);
+    } else if (const std::string hyprland = Env("HYPRLAND_INSTANCE_SIGNATURE"); !hyprland.empty()) {
+        source_ =
+            std::make_unique<HyprlandWindows>(HyprlandSocketPath(Env("XDG_RUNTIME_DIR"), hyprland));
+    } else {
+        source_ = std::make_unique<PlasmaWindows>(*wayland);
+    }
+}
+
+WaylandNativeWindows::~WaylandNativeWindows() = default;
+
+NativeListing WaylandNativeWindows::List() {
+    return source_ ? source_->List() : NativeListing{};
+}
+
+}  // namespace os::linux_
