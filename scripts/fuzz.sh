@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-((${#targets[@]})) || targets=(IniFile WrapText ProcessLine WindowTexts ProcText Drives)
+((${#targets[@]})) || targets=(IniFile WrapText ProcessLine WindowTexts ProcText Drives CompositorReplies)
 
 if ! command -v clang++-14 >/dev/null || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then
   SUDO=""; [ "$(id -u)" -eq 0 ] || SUDO=sudo

@@ -124,6 +124,20 @@ TEST_F(ClassGroupTest, AScanCutByItsLimitEndsWithALineThatSaysSo) {
                                   "（窗口树过大，扫描在读取 3 个窗口后停止，其余窗口未列出。）"}));
 }
 
+// A Wayland compositor's own windows come after the X tree, each a top-level line without
+// children; XWayland's windows are in the X tree already.
+TEST_F(ClassGroupTest, NativeWindowsFollowTheXTreeAsTopLevelLines) {
+    fake.windowTree.windows = {{0, "Alpha", "Beta"}, {1, "Delta", ""}};
+    fake.nativeWindows.listing = {
+        os::NativeListing::Status::kListed,
+        {{7, "终端", "foot", false}, {8, "x", "XTerm", true}, {9, "", "org.example.App", false}},
+        ""};
+    group->SpeedButton38->Click();
+    EXPECT_EQ(group->Memo5->Lines(),
+              (std::vector<std::string>{"", "Alpha (Beta)", I + "Delta", "", "foot (终端)", "",
+                                        "org.example.App"}));
+}
+
 TEST_F(ClassGroupTest, AnEmptyDesktopLeavesAnEmptyPane) {
     fake.windowTree.windows.clear();
     group->SpeedButton38->Click();

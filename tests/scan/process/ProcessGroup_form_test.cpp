@@ -221,6 +221,71 @@ TEST_F(ProcessGroupTest, OnlyLinesVouchedForInTheCurrentListingAreActedOn) {
     EXPECT_EQ(fake.processes.terminated, std::vector<int32_t>{202});
 }
 
+// On a Wayland desktop the compositor's own windows follow the X windows. A native line's
+// process is opened as a client of the compositor; one whose PID the compositor does not
+// tell, or counts elsewhere (0), is never opened.
+TEST_F(ProcessGroupTest, NativeWindowsFollowTheXWindowsAndAreEndedAsTheCompositorsClients) {
+    fake.topLevelWindows.windows = {{101, "终端", "XTerm", false, true}};
+    fake.nativeWindows.listing = {os::NativeListing::Status::kListed,
+                                  {{404, "文件管理器", "org.kde.dolphin", false},
+                                   {505, "xterm", "XTerm", true},
+                                   {0, "sandboxed", "flatpak.App", false}},
+                                  ""};
+    fake.processes.table = {{101, FakeProcess::Running}, {404, FakeProcess::Running}};
+    fake.processes.clientOf = {{404, os::ClientOf::kCompositor}};
+    ProcessGroup& g = Group();
+    g.SpeedButton4->Click();
+    EXPECT_EQ(Lines(), (QStringList{"101\t终端\tXTerm", "404\t文件管理器\torg.kde.dolphin",
+                                    "0\tsandboxed\tflatpak.App"}));
+    Select(2);
+    g.SpeedButton1->Click();
+    Select(1);
+    g.SpeedButton1->Click();
+    EXPECT_EQ(BoxTexts(), (QStringList{kStale, kEnded}));
+    EXPECT_EQ(fake.processes.opened, std::vector<int32_t>{404});
+    EXPECT_EQ(fake.processes.terminated, std::vector<int32_t>{404});
+}
+
+// A process that is a client of the X server only is not the compositor's window's owner.
+TEST_F(ProcessGroupTest, ANativeLineWhoseProcessLeftTheCompositorGetsTheWarning) {
+    fake.topLevelWindows.windows = {};
+    fake.nativeWindows.listing = {os::NativeListing::Status::kListed, {{404, "t", "a", false}}, ""};
+    fake.processes.table = {{404, FakeProcess::Running}};
+    fake.processes.clientOf = {{404, os::ClientOf::kXServer}};
+    Group().SpeedButton4->Click();
+    Select(0);
+    Group().SpeedButton1->Click();
+    EXPECT_EQ(BoxTexts(), QStringList{kStale});
+    EXPECT_TRUE(fake.processes.terminated.empty());
+}
+
+// Where the compositor shows its windows to no program the status bar says so once; a source
+// that fails says so at every listing, and the X windows are listed either way.
+TEST_F(ProcessGroupTest, TheStatusBarTellsWhyNativeWindowsAreMissing) {
+    using Status = os::NativeListing::Status;
+    const QString hidden =
+        QStringLiteral("此桌面不向程序提供它的其他窗口，列表中只有经由 XWayland 显示的窗口。");
+    ProcessGroup& g = Group();
+    fake.nativeWindows.listing = {Status::kNoSource, {}, ""};
+    g.SpeedButton4->Click();
+    EXPECT_EQ(Form().StatusText(), hidden);
+    Form().SetStatusText(QStringLiteral("其他"));
+    g.SpeedButton2->Click();
+    EXPECT_EQ(Form().StatusText(), QStringLiteral("其他"));
+    EXPECT_EQ(Lines().size(), 4);
+
+    fake.nativeWindows.listing = {Status::kFailed, {}, "sway 未及时回答"};
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        Form().SetStatusText(QStringLiteral("其他"));
+        g.SpeedButton2->Click();
+        EXPECT_EQ(
+            Form().StatusText(),
+            QStringLiteral("未能读取 Wayland 桌面的窗口（sway 未及时回答），列表中只有 X 窗口。"));
+        EXPECT_EQ(Lines().size(), 4);
+    }
+    EXPECT_EQ(fake.nativeWindows.listings, 4);
+}
+
 TEST_F(ProcessGroupTest, TerminateWithoutASelectionAsksForOne) {
     ProcessGroup& g = Group();
     g.SpeedButton4->Click();
