@@ -162,7 +162,7 @@ under_a_manager
 native_under_sway() {
     echo
     echo "== native windows of a Wayland compositor (headless sway)"
-    local tool as_user=() sock wayland fifo ours_ms listed peer
+    local tool as_user=() sock wayland fifo ours_ms listed peer peer_args
     for tool in sway swaymsg; do
         command -v "$tool" >/dev/null || { echo "$tool not installed: skipped"; return 0; }
     done
@@ -206,8 +206,12 @@ native_under_sway() {
         "$(swaymsg -s "$sock" -t get_tree | grep -c '"app_id": "org.example.Bench"')" "$listed"
     printf '%-30s %10.3f ms\n' "ours (connect + list)" "$ours_ms"
     swaymsg -s "$sock" -t get_tree >/dev/null
-    peer=$(per_run_ms swaymsg -s "$sock" -t get_tree)
-    printf '%-30s %10.3f ms   ratio ours/peer %.3f (goal: 1.0 or less)\n' \
-        "swaymsg -t get_tree" "$peer" "$(echo "scale=6; $ours_ms / $peer" | bc)"
+    # As a user runs it (the reply pretty-printed), and raw, its least work.
+    for peer_args in "-t get_tree" "-r -t get_tree"; do
+        # shellcheck disable=SC2086
+        peer=$(per_run_ms swaymsg -s "$sock" $peer_args)
+        printf '%-30s %10.3f ms   ratio ours/peer %.3f (goal: 1.0 or less)\n' \
+            "swaymsg $peer_args" "$peer" "$(echo "scale=6; $ours_ms / $peer" | bc)"
+    done
 }
 native_under_sway
