@@ -23,6 +23,7 @@ tests=(
   ccache lld
   dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
   qt6-wayland
+  sway foot xwayland grim
 )
 packages=("${run[@]}")
 [ "${1:-}" = "--run" ] || packages+=("${tests[@]}")

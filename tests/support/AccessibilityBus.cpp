@@ -170,4 +170,42 @@ std::string AccessibilityBus::Text(const Node& node) {
     return reply.arguments().at(0).toString().toStdString();
 }
 
+std::optional<AccessibilityBus::Extents> AccessibilityBus::ScreenExtents(const Node& node) {
+    if (!client_) return std::nullopt;
+    constexpr unsigned kScreen = 0;  // ATSPI_COORD_TYPE_SCREEN
+    QDBusPendingCall call = client_->Call(client_->app, QString::fromStdString(node.path),
+                                          QStringLiteral("org.a11y.atspi.Component"),
+                                          QStringLiteral("GetExtents"), {kScreen});
+    call.waitForFinished();
+    const QDBusMessage reply = call.reply();
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    const auto arg = reply.arguments().at(0).value<QDBusArgument>();
+    Extents extents;
+    arg.beginStructure();
+    arg >> extents.x >> extents.y >> extents.width >> extents.height;
+    arg.endStructure();
+    return extents;
+}
+
+bool AccessibilityBus::Showing(const Node& node) {
+    if (!client_) return false;
+    constexpr unsigned kShowing = 25;  // ATSPI_STATE_SHOWING: a bit of the first word
+    QDBusPendingCall call = client_->Call(client_->app, QString::fromStdString(node.path),
+                                          kAccessible, QStringLiteral("GetState"));
+    call.waitForFinished();
+    const QDBusMessage reply = call.reply();
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
+    const auto arg = reply.arguments().at(0).value<QDBusArgument>();
+    std::vector<unsigned> words;
+    arg.beginArray();
+    while (!arg.atEnd()) {
+        unsigned word = 0;
+        arg >> word;
+        words.push_back(word);
+    }
+    arg.endArray();
+    return !words.empty() && (words[0] >> kShowing & 1u) != 0;
+}
+
 }  // namespace e2e

@@ -3,6 +3,7 @@
 // with its accessibility bus (AT-SPI), read by one client connection for the whole test.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,13 @@ class AccessibilityBus {
     // when it has none.
     std::string Description(const Node& node);
     std::string Text(const Node& node);
+    // Where a node of the last tree read stands on the screen; nothing when it does not say.
+    struct Extents {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    std::optional<Extents> ScreenExtents(const Node& node);
+    // Whether a node of the last tree read is on the screen now (its state "showing").
+    bool Showing(const Node& node);
 
   private:
     struct Client;

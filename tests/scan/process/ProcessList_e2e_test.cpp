@@ -23,6 +23,7 @@
 #include "scan/process/ProcessLine.h"
 #include "tests/support/Displays.h"
 #include "tests/support/E2e.h"
+#include "tests/support/Pids.h"
 
 namespace {
 
@@ -105,31 +106,6 @@ std::string InnermostPid(int pid) {
     for (std::string line; std::getline(status, line);)
         if (line.starts_with("NSpid:")) return line.substr(line.find_last_of(" \t") + 1);
     return {};
-}
-
-// Alive, not on its way out and with no signal waiting for it: nothing has been sent to end it.
-// A kill shows at once as a pending signal, then as the exiting flag, then as a zombie (or
-// no process), so this holds right after the sender acted, with no time left to pass.
-bool Untouched(int pid) {
-    const std::string proc = "/proc/" + std::to_string(pid);
-    std::ifstream stat(proc + "/stat");
-    std::string text;
-    std::getline(stat, text);
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) return false;
-    std::istringstream after(text.substr(close + 1));
-    const std::vector<std::string> fields{std::istream_iterator<std::string>(after), {}};
-    // state, ppid, pgrp, session, tty, tpgid, flags, ...
-    constexpr unsigned long kExiting = 0x4;  // PF_EXITING
-    if (fields.size() < 7 || fields[0] == "Z" || fields[0] == "X" ||
-        (std::stoul(fields[6]) & kExiting) != 0)
-        return false;
-    std::ifstream status(proc + "/status");
-    for (std::string line; std::getline(status, line);)
-        if ((line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) &&
-            std::stoull(line.substr(7), nullptr, 16) != 0)
-            return false;
-    return true;
 }
 
 // _NET_WM_PID of a window as xprop reports it; nothing when the window has none.
@@ -299,29 +275,9 @@ TEST_F(ProcessListE2e, AProcessOnThePidOfARetainedWindowIsNeverEnded) {
     const int ended =
         std::stoi(e2e::Run("'" + WindowMaker() + "' --retain 'Retained window' RetainedClass"));
 
-    // A process of our own takes the freed PID: ns_last_pid names the PID before it (other
-    // processes may take it first; then again).
-    pid_t taker = -1;
-    for (int attempt = 0; attempt < 100 && taker != ended; ++attempt) {
-        if (taker > 0) {
-            kill(taker, SIGKILL);
-            waitpid(taker, nullptr, 0);
-        }
-        std::ofstream("/proc/sys/kernel/ns_last_pid") << ended - 1 << std::flush;
-        taker = fork();
-        if (taker == 0) {
-            pause();
-            _exit(0);
-        }
-    }
-    const auto endTaker = [&taker] {
-        kill(taker, SIGKILL);
-        waitpid(taker, nullptr, 0);
-    };
-    if (taker != ended) {
-        endTaker();
-        GTEST_SKIP() << "PID " << ended << " could not be taken again here";
-    }
+    // A process of our own takes the freed PID.
+    const pid_t taker = e2e::TakePid(ended);
+    if (taker < 0) GTEST_SKIP() << "PID " << ended << " could not be taken again here";
 
     os::linux_::PidfdProcesses processes(os::linux_::LocalXServerAddresses(display.Name()));
     const std::int64_t started = processes.Now();
@@ -343,7 +299,7 @@ TEST_F(ProcessListE2e, AProcessOnThePidOfARetainedWindowIsNeverEnded) {
               nullptr);
     EXPECT_EQ(processes.OpenForTerminate(ended, listedAt, os::ClientOf::kXServer), nullptr);
     EXPECT_EQ(kill(taker, 0), 0) << "the PID's new holder was ended";
-    endTaker();
+    e2e::EndTaker(taker);
 }
 
 // A PID freed after the listing and taken over by a newer process: the real provider refuses
@@ -542,7 +498,7 @@ TEST_F(VantrelProcessE2e, AProcessWeMayNotSignalGetsTheWarningAndNothingDies) {
 
     TerminateFrontLine(left, top);
     ExpectStaleLineWarning();  // shown after the attempt
-    EXPECT_TRUE(Untouched(victim.Pid()));
+    EXPECT_TRUE(e2e::Untouched(victim.Pid()));
     EXPECT_TRUE(vantrel.Running());
     e2e::Run("xdotool key Return");
 }
@@ -574,7 +530,7 @@ TEST_F(VantrelProcessE2e, AForgedNetWmPidOnAServerWithoutXResourceIsShownButNeve
 
     TerminateFrontLine(left, top);
     ExpectStaleLineWarning();  // shown after the attempt
-    EXPECT_TRUE(Untouched(victim.Pid()));
+    EXPECT_TRUE(e2e::Untouched(victim.Pid()));
     EXPECT_TRUE(forger.Running());
     EXPECT_TRUE(vantrel.Running());
     e2e::Run("xdotool key Return");
@@ -618,7 +574,7 @@ TEST_F(VantrelProcessE2e, InAPidNamespaceOfItsOwnOutsideWindowsShowZeroAndNothin
 
     TerminateFrontLine(left, top);
     EXPECT_TRUE(e2e::WaitFor(e2e::MessageBoxShown));  // the warning, shown after the attempt
-    EXPECT_TRUE(Untouched(sleeper));
+    EXPECT_TRUE(e2e::Untouched(sleeper));
     EXPECT_TRUE(outside.Running());
     EXPECT_TRUE(vantrel.Running());
     e2e::Run("xdotool key Return");
