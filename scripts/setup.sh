@@ -8,6 +8,7 @@ run=(
   qt6-base-dev libgl-dev
   libxcb1-dev libxcb-res0-dev libxcb-xkb-dev libx11-dev libx11-xcb-dev libfontconfig-dev
   libblkid-dev libudev-dev libcups2-dev
+  libwayland-dev plasma-wayland-protocols
   fonts-wqy-zenhei xdg-utils
   xvfb x11-utils imagemagick
 )

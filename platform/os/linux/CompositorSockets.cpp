@@ -14,10 +14,18 @@
 namespace os::linux_ {
 namespace {
 
-// Waits until `fd` is ready for `events`; false on timeout or an error.
+std::optional<std::pair<dev_t, ino_t>> PidNamespace(const std::string& proc) {
+    struct stat st {};
+    if (stat((proc + "/ns/pid").c_str(), &st) != 0) return std::nullopt;
+    return std::pair{st.st_dev, st.st_ino};
+}
+
+}  // namespace
+
 bool WaitReady(int fd, short events, Deadline deadline) {
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        // Rounded up: a timeout means the deadline has passed, not that it is under 1 ms away.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd p{fd, events, 0};
@@ -26,14 +34,6 @@ bool WaitReady(int fd, short events, Deadline deadline) {
         if (n < 0 && errno != EINTR) return false;
     }
 }
-
-std::optional<std::pair<dev_t, ino_t>> PidNamespace(const std::string& proc) {
-    struct stat st {};
-    if (stat((proc + "/ns/pid").c_str(), &st) != 0) return std::nullopt;
-    return std::pair{st.st_dev, st.st_ino};
-}
-
-}  // namespace
 
 std::optional<std::string> WaylandSocketPath() {
     const char* name = std::getenv("WAYLAND_DISPLAY");

@@ -25,6 +25,10 @@ std::optional<std::string> WaylandSocketPath();
 // there or the connection is not made before `deadline`.
 int ConnectUnix(const std::string& path, Deadline deadline);
 
+// Waits until `fd` is ready for `events` (poll's flags); false when `deadline` passes first
+// or poll fails.
+bool WaitReady(int fd, short events, Deadline deadline);
+
 // Sends all of `data`; false on an error or when `deadline` passes first.
 bool SendAll(int fd, std::string_view data, Deadline deadline);
 

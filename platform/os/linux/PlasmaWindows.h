@@ -1,6 +1,7 @@
 #pragma once
 // The native windows of KDE Plasma: the org_kde_plasma_window_management protocol on the
-// Wayland display.
+// Wayland display. Nothing listening at the socket is no compositor; a compositor without the
+// protocol is no source.
 
 #include <string>
 
@@ -10,6 +11,7 @@ namespace os::linux_ {
 
 class PlasmaWindows final : public NativeWindows {
   public:
+    // `socketPath`: the Wayland display's socket (WaylandSocketPath()).
     explicit PlasmaWindows(std::string socketPath) : socketPath_(std::move(socketPath)) {}
     NativeListing List() override;
 
