@@ -27,13 +27,22 @@
 #include "platform/os/linux/XcbWindowTree.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace os::linux_ {
 namespace {
 
+// The compositor's socket as our environment spells it, and as the file system resolves it:
+// the compositor bound it under its own spelling of the runtime folder (a link, a doubled
+// slash), which the kernel reports as it was given.
 std::vector<std::string> CompositorAddresses() {
     const std::optional<std::string> wayland = WaylandSocketPath();
-    return wayland ? std::vector<std::string>{*wayland} : std::vector<std::string>{};
+    if (!wayland) return {};
+    std::vector<std::string> addresses{*wayland};
+    std::error_code error;
+    const std::string resolved = std::filesystem::canonical(*wayland, error).string();
+    if (!error && resolved != *wayland) addresses.push_back(resolved);
+    return addresses;
 }
 
 }  // namespace
