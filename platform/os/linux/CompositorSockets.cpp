@@ -113,4 +113,25 @@ bool PeerSharesPidNamespace(int fd) {
     return theirs && ours && *theirs == *ours;
 }
 
+SocketFd::~SocketFd() {
+    if (fd_ >= 0) close(fd_);
+}
+
+NativeListing FailedListing(std::string problem) {
+    NativeListing listing;
+    listing.status = NativeListing::Status::kFailed;
+    listing.problem = std::move(problem);
+    return listing;
+}
+
+NativeListing ListingFrom(int fd, std::vector<NativeWindow> windows) {
+    // PIDs counted in another namespace would name unrelated processes here.
+    if (!PeerSharesPidNamespace(fd))
+        for (NativeWindow& window : windows) window.pid = 0;
+    NativeListing listing;
+    listing.status = NativeListing::Status::kListed;
+    listing.windows = std::move(windows);
+    return listing;
+}
+
 }  // namespace os::linux_

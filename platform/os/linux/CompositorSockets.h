@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/os/NativeWindows.h"
 
 namespace os::linux_ {
 
@@ -42,5 +45,25 @@ std::optional<std::string> Receive(int fd, std::optional<std::size_t> size, std:
 // namespace: the kernel names it (SO_PEERCRED gives 0 for a process we cannot see) and its
 // namespace is ours. Only then do the PIDs it reports name our processes.
 bool PeerSharesPidNamespace(int fd);
+
+// A connected socket of ours, closed when the object goes.
+class SocketFd {
+  public:
+    explicit SocketFd(int fd) : fd_(fd) {}
+    ~SocketFd();
+    SocketFd(const SocketFd&) = delete;
+    SocketFd& operator=(const SocketFd&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+// A source that could not list its windows, with the few words the status bar shows.
+NativeListing FailedListing(std::string problem);
+
+// The windows the compositor at the other end of `fd` named; the PIDs of a compositor that
+// counts in another PID namespace become 0.
+NativeListing ListingFrom(int fd, std::vector<NativeWindow> windows);
 
 }  // namespace os::linux_

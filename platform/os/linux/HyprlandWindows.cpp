@@ -1,22 +1,11 @@
 #include "platform/os/linux/HyprlandWindows.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/os/linux/CompositorReplies.h"
 #include "platform/os/linux/CompositorSockets.h"
 
 namespace os::linux_ {
-namespace {
-
-NativeListing Failed(std::string problem) {
-    NativeListing listing;
-    listing.status = NativeListing::Status::kFailed;
-    listing.problem = std::move(problem);
-    return listing;
-}
-
-}  // namespace
 
 std::string HyprlandSocketPath(const std::string& runtimeDir, const std::string& signature) {
     // The variable comes from the environment: it may only name a folder, never a path.
@@ -32,24 +21,16 @@ std::string HyprlandSocketPath(const std::string& runtimeDir, const std::string&
 
 NativeListing HyprlandWindows::List() {
     const Deadline deadline = std::chrono::steady_clock::now() + kCompositorBound;
-    const int fd = ConnectUnix(socketPath_, deadline);
-    if (fd < 0) return Failed("Hyprland 的控制套接字无法连接");
-    const struct Closer {
-        int fd;
-        ~Closer() { close(fd); }
-    } closer{fd};
-    if (!SendAll(fd, "j/clients", deadline)) return Failed("Hyprland 未接收请求");
+    const SocketFd socket(ConnectUnix(socketPath_, deadline));
+    const int fd = socket.get();
+    if (fd < 0) return FailedListing("Hyprland 的控制套接字无法连接");
+    if (!SendAll(fd, "j/clients", deadline)) return FailedListing("Hyprland 未接收请求");
     // Hyprland answers and closes the connection: the reply runs to the end of the stream.
     const std::optional<std::string> reply = Receive(fd, std::nullopt, kReplyCap, deadline);
-    if (!reply) return Failed("Hyprland 未及时回答或回答过大");
+    if (!reply) return FailedListing("Hyprland 未及时回答或回答过大");
     std::optional<std::vector<NativeWindow>> clients = ParseHyprlandClients(*reply);
-    if (!clients) return Failed("Hyprland 的回答格式不对");
-    if (!PeerSharesPidNamespace(fd))
-        for (NativeWindow& client : *clients) client.pid = 0;
-    NativeListing listing;
-    listing.status = NativeListing::Status::kListed;
-    listing.windows = std::move(*clients);
-    return listing;
+    if (!clients) return FailedListing("Hyprland 的回答格式不对");
+    return ListingFrom(fd, std::move(*clients));
 }
 
 }  // namespace os::linux_

@@ -1,7 +1,5 @@
 #include "platform/os/linux/SwayWindows.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstring>
 
@@ -24,43 +22,27 @@ std::string Header(std::uint32_t length, std::uint32_t type) {
     return header;
 }
 
-NativeListing Failed(std::string problem) {
-    NativeListing listing;
-    listing.status = NativeListing::Status::kFailed;
-    listing.problem = std::move(problem);
-    return listing;
-}
-
 }  // namespace
 
 NativeListing SwayWindows::List() {
     const Deadline deadline = std::chrono::steady_clock::now() + kCompositorBound;
-    const int fd = ConnectUnix(socketPath_, deadline);
-    if (fd < 0) return Failed("sway 的 IPC 套接字无法连接");
-    const struct Closer {
-        int fd;
-        ~Closer() { close(fd); }
-    } closer{fd};
-    if (!SendAll(fd, Header(0, kGetTree), deadline)) return Failed("sway 未接收请求");
+    const SocketFd socket(ConnectUnix(socketPath_, deadline));
+    const int fd = socket.get();
+    if (fd < 0) return FailedListing("sway 的 IPC 套接字无法连接");
+    if (!SendAll(fd, Header(0, kGetTree), deadline)) return FailedListing("sway 未接收请求");
     const std::optional<std::string> header = Receive(fd, kHeaderSize, kHeaderSize, deadline);
-    if (!header) return Failed("sway 未及时回答");
+    if (!header) return FailedListing("sway 未及时回答");
     std::uint32_t length = 0, type = 0;
     std::memcpy(&length, header->data() + sizeof(kMagic), 4);
     std::memcpy(&type, header->data() + sizeof(kMagic) + 4, 4);
     if (header->compare(0, sizeof(kMagic), kMagic, sizeof(kMagic)) != 0 || type != kGetTree)
-        return Failed("sway 的回答格式不对");
-    if (length > kReplyCap) return Failed("sway 的回答过大");
+        return FailedListing("sway 的回答格式不对");
+    if (length > kReplyCap) return FailedListing("sway 的回答过大");
     const std::optional<std::string> payload = Receive(fd, length, kReplyCap, deadline);
-    if (!payload) return Failed("sway 未及时回答");
+    if (!payload) return FailedListing("sway 未及时回答");
     std::optional<std::vector<NativeWindow>> views = ParseSwayTree(*payload);
-    if (!views) return Failed("sway 的回答格式不对");
-    // PIDs counted in another namespace would name unrelated processes here.
-    if (!PeerSharesPidNamespace(fd))
-        for (NativeWindow& view : *views) view.pid = 0;
-    NativeListing listing;
-    listing.status = NativeListing::Status::kListed;
-    listing.windows = std::move(*views);
-    return listing;
+    if (!views) return FailedListing("sway 的回答格式不对");
+    return ListingFrom(fd, std::move(*views));
 }
 
 }  // namespace os::linux_
