@@ -232,10 +232,10 @@ void ProcessGroup::SpeedButton4Click() {
 }
 
 void ProcessGroup::ReportNativeSource(const os::NativeListing& native) {
+    // Said at every listing that misses them: the start-up report's own listing comes before
+    // the user ever looks at this list, and the controls' hints soon replace the line.
     using Status = os::NativeListing::Status;
-    if (native.status == Status::kNoSource && !toldNoSource_) {
-        // Said once: the desktop will not change its mind while we run.
-        toldNoSource_ = true;
+    if (native.status == Status::kNoSource) {
         host_.SetStatusText(
             QStringLiteral("此桌面不向程序提供它的其他窗口，列表中只有经由 XWayland 显示的窗口。"));
     } else if (native.status == Status::kFailed) {

@@ -70,5 +70,4 @@ class ProcessGroup : public QObject {
     vcl::TTimer& timer2_;
     int arrowState_ = 0;
     std::int64_t listedAt_ = 0;  // when ListBox1 was last built, on the processes' clock
-    bool toldNoSource_ = false;  // the status bar said that the desktop hides its windows
 };

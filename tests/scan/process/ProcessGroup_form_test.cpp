@@ -259,31 +259,33 @@ TEST_F(ProcessGroupTest, ANativeLineWhoseProcessLeftTheCompositorGetsTheWarning)
     EXPECT_TRUE(fake.processes.terminated.empty());
 }
 
-// Where the compositor shows its windows to no program the status bar says so once; a source
-// that fails says so at every listing, and the X windows are listed either way.
+// Where the compositor shows its windows to no program, or its source fails, the status bar
+// says so at each listing, and the X windows are listed either way.
 TEST_F(ProcessGroupTest, TheStatusBarTellsWhyNativeWindowsAreMissing) {
     using Status = os::NativeListing::Status;
     const QString hidden =
         QStringLiteral("此桌面不向程序提供它的其他窗口，列表中只有经由 XWayland 显示的窗口。");
+    const QString failed =
+        QStringLiteral("未能读取 Wayland 桌面的窗口（sway 未及时回答），列表中只有 X 窗口。");
+    const struct {
+        os::NativeListing listing;
+        QString status;
+    } cases[] = {
+        {{Status::kNoSource, {}, ""}, hidden},
+        {{Status::kFailed, {}, "sway 未及时回答"}, failed},
+        {{Status::kNoCompositor, {}, ""}, QStringLiteral("其他")},
+        {{Status::kListed, {}, ""}, QStringLiteral("其他")},
+    };
     ProcessGroup& g = Group();
-    fake.nativeWindows.listing = {Status::kNoSource, {}, ""};
-    g.SpeedButton4->Click();
-    EXPECT_EQ(Form().StatusText(), hidden);
-    Form().SetStatusText(QStringLiteral("其他"));
-    g.SpeedButton2->Click();
-    EXPECT_EQ(Form().StatusText(), QStringLiteral("其他"));
-    EXPECT_EQ(Lines().size(), 4);
-
-    fake.nativeWindows.listing = {Status::kFailed, {}, "sway 未及时回答"};
-    for (int refresh = 0; refresh < 2; ++refresh) {
-        Form().SetStatusText(QStringLiteral("其他"));
-        g.SpeedButton2->Click();
-        EXPECT_EQ(
-            Form().StatusText(),
-            QStringLiteral("未能读取 Wayland 桌面的窗口（sway 未及时回答），列表中只有 X 窗口。"));
-        EXPECT_EQ(Lines().size(), 4);
+    for (const auto& c : cases) {
+        fake.nativeWindows.listing = c.listing;
+        for (int refresh = 0; refresh < 2; ++refresh) {
+            Form().SetStatusText(QStringLiteral("其他"));
+            g.SpeedButton2->Click();
+            EXPECT_EQ(Form().StatusText(), c.status);
+            EXPECT_EQ(Lines().size(), 4);
+        }
     }
-    EXPECT_EQ(fake.nativeWindows.listings, 4);
 }
 
 TEST_F(ProcessGroupTest, TerminateWithoutASelectionAsksForOne) {
