@@ -18,7 +18,6 @@ TStaPIC::TStaPIC(QWidget* owner)
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 454, 340);
     Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/startup.jpg")));
-    Image1->setCursor(Qt::PointingHandCursor);
     Image1->setAccessibleName(QStringLiteral("TovikriziV2.0"));
     Image1->installEventFilter(this);
     // Centred on the desktop: (screen - size) / 2, rounded down.
@@ -27,6 +26,10 @@ TStaPIC::TStaPIC(QWidget* owner)
         move(desktop.x() + (desktop.width() - width()) / 2,
              desktop.y() + (desktop.height() - height()) / 2);
     }
+}
+
+void TStaPIC::ShowPointingHand() {
+    Image1->setCursor(Qt::PointingHandCursor);
 }
 
 void TStaPIC::Image1MouseUp() {

@@ -14,6 +14,9 @@ class TStaPIC : public QDialog {
 
     // Releasing any mouse button over the picture closes the window.
     void Image1MouseUp();
+    // Gives the picture its pointing hand. Called once the picture is on the screen: loading
+    // the shape from the cursor theme would otherwise delay the picture itself.
+    void ShowPointingHand();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
         const QDeadlineTimer pictureSecond(1000, Qt::PreciseTimer);
         QCoreApplication::processEvents();  // map and paint it now: no events are handled
         staPic->repaint();                  // until the main window shows
+        staPic->ShowPointingHand();
 
         os::linux_::LinuxProvider linuxProvider;
         const os::Provider& provider = linuxProvider.Get();
