@@ -169,36 +169,6 @@ TEST(SwaySource, AsksForTheTreeAndListsItsViews) {
     EXPECT_EQ(sway.Request(), SwayMessage(4, ""));
 }
 
-struct BadAnswer {
-    const char* name;
-    std::string reply;
-    bool answer;
-};
-
-class SwayBadAnswer : public ::testing::TestWithParam<BadAnswer> {};
-
-TEST_P(SwayBadAnswer, GivesAnEmptySourceThatSaysWhy) {
-    ServedSocket sway(GetParam().reply, 14, GetParam().answer);
-    const NativeListing listing = os::linux_::SwayWindows(sway.Path()).List();
-    EXPECT_EQ(listing.status, Status::kFailed);
-    EXPECT_TRUE(listing.windows.empty());
-    EXPECT_FALSE(listing.problem.empty());
-}
-
-const std::string kTree = Recorded("sway-get-tree.json");
-
-INSTANTIATE_TEST_SUITE_P(
-    Replies, SwayBadAnswer,
-    ::testing::Values(BadAnswer{"Silent", "", false},
-                      BadAnswer{"Truncated", SwayMessage(4, kTree).substr(0, 2000), true},
-                      BadAnswer{"NotJson", SwayMessage(4, "{\"nodes\":"), true},
-                      BadAnswer{"WrongMagic", SwayMessage(4, kTree, "i4-ipc"), true},
-                      BadAnswer{"WrongType", SwayMessage(3, kTree), true},
-                      // The length says 10 MB: refused before a byte of it is read.
-                      BadAnswer{"TooLong", SwayMessage(4, std::string(10 * 1024 * 1024, ' ')),
-                                true}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(SwaySource, NoListenerIsAFailedSource) {
     const NativeListing listing =
         os::linux_::SwayWindows((fs::temp_directory_path() / "no-such-sway.sock").string()).List();
@@ -213,23 +183,48 @@ TEST(HyprlandSource, AsksForItsClientsAndListsThem) {
     EXPECT_EQ(hyprland.Request(), "j/clients");
 }
 
-class HyprlandBadAnswer : public ::testing::TestWithParam<BadAnswer> {};
+enum class Source { kSway, kHyprland };
 
-TEST_P(HyprlandBadAnswer, GivesAnEmptySourceThatSaysWhy) {
-    ServedSocket hyprland(GetParam().reply, 9, GetParam().answer);
-    const NativeListing listing = os::linux_::HyprlandWindows(hyprland.Path()).List();
+struct BadAnswer {
+    const char* name;
+    Source source;
+    std::string reply;
+    bool answer;
+};
+
+class BadAnswerTest : public ::testing::TestWithParam<BadAnswer> {};
+
+TEST_P(BadAnswerTest, GivesAnEmptySourceThatSaysWhy) {
+    const BadAnswer& c = GetParam();
+    // What each client sends: sway's 14-byte header, Hyprland's "j/clients".
+    ServedSocket compositor(c.reply, c.source == Source::kSway ? 14 : 9, c.answer);
+    const NativeListing listing = c.source == Source::kSway
+                                      ? os::linux_::SwayWindows(compositor.Path()).List()
+                                      : os::linux_::HyprlandWindows(compositor.Path()).List();
     EXPECT_EQ(listing.status, Status::kFailed);
     EXPECT_TRUE(listing.windows.empty());
     EXPECT_FALSE(listing.problem.empty());
 }
 
+const std::string kTree = Recorded("sway-get-tree.json");
+
 INSTANTIATE_TEST_SUITE_P(
-    Replies, HyprlandBadAnswer,
+    Replies, BadAnswerTest,
     ::testing::Values(
-        BadAnswer{"Silent", "", false},
-        BadAnswer{"Truncated", Recorded("hyprland-clients.json").substr(0, 700), true},
-        BadAnswer{"TenMegabytes", "[" + std::string(10 * 1024 * 1024, ' ') + "]", true},
-        BadAnswer{"AnError", "unknown request", true}),
+        BadAnswer{"SwaySilent", Source::kSway, "", false},
+        BadAnswer{"SwayTruncated", Source::kSway, SwayMessage(4, kTree).substr(0, 2000), true},
+        BadAnswer{"SwayNotJson", Source::kSway, SwayMessage(4, "{\"nodes\":"), true},
+        BadAnswer{"SwayWrongMagic", Source::kSway, SwayMessage(4, kTree, "i4-ipc"), true},
+        BadAnswer{"SwayWrongType", Source::kSway, SwayMessage(3, kTree), true},
+        // The length says 10 MB: refused before a byte of it is read.
+        BadAnswer{"SwayTooLong", Source::kSway, SwayMessage(4, std::string(10 * 1024 * 1024, ' ')),
+                  true},
+        BadAnswer{"HyprlandSilent", Source::kHyprland, "", false},
+        BadAnswer{"HyprlandTruncated", Source::kHyprland,
+                  Recorded("hyprland-clients.json").substr(0, 700), true},
+        BadAnswer{"HyprlandTenMegabytes", Source::kHyprland,
+                  "[" + std::string(10 * 1024 * 1024, ' ') + "]", true},
+        BadAnswer{"HyprlandAnError", Source::kHyprland, "unknown request", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HyprlandSource, TheSignatureOnlyEverNamesAFolder) {
