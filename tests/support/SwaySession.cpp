@@ -26,6 +26,28 @@ bool AsRoot() {
     return geteuid() == 0;
 }
 
+// `argv` run as sway's user (when we are root) with an environment of its own alone: the
+// session's folder as home and runtime folder, `variables` and the standard PATH and LANG.
+// The kernel ends it when the test program ends.
+std::vector<std::string> AsSwayUser(const std::string& runtime,
+                                    const std::vector<std::string>& variables,
+                                    const std::vector<std::string>& argv) {
+    std::vector<std::string> command;
+    if (AsRoot())
+        command = {"setpriv",        "--reuid=65534", "--regid=65534",
+                   "--clear-groups", "--pdeathsig",   "TERM"};
+    const std::vector<std::string> environment{"env",
+                                               "-i",
+                                               "PATH=/usr/local/bin:/usr/bin:/bin",
+                                               "HOME=" + runtime,
+                                               "XDG_RUNTIME_DIR=" + runtime,
+                                               "LANG=C.UTF-8"};
+    command.insert(command.end(), environment.begin(), environment.end());
+    command.insert(command.end(), variables.begin(), variables.end());
+    command.insert(command.end(), argv.begin(), argv.end());
+    return command;
+}
+
 std::string Quoted(const std::string& text) {
     std::string quoted = "'";
     for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -138,24 +160,10 @@ void SwaySession::Start(const std::vector<std::string>& config) {
     file << "exec sh " << ready << "\n";
     file.close();
 
-    std::vector<std::string> argv;
-    if (AsRoot())
-        argv = {"setpriv",        "--reuid=65534", "--regid=65534",
-                "--clear-groups", "--pdeathsig",   "TERM"};
     // Nothing of the test's own displays reaches sway: it would take them as backends.
-    const std::vector<std::string> sway{"env",
-                                        "-i",
-                                        "PATH=/usr/local/bin:/usr/bin:/bin",
-                                        "HOME=" + runtime_,
-                                        "XDG_RUNTIME_DIR=" + runtime_,
-                                        "LANG=C.UTF-8",
-                                        "WLR_BACKENDS=headless",
-                                        "WLR_RENDERER=pixman",
-                                        "WLR_LIBINPUT_NO_DEVICES=1",
-                                        "sway",
-                                        "-c",
-                                        runtime_ + "/config"};
-    argv.insert(argv.end(), sway.begin(), sway.end());
+    const std::vector<std::string> argv = AsSwayUser(
+        runtime_, {"WLR_BACKENDS=headless", "WLR_RENDERER=pixman", "WLR_LIBINPUT_NO_DEVICES=1"},
+        {"sway", "-c", runtime_ + "/config"});
     const std::string log = runtime_ + "/sway.log";
     swayPid_ = StartTied(argv, log);
     if (swayPid_ <= 0) {
@@ -230,20 +238,7 @@ std::vector<SwayView> SwaySession::Views() const {
 }
 
 std::vector<std::string> SwaySession::ClientCommand(const std::vector<std::string>& argv) const {
-    std::vector<std::string> command;
-    if (AsRoot())
-        command = {"setpriv",        "--reuid=65534", "--regid=65534",
-                   "--clear-groups", "--pdeathsig",   "TERM"};
-    const std::vector<std::string> environment{"env",
-                                               "-i",
-                                               "PATH=/usr/local/bin:/usr/bin:/bin",
-                                               "HOME=" + runtime_,
-                                               "XDG_RUNTIME_DIR=" + runtime_,
-                                               "WAYLAND_DISPLAY=" + waylandName_,
-                                               "LANG=C.UTF-8"};
-    command.insert(command.end(), environment.begin(), environment.end());
-    command.insert(command.end(), argv.begin(), argv.end());
-    return command;
+    return AsSwayUser(runtime_, {"WAYLAND_DISPLAY=" + waylandName_}, argv);
 }
 
 std::unique_ptr<Process> SwaySession::StartClient(const std::vector<std::string>& argv) const {

@@ -113,10 +113,6 @@ bool PeerSharesPidNamespace(int fd) {
     return theirs && ours && *theirs == *ours;
 }
 
-SocketFd::~SocketFd() {
-    if (fd_ >= 0) close(fd_);
-}
-
 NativeListing FailedListing(std::string problem) {
     NativeListing listing;
     listing.status = NativeListing::Status::kFailed;

@@ -46,19 +46,6 @@ std::optional<std::string> Receive(int fd, std::optional<std::size_t> size, std:
 // namespace is ours. Only then do the PIDs it reports name our processes.
 bool PeerSharesPidNamespace(int fd);
 
-// A connected socket of ours, closed when the object goes.
-class SocketFd {
-  public:
-    explicit SocketFd(int fd) : fd_(fd) {}
-    ~SocketFd();
-    SocketFd(const SocketFd&) = delete;
-    SocketFd& operator=(const SocketFd&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
-
 // A source that could not list its windows, with the few words the status bar shows.
 NativeListing FailedListing(std::string problem);
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/os/linux/CompositorSockets.h"
 #include "platform/os/linux/UnixPeers.h"
 
 namespace os::linux_ {
@@ -164,12 +165,8 @@ void CheckX11(DisplayCheck& check) {
 }
 
 bool CompositorAnswers() {
-    const std::string name = Env("WAYLAND_DISPLAY");
-    if (name.empty()) return false;
-    const std::string runtime = Env("XDG_RUNTIME_DIR");
-    if (name[0] != '/' && runtime.empty()) return false;
-    const std::string path = name[0] == '/' ? name : runtime + "/" + name;
-    return TryUnixSocket(path, /*abstract=*/false) == 0;
+    const std::optional<std::string> path = WaylandSocketPath();
+    return path && TryUnixSocket(*path, /*abstract=*/false) == 0;
 }
 
 }  // namespace

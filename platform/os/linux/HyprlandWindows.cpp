@@ -4,6 +4,7 @@
 
 #include "platform/os/linux/CompositorReplies.h"
 #include "platform/os/linux/CompositorSockets.h"
+#include "platform/os/linux/Fd.h"
 
 namespace os::linux_ {
 
@@ -21,7 +22,7 @@ std::string HyprlandSocketPath(const std::string& runtimeDir, const std::string&
 
 NativeListing HyprlandWindows::List() {
     const Deadline deadline = std::chrono::steady_clock::now() + kCompositorBound;
-    const SocketFd socket(ConnectUnix(socketPath_, deadline));
+    const Fd socket(ConnectUnix(socketPath_, deadline));
     const int fd = socket.get();
     if (fd < 0) return FailedListing("Hyprland 的控制套接字无法连接");
     if (!SendAll(fd, "j/clients", deadline)) return FailedListing("Hyprland 未接收请求");

@@ -10,6 +10,7 @@
 #include <random>
 #include <system_error>
 
+#include "platform/os/linux/Fd.h"
 #include "platform/os/linux/ProcessStart.h"
 #include "platform/text/TemporaryNames.h"
 
@@ -19,27 +20,6 @@ namespace {
 std::string Reason(int error) {
     return std::generic_category().message(error);
 }
-
-// Closes the descriptor it holds when it goes.
-class Fd {
-  public:
-    explicit Fd(int fd) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0) close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    // Closes now; false (errno set) when the close reports a late write error.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return close(fd) == 0;
-    }
-
-  private:
-    int fd_;
-};
 
 // Writes all of `bytes`; false with errno set when a write fails.
 bool WriteAll(int fd, std::string_view bytes) {

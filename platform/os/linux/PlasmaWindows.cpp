@@ -222,14 +222,10 @@ NativeListing WithStatus(NativeListing::Status status) {
 }
 
 NativeListing Failed(Wait wait, wl_display* display, const char* late) {
-    NativeListing listing = WithStatus(NativeListing::Status::kFailed);
-    if (wait == Wait::kLate)
-        listing.problem = late;
-    else if (wl_display_get_error(display) == EPROTO)
-        listing.problem = "Wayland 合成器报告了协议错误";
-    else
-        listing.problem = "Wayland 合成器断开了连接";
-    return listing;
+    if (wait == Wait::kLate) return FailedListing(late);
+    if (wl_display_get_error(display) == EPROTO)
+        return FailedListing("Wayland 合成器报告了协议错误");
+    return FailedListing("Wayland 合成器断开了连接");
 }
 
 // The windows still mapped, top first: by the stacking order the compositor named for the
@@ -261,11 +257,7 @@ NativeListing PlasmaWindows::List() {
     if (fd < 0) return WithStatus(NativeListing::Status::kNoCompositor);
     Session session;
     session.display = wl_display_connect_to_fd(fd);  // takes the socket, also when it fails
-    if (!session.display) {
-        NativeListing listing = WithStatus(NativeListing::Status::kFailed);
-        listing.problem = "无法建立 Wayland 连接";
-        return listing;
-    }
+    if (!session.display) return FailedListing("无法建立 Wayland 连接");
     session.registry = wl_display_get_registry(session.display);
     if (!session.registry) return Failed(Wait::kBroken, session.display, "");
     wl_registry_add_listener(session.registry, &kRegistryListener, &session);
@@ -290,12 +282,7 @@ NativeListing PlasmaWindows::List() {
             return Failed(wait, session.display, late);
     }
 
-    NativeListing listing = WithStatus(NativeListing::Status::kListed);
-    listing.windows = Listed(session);
-    // PIDs counted in another namespace would name unrelated processes here.
-    if (!PeerSharesPidNamespace(wl_display_get_fd(session.display)))
-        for (NativeWindow& window : listing.windows) window.pid = 0;
-    return listing;
+    return ListingFrom(wl_display_get_fd(session.display), Listed(session));
 }
 
 }  // namespace os::linux_

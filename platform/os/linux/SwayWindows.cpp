@@ -5,6 +5,7 @@
 
 #include "platform/os/linux/CompositorReplies.h"
 #include "platform/os/linux/CompositorSockets.h"
+#include "platform/os/linux/Fd.h"
 
 namespace os::linux_ {
 namespace {
@@ -26,7 +27,7 @@ std::string Header(std::uint32_t length, std::uint32_t type) {
 
 NativeListing SwayWindows::List() {
     const Deadline deadline = std::chrono::steady_clock::now() + kCompositorBound;
-    const SocketFd socket(ConnectUnix(socketPath_, deadline));
+    const Fd socket(ConnectUnix(socketPath_, deadline));
     const int fd = socket.get();
     if (fd < 0) return FailedListing("sway 的 IPC 套接字无法连接");
     if (!SendAll(fd, Header(0, kGetTree), deadline)) return FailedListing("sway 未接收请求");
