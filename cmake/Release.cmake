@@ -108,9 +108,10 @@ with still and moving pictures. At every start it writes a detection report.
 The interface is Simplified Chinese. It runs on X11, or XWayland on a Wayland
 desktop.")
   # The libraries from the programs themselves (dpkg-shlibdeps, package dpkg-dev); the CJK
-  # face draws the interface, xdg-open opens the makers' page.
+  # face draws the interface, xdg-open opens the makers' page, and libcups, loaded when the
+  # printers are first listed, gives the printer list.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-zenhei, xdg-utils")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-zenhei, xdg-utils, libcups2")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
 include(CPack)

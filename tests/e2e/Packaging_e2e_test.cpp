@@ -334,12 +334,13 @@ TEST_F(InstalledTree, TheDebianPackagePassesLintianAndRunsFromItsFiles) {
     std::istringstream list(field("Depends"));
     for (std::string entry; std::getline(list >> std::ws, entry, ',');)
         depends.insert(entry.substr(0, entry.find_first_of(" \n")));
-    for (const char* package :
-         {"libc6", "libstdc++6", "libqt6widgets6", "libqt6gui6", "libqt6core6", "libxcb1",
-          "libxcb-res0", "libxcb-xkb1", "libx11-6", "libx11-xcb1", "libfontconfig1", "libcups2",
-          "libblkid1", "libwayland-client0"})
+    for (const char* package : {"libc6", "libstdc++6", "libqt6widgets6", "libqt6gui6",
+                                "libqt6core6", "libxcb1", "libxcb-res0", "libxcb-xkb1", "libx11-6",
+                                "libx11-xcb1", "libfontconfig1", "libblkid1", "libwayland-client0"})
         EXPECT_TRUE(depends.count(package)) << package << " in " << field("Depends");
-    EXPECT_NE(field("Recommends").find("fonts-wqy-zenhei"), std::string::npos);
+    // Loaded when the printers are first listed, so no longer a library the programs link.
+    for (const char* package : {"fonts-wqy-zenhei", "libcups2"})
+        EXPECT_NE(field("Recommends").find(package), std::string::npos) << package;
 
     const std::string lintian =
         e2e::Run("lintian --fail-on error,warning " + Quoted(deb) + " 2>&1; echo \"exit $?\"");

@@ -219,6 +219,20 @@ TEST_F(PrinterListE2e, NoServerOrOneThatNeverAnswersGivesAnEmptyList) {
     close(listener);
 }
 
+TEST(PrinterListWithoutCups, AMissingClientLibraryGivesAnEmptyListAndSaysSoOnce) {
+    testing::internal::CaptureStderr();
+    os::linux_::CupsPrinters printers(std::chrono::seconds(2), "libcups-not-installed.so.2");
+    EXPECT_TRUE(printers.List().empty());
+    EXPECT_TRUE(printers.List().empty());
+    os::linux_::CupsPrinters again(std::chrono::seconds(2), "libcups-not-installed.so.2");
+    EXPECT_TRUE(again.List().empty());
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string line = "libcups-not-installed.so.2 could not be loaded";
+    ASSERT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find(line, said.find(line) + 1), std::string::npos) << said;
+    EXPECT_NE(said.find("libcups2"), std::string::npos) << said;
+}
+
 // The real program: its static pane read over the accessibility bus after choosing a list
 // from the 固态 menu.
 class ListsInTheProgramE2e : public ::testing::Test {
