@@ -79,8 +79,9 @@ int main(int argc, char** argv) {
         // The mutex is named after our own file name, so renamed copies run side by side.
         packs::TLMDOneInstance OneIne1(*provider.mutexes, *provider.appWindows,
                                        os::FileNameOf(provider.shell->ExecutablePath()));
-        // Asked once the picture is up: it loads the whole font database.
+        // Asked once the picture is up: they load the whole font database.
         vcl::WarnWithoutChineseFont("Vantrel");
+        vcl::DrawChineseWithPaneFace();
 
         vcl::Application().Title = QStringLiteral("TovikriziV2.0");
         provider.appWindows->SetTitle(vcl::Application().Title.toStdString());

@@ -1,6 +1,8 @@
 #include "platform/vcl/Faces.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 #include <QStringList>
 #include <cstdio>
@@ -43,6 +45,16 @@ QFont WindowsFaceFont(const QString& face, int pixelSize) {
     font.setPixelSize(pixelSize);
     font.setStyleHint(QFont::TypeWriter);
     return font;
+}
+
+void DrawChineseWithPaneFace() {
+    QFont font = QApplication::font();
+    const QString chinese = InstalledFamily(QStringLiteral("宋体"));
+    if (font.families().contains(chinese)) return;
+    // The family the font resolves to: the theme's name may be an alias ("Sans Serif") that
+    // fontconfig resolves only when it is the font's one family.
+    font.setFamilies({QFontInfo(font).family(), chinese});
+    QApplication::setFont(font);
 }
 
 void WarnWithoutChineseFont(const char* program) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "tests/support/E2e.h"
 
@@ -83,6 +86,25 @@ TEST_F(VantrelE2e, WithoutTheCompanionNothingIsStartedOrShown) {
     EXPECT_EQ(e2e::MappedTitles(), std::vector<std::string>{kMainCaption});
     EXPECT_EQ(e2e::Run("pgrep -f '^" + dir.Path() + "/'"), std::to_string(vantrel.Pid()) + "\n");
     EXPECT_TRUE(vantrel.Running());
+}
+
+// Chinese in the controls and in the panes comes from one face: each face of a font file that
+// is drawn with maps the file once more, and reads and hints its glyphs again.
+TEST_F(VantrelE2e, EachFontFileIsMappedOnceAfterTheStart) {
+    e2e::Process vantrel(program);
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+    ASSERT_TRUE(e2e::EventsHandled(kMainCaption));
+    std::ifstream maps("/proc/" + std::to_string(vantrel.Pid()) + "/maps");
+    std::map<std::string, int> mappings;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string range, mode, offset, device, inode, path;
+        fields >> range >> mode >> offset >> device >> inode >> path;
+        for (const char* kind : {".ttf", ".ttc", ".otf"})
+            if (path.ends_with(kind)) ++mappings[path];
+    }
+    ASSERT_FALSE(mappings.empty()) << "no font file is mapped";
+    for (const auto& [path, count] : mappings) EXPECT_EQ(count, 1) << path;
 }
 
 }  // namespace
