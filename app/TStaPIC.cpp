@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 
@@ -17,7 +18,9 @@ TStaPIC::TStaPIC(QWidget* owner)
     setAutoFillBackground(true);
     Image1 = new QLabel(this);
     Image1->setGeometry(0, 0, 454, 340);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/startup.jpg")));
+    // Decoded as an image, not loaded as a pixmap: QPixmap's loading would keep a copy of the
+    // 600 KB of pixels in the pixmap cache long after the picture has gone.
+    Image1->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/pictures/startup.jpg"))));
     Image1->setAccessibleName(QStringLiteral("TovikriziV2.0"));
     Image1->installEventFilter(this);
     // Centred on the desktop: (screen - size) / 2, rounded down.

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QScreen>
 
 namespace {
@@ -25,6 +27,35 @@ TEST(TStaPICTest, CentredOnTheScreenRoundedDown) {
     EXPECT_TRUE(picture.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(picture.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(picture.Image1->pixmap().isNull());
+}
+
+}  // namespace
+
+namespace {
+
+// Bytes the C library's allocator has handed out and not had back.
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The picture's 455 x 340 pixels (600 KB) go with the window: nothing keeps a decoded copy.
+TEST(TStaPICTest, LeavesNoDecodedCopyOfThePictureBehind) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator is not the one mallinfo2 reports on";
+#endif
+    {  // what any first window makes once (style, fonts, caches) is made before the count
+        QLabel warmUp;
+        warmUp.setPixmap(QPixmap::fromImage(QImage(8, 8, QImage::Format_RGB32)));
+    }
+    QPixmapCache::clear();  // nothing an earlier test loaded counts
+    const size_t before = HeapInUse();
+    {
+        TStaPIC picture(nullptr);
+        ASSERT_FALSE(picture.Image1->pixmap().isNull());
+    }
+    const size_t after = HeapInUse();
+    EXPECT_LT(after, before + 100 * 1024) << "held after the window went: " << after - before;
 }
 
 }  // namespace
