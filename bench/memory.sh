@@ -52,11 +52,14 @@ printf '%-36s %8d kB   ratio %.2f (goal <= 1.5)\n' "Vantrel, idle after its star
 
 if [ "$profile" = --heaptrack ]; then
     command -v heaptrack >/dev/null || { echo "heaptrack is not installed" >&2; exit 1; }
-    (cd "$work" && heaptrack -o "$work/heap" ./Vantrel >/dev/null 2>&1 &)
+    # Started by its full path, so that the program, not heaptrack's own script, is ended;
+    # heaptrack writes its file when the program has ended.
+    (cd "$work" && exec heaptrack -o "$work/heap" "$work/Vantrel" >/dev/null 2>&1) &
+    tracker=$!
     mapped TovikriziV2.00
     sleep 2
-    pkill -f "^$work/Vantrel" || pkill -f "$work/Vantrel" || true
-    sleep 2
-    heaptrack_print --print-leaks 0 --print-peaks 1 --print-allocators 0 \
-        --print-temporary 0 -f "$work"/heap.*.zst | sed -n '/MOST CALLS/,$!p' | head -80
+    pkill -f "^$work/Vantrel" || true
+    wait "$tracker" || true
+    heaptrack_print --print-leaks 1 --print-peaks 0 --print-allocators 0 \
+        --print-temporary 0 -f "$work"/heap*.zst | sed -n "/MEMORY LEAKS/,\$p" | head -120
 fi
