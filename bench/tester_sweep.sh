@@ -73,10 +73,10 @@ after=$(cpu_ticks)
 read -r _ wakeups _ bare _ intervals < <("$build/bin/sweep_probe" --timer "$seconds")
 
 awk -v t="$ticks" -v e="$elapsed" -v c=$((after - before)) -v hz="$(getconf CLK_TCK)" \
-    -v wk="$wakeups" -v b="$bare" -v iv="$intervals" -v load="$(cut -d' ' -f1-3 /proc/loadavg)" -v cores="$(nproc)" 'BEGIN {
+    -v wk="$wakeups" -v b="$bare" -v iv="$intervals" -v loadavg="$(cut -d' ' -f1-3 /proc/loadavg)" -v cores="$(nproc)" 'BEGIN {
   printf "sweep ticks per second:        %7.0f   (1000 at most)\n", t / e
   printf "Vantrel CPU, share of 1 core:  %7.1f %% (goal < 20 %%)\n", 100 * c / hz / e
   printf "bare 1 ms timer, wake-ups/s:   %7.0f   (intervals ended: %.0f/s)\n", wk / b, iv / b
   printf "sweep / bare timer:            %7.2f   (goal >= 0.97)\n", (t / e) / (wk / b)
-  printf "load average %s on %d cores\n", load, cores
+  printf "load average %s on %d cores\n", loadavg, cores
 }'
