@@ -50,7 +50,9 @@ QFont WindowsFaceFont(const QString& face, int pixelSize) {
 void DrawChineseWithPaneFace() {
     QFont font = QApplication::font();
     const QString chinese = InstalledFamily(QStringLiteral("宋体"));
-    if (font.families().contains(chinese)) return;
+    if (font.families().contains(chinese) ||
+        !QFontDatabase::writingSystems(chinese).contains(QFontDatabase::SimplifiedChinese))
+        return;  // done already, or no installed face draws Chinese
     // The family the font resolves to: the theme's name may be an alias ("Sans Serif") that
     // fontconfig resolves only when it is the font's one family.
     font.setFamilies({QFontInfo(font).family(), chinese});
