@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/E2e.h"
+#include "tests/support/XWatch.h"
 
 namespace e2e {
 namespace {
@@ -77,11 +78,8 @@ Openbox::Openbox(const std::string& display) {
         argv.push_back("/etc/xdg/openbox/rc.xml");
     }
     pid_ = StartTied(argv, "/dev/null");
-    running_ =
-        pid_ > 0 && WaitFor([] {
-            return Run("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
-                   std::string::npos;
-        });
+    XWatch* x = XWatch::Current();
+    running_ = pid_ > 0 && x && x->ManagerTakesWindows(std::chrono::seconds(30));
 }
 
 Openbox::~Openbox() {

@@ -50,7 +50,7 @@ class Openbox {
     Openbox(const Openbox&) = delete;
     Openbox& operator=(const Openbox&) = delete;
 
-    // True once the manager has announced itself on the root window.
+    // True once the manager manages new windows (a probe window of ours was taken and let go).
     bool Running() const { return running_; }
 
   private:

@@ -1,20 +1,29 @@
 #include "tests/support/E2e.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
+// glibc 2.36's header declares its functions without C linkage.
+extern "C" {
+#include <sys/pidfd.h>
+}
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
+
+#include "tests/support/XWatch.h"
 
 extern char** environ;
 
@@ -173,69 +182,108 @@ bool Process::Running() {
 }
 
 int Process::Wait(std::chrono::milliseconds timeout) {
-    if (!WaitFor([this] { return !Running(); }, timeout)) return -1;
+    if (Running()) {
+        // The pidfd becomes readable when the process ends.
+        const int pidfd = pidfd_open(pid_, 0);
+        if (pidfd >= 0) {
+            pollfd p{pidfd, POLLIN, 0};
+            poll(&p, 1, static_cast<int>(timeout.count()));
+            close(pidfd);
+            if (Running()) return -1;
+        } else if (!WaitFor([this] { return !Running(); }, timeout)) {
+            return -1;
+        }
+    }
     return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
 }
 
-std::vector<std::string> TopLevelWindows() {
-    // Lines look like:  0x200001 "title": ("instance" "Class")  1x1+0+0  +0+0
-    std::vector<std::string> windows;
-    std::istringstream in(Run("xwininfo -root -children 2>/dev/null"));
-    for (std::string line; std::getline(in, line);) {
-        const auto id = line.find_first_not_of(' ');
-        if (id == std::string::npos || line.compare(id, 2, "0x") != 0)
-            continue;  // not a child line
-        const auto idEnd = line.find(' ', id);
-        std::string title;
-        if (const auto q = line.find('"', idEnd);
-            q != std::string::npos && line.compare(idEnd + 1, 1, "\"") == 0)
-            title = line.substr(q + 1, line.find("\":", q) - q - 1);
-        std::string cls;
-        if (const auto paren = line.find("(\""); paren != std::string::npos) {
-            const auto second = line.find("\" \"", paren);
-            if (second != std::string::npos)
-                cls = line.substr(second + 3, line.find("\")", second) - second - 3);
+void AwaitChange(std::chrono::milliseconds most) {
+    if (XWatch* x = XWatch::Current()) {
+        x->WaitForChange(most);
+    } else {
+        poll(nullptr, 0, static_cast<int>(most.count()));
+    }
+}
+
+bool WaitForFile(const std::string& path, std::chrono::milliseconds timeout) {
+    const std::filesystem::path file(path);
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (watch >= 0)
+        inotify_add_watch(watch, file.parent_path().c_str(),
+                          IN_CREATE | IN_MOVED_TO | IN_CLOSE_WRITE);
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    bool found = std::filesystem::exists(file);
+    while (!found && std::chrono::steady_clock::now() < end) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        // Without inotify, a look every 100 ms.
+        pollfd p{watch, POLLIN, 0};
+        poll(&p, watch >= 0 ? 1 : 0,
+             static_cast<int>(watch >= 0 ? left.count() : std::min<long>(left.count(), 100)));
+        char events[4096];
+        while (watch >= 0 && read(watch, events, sizeof events) > 0) {
         }
-        windows.push_back(line.substr(id, idEnd - id) + "\t" + cls + "\t" + title);
+        found = std::filesystem::exists(file);
+    }
+    if (watch >= 0) close(watch);
+    return found;
+}
+
+std::vector<std::string> TopLevelWindows() {
+    std::vector<std::string> windows;
+    XWatch* x = XWatch::Current();
+    if (!x) return windows;
+    for (const XWindowFacts& window : x->TopLevels()) {
+        char id[16];
+        std::snprintf(id, sizeof id, "0x%x", window.id);
+        windows.push_back(std::string(id) + "\t" + window.className + "\t" + window.title);
     }
     return windows;
 }
 
 std::vector<std::string> MappedTitles() {
     std::vector<std::string> titles;
-    for (const std::string& window : TopLevelWindows()) {
-        const std::string id = window.substr(0, window.find('\t'));
-        if (Run("xwininfo -id " + id + " 2>/dev/null").find("IsViewable") != std::string::npos)
-            titles.push_back(window.substr(window.rfind('\t') + 1));
-    }
+    if (XWatch* x = XWatch::Current())
+        for (const XWindowFacts& window : x->TopLevels())
+            if (window.viewable) titles.push_back(window.title);
     return titles;
 }
 
 std::string TopMostMappedTitle() {
-    const auto titles = MappedTitles();  // top to bottom, as xwininfo lists them
+    const auto titles = MappedTitles();  // top to bottom
     return titles.empty() ? std::string() : titles.front();
 }
 
 bool WindowMapped(const std::string& title) {
-    const std::string out = Run("xwininfo -name '" + title + "' 2>/dev/null");
-    return out.find("IsViewable") != std::string::npos;
+    XWatch* x = XWatch::Current();
+    if (!x) return false;
+    const auto windows = x->WindowsTitled(title);
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const XWindowFacts& window) { return window.viewable; });
 }
 
 bool EventsHandled(const std::string& title) {
-    const auto userTime = [&title] {
-        return Run("xprop -name '" + title + "' _NET_WM_USER_TIME 2>/dev/null");
-    };
-    const std::string before = userTime();
+    XWatch* x = XWatch::Current();
+    if (!x) return false;
+    const auto windows = x->WindowsTitled(title);
+    if (windows.empty()) return false;
+    const xcb_window_t window = windows.front().id;
+    const auto before = x->Cardinal(window, "_NET_WM_USER_TIME");
     Run("xdotool key shift");
-    return WaitFor([&] { return userTime() != before; }, std::chrono::seconds(10));
+    return WaitFor([&] { return x->Cardinal(window, "_NET_WM_USER_TIME") != before; },
+                   std::chrono::seconds(10));
 }
 
 bool MenuOpen() {
     // Menus are override-redirect windows that say what they are in _NET_WM_WINDOW_TYPE.
-    return Run("for w in $(xwininfo -root -children 2>/dev/null | awk '/^ +0x/{print $1}'); do "
-               "xprop -id $w _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_MENU' && "
-               "xwininfo -id $w 2>/dev/null | grep -q IsViewable && echo open && break; "
-               "done") == "open\n";
+    XWatch* x = XWatch::Current();
+    if (!x) return false;
+    for (const XWindowFacts& window : x->TopLevels()) {
+        if (!window.viewable) continue;
+        for (const std::string& type : x->AtomNames(window.id, "_NET_WM_WINDOW_TYPE"))
+            if (type.find("_MENU") != std::string::npos) return true;
+    }
+    return false;
 }
 
 bool OpenMenu(const std::string& title, const std::string& keys) {
@@ -256,7 +304,7 @@ bool PickInMenu(const std::string& keys) {
 }
 
 bool MessageBoxShown() {
-    return !Run("xdotool search --onlyvisible --name '^TovikriziV2.0$' 2>/dev/null").empty();
+    return WindowMapped("TovikriziV2.0");
 }
 
 std::string MessageBoxText(const std::string& text) {

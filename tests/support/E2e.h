@@ -2,6 +2,7 @@
 // Helpers for end-to-end tests: run the real programs on the X display and ask standard tools
 // what they see.
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ class Process {
 
     int Pid() const { return pid_; }
     bool Running();
-    // Waits for the process to end; returns its exit code, or -1 on timeout (still running).
+    // Waits for the process to end (on its pidfd); returns its exit code, or -1 on timeout
+    // (still running).
     int Wait(std::chrono::milliseconds timeout);
 
   private:
@@ -38,9 +40,16 @@ class Process {
     bool ended_ = false;
 };
 
-// Polls `condition` every 100 ms until it holds or `timeout` passes.
+// Waits until `condition` holds or `timeout` passes. It is tried again whenever the X display
+// reports a change (a window made, mapped, moved or re-propertied), and at least every 100 ms
+// for what the display does not report.
 template <typename F>
 bool WaitFor(F condition, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+// Sleeps until the X display $DISPLAY names reports a change, at most `most`.
+void AwaitChange(std::chrono::milliseconds most);
+// Waits until the file `path` exists, woken by its folder's changes (inotify).
+bool WaitForFile(const std::string& path,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 // Top-level X windows (children of the root), top-most first, as "id<TAB>class<TAB>title" lines,
 // from xwininfo.

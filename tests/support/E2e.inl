@@ -1,16 +1,17 @@
 #pragma once
-#include <thread>
 
 namespace e2e {
 
 template <typename F>
 bool WaitFor(F condition, std::chrono::milliseconds timeout) {
     const auto end = std::chrono::steady_clock::now() + timeout;
-    while (std::chrono::steady_clock::now() < end) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    while (!condition()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds(0)) return condition();
+        AwaitChange(std::min(left, std::chrono::milliseconds(100)));
     }
-    return condition();
+    return true;
 }
 
 }  // namespace e2e
