@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -11,6 +12,7 @@
 
 #include "tests/support/Displays.h"
 #include "tests/support/E2e.h"
+#include "tests/support/XWatch.h"
 
 namespace {
 
@@ -56,14 +58,25 @@ std::string ActiveWindow() {
     return Trimmed(e2e::Run("xdotool getactivewindow 2>/dev/null"));
 }
 
+// `id` as xdotool prints it (decimal) or xwininfo (hexadecimal).
+xcb_window_t WindowId(const std::string& id) {
+    return static_cast<xcb_window_t>(std::stoul(id, nullptr, 0));
+}
+
 bool Viewable(const std::string& id) {
-    return e2e::Run("xwininfo -id " + id + " 2>/dev/null").find("IsViewable") != std::string::npos;
+    e2e::XWatch* x = e2e::XWatch::Current();
+    return x && x->Viewable(WindowId(id));
 }
 
 bool Maximised(const std::string& id) {
-    const std::string state = e2e::Run("xprop -id " + id + " _NET_WM_STATE");
-    return state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos &&
-           state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos;
+    e2e::XWatch* x = e2e::XWatch::Current();
+    if (!x) return false;
+    x->Watch(WindowId(id));
+    const auto state = x->AtomNames(WindowId(id), "_NET_WM_STATE");
+    const auto has = [&state](const char* name) {
+        return std::find(state.begin(), state.end(), name) != state.end();
+    };
+    return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
 int ScreenWidth() {

@@ -24,7 +24,8 @@ Reply<T> Own(T* reply) {
 
 constexpr uint32_t kRootEvents =
     XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
-constexpr uint32_t kWindowEvents = XCB_EVENT_MASK_PROPERTY_CHANGE;
+// Its own map, unmap and moves (for windows inside a manager's frame), and its properties.
+constexpr uint32_t kWindowEvents = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
 
 }  // namespace
 
@@ -74,65 +75,102 @@ xcb_atom_t XWatch::Atom(const std::string& name) {
     return atom;
 }
 
-std::string XWatch::Text(xcb_window_t window, xcb_atom_t property) {
-    auto reply =
-        Own(xcb_get_property_reply(connection_,
-                                   xcb_get_property(connection_, 0, window, property,
-                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, kTextLongs),
-                                   nullptr));
+namespace {
+
+std::string TextOf(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
+    auto reply = Own(xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->format != 8) return {};
     return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
                        xcb_get_property_value_length(reply.get()));
 }
 
-XWindowFacts XWatch::Facts(xcb_window_t window) {
-    XWindowFacts facts;
-    facts.id = window;
-    facts.title = Text(window, Atom("_NET_WM_NAME"));
-    if (facts.title.empty()) facts.title = Text(window, XCB_ATOM_WM_NAME);
-    const std::string wmClass = Text(window, XCB_ATOM_WM_CLASS);  // "instance\0class\0"
-    if (const auto nul = wmClass.find('\0'); nul != std::string::npos)
-        facts.className = wmClass.substr(nul + 1, wmClass.find('\0', nul + 1) - nul - 1);
-    auto attributes = Own(xcb_get_window_attributes_reply(
-        connection_, xcb_get_window_attributes(connection_, window), nullptr));
-    facts.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    return facts;
-}
-
-namespace {
-
-// Children of `window`, top-most first (the server lists them bottom first).
-std::vector<xcb_window_t> Children(xcb_connection_t* connection, xcb_window_t window) {
-    auto tree = Own(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
-    if (!tree) return {};
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    std::vector<xcb_window_t> list(children, children + xcb_query_tree_children_length(tree.get()));
-    std::reverse(list.begin(), list.end());
-    return list;
-}
-
 }  // namespace
 
+// Every request for all `windows` goes out before the first reply is read: one round trip for
+// the lot, which matters on the tests' displays of tens of thousands of windows.
+std::vector<XWatch::Read> XWatch::ReadAll(const std::vector<xcb_window_t>& windows,
+                                          bool withDetails) {
+    const auto property = [this](xcb_window_t window, xcb_atom_t atom) {
+        return xcb_get_property(connection_, 0, window, atom, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                                kTextLongs);
+    };
+    struct Cookies {
+        xcb_get_property_cookie_t netName, name, wmClass;
+        xcb_get_window_attributes_cookie_t attributes;
+        xcb_query_tree_cookie_t tree;
+    };
+    const xcb_atom_t netName = Atom("_NET_WM_NAME");
+    std::vector<Cookies> cookies;
+    cookies.reserve(windows.size());
+    for (const xcb_window_t window : windows) {
+        Cookies c{};
+        c.netName = property(window, netName);
+        c.name = property(window, XCB_ATOM_WM_NAME);
+        if (withDetails) {
+            c.wmClass = property(window, XCB_ATOM_WM_CLASS);
+            c.attributes = xcb_get_window_attributes(connection_, window);
+        } else {
+            c.tree = xcb_query_tree(connection_, window);
+        }
+        cookies.push_back(c);
+    }
+    std::vector<Read> read(windows.size());
+    for (size_t i = 0; i < windows.size(); ++i) {
+        XWindowFacts& facts = read[i].facts;
+        facts.id = windows[i];
+        facts.title = TextOf(connection_, cookies[i].netName);
+        const std::string name = TextOf(connection_, cookies[i].name);
+        if (facts.title.empty()) facts.title = name;
+        if (withDetails) {
+            const std::string wmClass = TextOf(connection_, cookies[i].wmClass);
+            // "instance\0class\0"
+            if (const auto nul = wmClass.find('\0'); nul != std::string::npos)
+                facts.className = wmClass.substr(nul + 1, wmClass.find('\0', nul + 1) - nul - 1);
+            auto attributes =
+                Own(xcb_get_window_attributes_reply(connection_, cookies[i].attributes, nullptr));
+            facts.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        } else if (auto tree = Own(xcb_query_tree_reply(connection_, cookies[i].tree, nullptr))) {
+            // The server lists children bottom first.
+            const xcb_window_t* children = xcb_query_tree_children(tree.get());
+            read[i].children.assign(children,
+                                    children + xcb_query_tree_children_length(tree.get()));
+            std::reverse(read[i].children.begin(), read[i].children.end());
+        }
+    }
+    return read;
+}
+
+bool XWatch::Viewable(xcb_window_t window) {
+    Watch(window);
+    auto attributes = Own(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 std::vector<XWindowFacts> XWatch::TopLevels() {
+    const std::vector<Read> roots = ReadAll({root_}, false);
     std::vector<XWindowFacts> windows;
-    for (const xcb_window_t child : Children(connection_, root_)) windows.push_back(Facts(child));
+    for (Read& child : ReadAll(roots.front().children, true))
+        windows.push_back(std::move(child.facts));
     return windows;
 }
 
 std::vector<XWindowFacts> XWatch::WindowsTitled(const std::string& title) {
-    std::vector<XWindowFacts> found;
-    std::vector<xcb_window_t> pending = Children(connection_, root_);
-    std::reverse(pending.begin(), pending.end());  // a stack: the top-most comes off first
-    while (!pending.empty()) {
-        const xcb_window_t window = pending.back();
-        pending.pop_back();
-        XWindowFacts facts = Facts(window);
-        if (facts.title == title) {
-            Watch(window);
-            found.push_back(std::move(facts));
+    // Level by level from the root's children, each level top-most first.
+    std::vector<xcb_window_t> matches;
+    std::vector<xcb_window_t> level = ReadAll({root_}, false).front().children;
+    while (!level.empty()) {
+        std::vector<xcb_window_t> next;
+        for (Read& window : ReadAll(level, false)) {
+            if (window.facts.title == title) matches.push_back(window.facts.id);
+            next.insert(next.end(), window.children.begin(), window.children.end());
         }
-        std::vector<xcb_window_t> children = Children(connection_, window);
-        pending.insert(pending.end(), children.rbegin(), children.rend());
+        level = std::move(next);
+    }
+    std::vector<XWindowFacts> found;
+    for (Read& match : ReadAll(matches, true)) {
+        Watch(match.facts.id);
+        found.push_back(std::move(match.facts));
     }
     return found;
 }
@@ -176,7 +214,6 @@ bool XWatch::HasProperty(xcb_window_t window, const std::string& name) {
 
 void XWatch::Watch(xcb_window_t window) {
     xcb_change_window_attributes(connection_, window, XCB_CW_EVENT_MASK, &kWindowEvents);
-    xcb_flush(connection_);
 }
 
 bool XWatch::ManagerTakesWindows(std::chrono::milliseconds timeout) {
@@ -226,6 +263,7 @@ bool XWatch::WaitForChange(std::chrono::milliseconds timeout) {
         }
         std::free(event);
     };
+    xcb_flush(connection_);  // the watches asked for since the last wait
     // Events read while waiting for a reply are queued already and never wake poll().
     while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_)) take(event);
     if (heard) return true;

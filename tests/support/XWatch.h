@@ -34,8 +34,11 @@ class XWatch {
 
     // Children of the root window, top-most first.
     std::vector<XWindowFacts> TopLevels();
-    // Every window of the tree titled `title`, depth first from the top-most.
+    // Every window of the tree titled `title`, level by level from the top-level windows, each
+    // level top-most first.
     std::vector<XWindowFacts> WindowsTitled(const std::string& title);
+    // Whether `window` is mapped, with every ancestor.
+    bool Viewable(xcb_window_t window);
     // The atoms of property `name` (an ATOM list) of `window`, as names.
     std::vector<std::string> AtomNames(xcb_window_t window, const std::string& name);
     // The first 32-bit value of property `name` of `window`.
@@ -57,8 +60,13 @@ class XWatch {
     explicit XWatch(xcb_connection_t* connection, std::string display);
     bool Answers();
     xcb_atom_t Atom(const std::string& name);
-    std::string Text(xcb_window_t window, xcb_atom_t property);
-    XWindowFacts Facts(xcb_window_t window);
+    // What one window says of itself: with details, its class and whether it is viewable;
+    // without, its children instead.
+    struct Read {
+        XWindowFacts facts;
+        std::vector<xcb_window_t> children;  // top-most first
+    };
+    std::vector<Read> ReadAll(const std::vector<xcb_window_t>& windows, bool withDetails);
 
     xcb_connection_t* connection_;
     std::string display_;
