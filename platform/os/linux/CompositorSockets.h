@@ -15,8 +15,9 @@ namespace os::linux_ {
 
 using Deadline = std::chrono::steady_clock::time_point;
 
-// The bound every native-window source shares, and the largest reply any of them reads.
-inline constexpr std::chrono::seconds kCompositorBound{2};
+// The bound a native-window source keeps unless given another (tests of a silent compositor
+// give a short one), and the largest reply any of them reads.
+inline constexpr std::chrono::milliseconds kCompositorBound = std::chrono::seconds(2);
 inline constexpr std::size_t kReplyCap = 4 * 1024 * 1024;
 
 // The Wayland display's socket: WAYLAND_DISPLAY as it stands when it is a path, else in

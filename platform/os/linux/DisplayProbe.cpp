@@ -68,8 +68,9 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
-// Connects a socket of `family` to `address`, waiting at most two seconds; returns 0 or errno.
-int TryConnect(int family, const sockaddr* address, socklen_t length) {
+// Connects a socket of `family` to `address`, waiting at most `bound`; returns 0 or errno.
+int TryConnect(int family, const sockaddr* address, socklen_t length,
+               std::chrono::milliseconds bound) {
     const int fd = socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return errno;
     int error = 0;
@@ -78,7 +79,7 @@ int TryConnect(int family, const sockaddr* address, socklen_t length) {
         if (error == EINPROGRESS) {
             pollfd p{fd, POLLOUT, 0};
             socklen_t size = sizeof error;
-            error = poll(&p, 1, 2000) == 1 ? 0 : ETIMEDOUT;
+            error = poll(&p, 1, static_cast<int>(bound.count())) == 1 ? 0 : ETIMEDOUT;
             if (error == 0) getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size);
         }
     }
@@ -86,7 +87,7 @@ int TryConnect(int family, const sockaddr* address, socklen_t length) {
     return error;
 }
 
-int TryUnixSocket(const std::string& path, bool abstract) {
+int TryUnixSocket(const std::string& path, bool abstract, std::chrono::milliseconds bound) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() + 1 >= sizeof address.sun_path) return ENAMETOOLONG;
@@ -94,19 +95,21 @@ int TryUnixSocket(const std::string& path, bool abstract) {
     const socklen_t length =
         static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + (abstract ? 1 : 0));
     return TryConnect(AF_UNIX, reinterpret_cast<const sockaddr*>(&address),
-                      abstract ? length : sizeof address);
+                      abstract ? length : sizeof address, bound);
 }
 
 // Why the socket that xcb gave up on does not take a connection: tried again here, for errno.
-void ClassifySocket(const std::string& host, int number, DisplayCheck& check) {
+void ClassifySocket(const std::string& host, int number, std::chrono::milliseconds bound,
+                    DisplayCheck& check) {
     int error = 0;
     std::string where;
     if (const std::vector<std::string> local = LocalXServerAddresses(check.display);
         !local.empty()) {
         const std::string& path = local.front();
         where = path;
-        if (TryUnixSocket(path, /*abstract=*/true) == 0) return;  // answers now: left as Failed
-        error = TryUnixSocket(path, /*abstract=*/false);
+        if (TryUnixSocket(path, /*abstract=*/true, bound) == 0)
+            return;  // answers now: left as Failed
+        error = TryUnixSocket(path, /*abstract=*/false, bound);
     } else {
         addrinfo hints{};
         hints.ai_socktype = SOCK_STREAM;
@@ -117,7 +120,7 @@ void ClassifySocket(const std::string& host, int number, DisplayCheck& check) {
             check.detail = host + ": " + gai_strerror(gai);
             return;
         }
-        error = TryConnect(found->ai_family, found->ai_addr, found->ai_addrlen);
+        error = TryConnect(found->ai_family, found->ai_addr, found->ai_addrlen, bound);
         freeaddrinfo(found);
         where = host + " port " + port;
     }
@@ -129,7 +132,7 @@ void ClassifySocket(const std::string& host, int number, DisplayCheck& check) {
     check.detail = check.x11 == X11::Failed ? where + ": " + std::strerror(error) : where;
 }
 
-void CheckX11(DisplayCheck& check) {
+void CheckX11(std::chrono::milliseconds bound, DisplayCheck& check) {
     check.display = Env("DISPLAY");
     if (check.display.empty()) return;  // Unnamed
     char* host = nullptr;
@@ -160,21 +163,21 @@ void CheckX11(DisplayCheck& check) {
         check.detail = said;
     } else {
         check.x11 = X11::Failed;
-        ClassifySocket(hostName, number, check);
+        ClassifySocket(hostName, number, bound, check);
     }
 }
 
-bool CompositorAnswers() {
+bool CompositorAnswers(std::chrono::milliseconds bound) {
     const std::optional<std::string> path = WaylandSocketPath();
-    return path && TryUnixSocket(*path, /*abstract=*/false) == 0;
+    return path && TryUnixSocket(*path, /*abstract=*/false, bound) == 0;
 }
 
 }  // namespace
 
-DisplayCheck CheckDisplays() {
+DisplayCheck CheckDisplays(std::chrono::milliseconds bound) {
     DisplayCheck check;
-    CheckX11(check);
-    check.waylandCompositor = CompositorAnswers();
+    CheckX11(bound, check);
+    check.waylandCompositor = CompositorAnswers(bound);
     return check;
 }
 

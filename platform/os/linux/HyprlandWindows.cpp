@@ -21,7 +21,7 @@ std::string HyprlandSocketPath(const std::string& runtimeDir, const std::string&
 }
 
 NativeListing HyprlandWindows::List() {
-    const Deadline deadline = std::chrono::steady_clock::now() + kCompositorBound;
+    const Deadline deadline = std::chrono::steady_clock::now() + bound_;
     const Fd socket(ConnectUnix(socketPath_, deadline));
     const int fd = socket.get();
     if (fd < 0) return FailedListing("Hyprland 的控制套接字无法连接");

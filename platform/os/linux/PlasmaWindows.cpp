@@ -252,7 +252,7 @@ std::vector<NativeWindow> Listed(const Session& session) {
 }  // namespace
 
 NativeListing PlasmaWindows::List() {
-    const Deadline deadline = std::chrono::steady_clock::now() + kCompositorBound;
+    const Deadline deadline = std::chrono::steady_clock::now() + bound_;
     const int fd = ConnectUnix(socketPath_, deadline);
     if (fd < 0) return WithStatus(NativeListing::Status::kNoCompositor);
     Session session;

@@ -26,7 +26,7 @@ std::string Header(std::uint32_t length, std::uint32_t type) {
 }  // namespace
 
 NativeListing SwayWindows::List() {
-    const Deadline deadline = std::chrono::steady_clock::now() + kCompositorBound;
+    const Deadline deadline = std::chrono::steady_clock::now() + bound_;
     const Fd socket(ConnectUnix(socketPath_, deadline));
     const int fd = socket.get();
     if (fd < 0) return FailedListing("sway 的 IPC 套接字无法连接");

@@ -18,16 +18,16 @@ std::string Env(const char* name) {
 
 }  // namespace
 
-WaylandNativeWindows::WaylandNativeWindows() {
+WaylandNativeWindows::WaylandNativeWindows(std::chrono::milliseconds bound) {
     const std::optional<std::string> wayland = WaylandSocketPath();
     if (!wayland) return;
     if (const std::string sway = Env("SWAYSOCK"); !sway.empty()) {
-        source_ = std::make_unique<SwayWindows>(sway);
+        source_ = std::make_unique<SwayWindows>(sway, bound);
     } else if (const std::string hyprland = Env("HYPRLAND_INSTANCE_SIGNATURE"); !hyprland.empty()) {
-        source_ =
-            std::make_unique<HyprlandWindows>(HyprlandSocketPath(Env("XDG_RUNTIME_DIR"), hyprland));
+        source_ = std::make_unique<HyprlandWindows>(
+            HyprlandSocketPath(Env("XDG_RUNTIME_DIR"), hyprland), bound);
     } else {
-        source_ = std::make_unique<PlasmaWindows>(*wayland);
+        source_ = std::make_unique<PlasmaWindows>(*wayland, bound);
     }
 }
 
