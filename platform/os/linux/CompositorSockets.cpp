@@ -7,9 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#include "platform/os/linux/EnvironmentValue.h"
 
 namespace os::linux_ {
 namespace {
@@ -36,12 +37,12 @@ bool WaitReady(int fd, short events, Deadline deadline) {
 }
 
 std::optional<std::string> WaylandSocketPath() {
-    const char* name = std::getenv("WAYLAND_DISPLAY");
-    if (!name || !*name) return std::nullopt;
-    if (name[0] == '/') return std::string(name);
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || !*runtime) return std::nullopt;
-    return std::string(runtime) + "/" + name;
+    const std::string name = EnvironmentValue("WAYLAND_DISPLAY");
+    if (name.empty()) return std::nullopt;
+    if (name[0] == '/') return name;
+    const std::string runtime = EnvironmentValue("XDG_RUNTIME_DIR");
+    if (runtime.empty()) return std::nullopt;
+    return runtime + "/" + name;
 }
 
 int ConnectUnix(const std::string& path, Deadline deadline) {

@@ -16,17 +16,13 @@
 #include <vector>
 
 #include "platform/os/linux/CompositorSockets.h"
+#include "platform/os/linux/EnvironmentValue.h"
 #include "platform/os/linux/UnixPeers.h"
 
 namespace os::linux_ {
 namespace {
 
 using X11 = DisplayCheck::X11;
-
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
 
 // libxcb writes the server's reason for turning a client away straight to standard error; it
 // is caught here to become part of our one line.
@@ -133,7 +129,7 @@ void ClassifySocket(const std::string& host, int number, std::chrono::millisecon
 }
 
 void CheckX11(std::chrono::milliseconds bound, DisplayCheck& check) {
-    check.display = Env("DISPLAY");
+    check.display = EnvironmentValue("DISPLAY");
     if (check.display.empty()) return;  // Unnamed
     char* host = nullptr;
     int number = 0;

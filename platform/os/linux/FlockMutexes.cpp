@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/os/linux/EnvironmentValue.h"
 #include "platform/text/LockNames.h"
 
 namespace os::linux_ {
@@ -38,7 +39,7 @@ FolderStat StatOf(const std::string& path) {
 }
 
 std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (std::string home = EnvironmentValue("HOME"); !home.empty()) return home;
     const passwd* user = getpwuid(geteuid());
     return user && user->pw_dir ? user->pw_dir : "";
 }
@@ -48,7 +49,7 @@ std::string HomeFolder() {
 // hold our locks. Then the locks go to a folder in the home, and the user is told once (a
 // program asks for more than one mutex). Empty when there is no folder to use.
 std::string LockFolder() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) return runtime;
+    if (std::string runtime = EnvironmentValue("XDG_RUNTIME_DIR"); !runtime.empty()) return runtime;
     const std::string shared = "/tmp/vantrel-" + std::to_string(geteuid());
     mkdir(shared.c_str(), 0700);
     if (PrivateFolder(StatOf(shared), geteuid())) return shared;
@@ -70,12 +71,12 @@ std::string LockFolder() {
 
 // The X display this process shows its windows on, in its normal form; empty without one.
 std::string DisplayOfProcess() {
-    const char* name = std::getenv("DISPLAY");
-    if (!name || !*name) return {};
+    const std::string name = EnvironmentValue("DISPLAY");
+    if (name.empty()) return {};
     char* host = nullptr;
     int display = 0, screen = 0;
     // A name libxcb cannot parse cannot be connected to either; it stands for itself.
-    if (!xcb_parse_display(name, &host, &display, &screen)) return name;
+    if (!xcb_parse_display(name.c_str(), &host, &display, &screen)) return name;
     const std::string normal = NormalDisplayName(host ? host : "", display);
     std::free(host);
     return normal;
