@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <utility>
 
 #include "platform/os/linux/EnvironmentValue.h"
+#include "platform/os/linux/Fd.h"
 #include "platform/text/LockNames.h"
 
 namespace os::linux_ {
@@ -21,14 +23,11 @@ namespace {
 
 class FlockHandle final : public MutexHandle {
   public:
-    FlockHandle(int fd, bool existed) : fd_(fd), existed_(existed) {}
-    ~FlockHandle() override {
-        if (fd_ >= 0) close(fd_);  // closing drops the lock
-    }
+    FlockHandle(Fd fd, bool existed) : fd_(std::move(fd)), existed_(existed) {}
     bool AlreadyExisted() const override { return existed_; }
 
   private:
-    int fd_;
+    Fd fd_;  // the lock goes when it closes
     bool existed_;
 };
 
@@ -87,14 +86,13 @@ std::string DisplayOfProcess() {
 std::unique_ptr<MutexHandle> FlockMutexes::Create(std::string_view name) {
     const std::string folder = LockFolder();
     // Without a folder the name cannot be held: reported as if no other existed.
-    if (folder.empty()) return std::make_unique<FlockHandle>(-1, false);
+    if (folder.empty()) return std::make_unique<FlockHandle>(Fd(), false);
     const std::string path = folder + "/" + LockFileName(name, DisplayOfProcess());
     // O_CLOEXEC: programs we start must not inherit the lock and keep it alive after us.
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return std::make_unique<FlockHandle>(-1, false);
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return std::make_unique<FlockHandle>(fd, false);
-    const bool held = errno == EWOULDBLOCK;
-    return std::make_unique<FlockHandle>(fd, held);
+    Fd fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!fd.valid()) return std::make_unique<FlockHandle>(Fd(), false);
+    const bool held = flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    return std::make_unique<FlockHandle>(std::move(fd), held);
 }
 
 }  // namespace os::linux_
