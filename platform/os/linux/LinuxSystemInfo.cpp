@@ -7,10 +7,9 @@
 
 #include <climits>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "platform/os/linux/EnvironmentValue.h"
+#include "platform/os/linux/WholeFile.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/OsRelease.h"
 #include "platform/text/Paths.h"
@@ -20,12 +19,11 @@
 namespace os::linux_ {
 namespace {
 
+// A file's text; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    WholeFile file = ReadWholeFile(path);
+    if (!file) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 const passwd* Account() {
