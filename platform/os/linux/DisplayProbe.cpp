@@ -2,14 +2,11 @@
 
 #include <fcntl.h>
 #include <netdb.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cerrno>
-#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -17,6 +14,8 @@
 
 #include "platform/os/linux/CompositorSockets.h"
 #include "platform/os/linux/EnvironmentValue.h"
+#include "platform/os/linux/Fd.h"
+#include "platform/os/linux/StreamConnect.h"
 #include "platform/os/linux/UnixPeers.h"
 
 namespace os::linux_ {
@@ -29,33 +28,31 @@ using X11 = DisplayCheck::X11;
 class CaughtStderr {
   public:
     CaughtStderr() {
-        if (pipe2(pipe_, O_CLOEXEC) != 0) return;
-        fcntl(pipe_[1], F_SETFL, O_NONBLOCK);  // a reason longer than the pipe is cut, not hung
-        saved_ = dup(STDERR_FILENO);
-        if (saved_ >= 0) dup2(pipe_[1], STDERR_FILENO);
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) return;
+        reader_.Reset(ends[0]);
+        writer_.Reset(ends[1]);
+        fcntl(writer_.get(), F_SETFL,
+              O_NONBLOCK);  // a reason longer than the pipe is cut, not hung
+        saved_.Reset(dup(STDERR_FILENO));
+        if (saved_.valid()) dup2(writer_.get(), STDERR_FILENO);
     }
     // Gives standard error back and returns what was written to it meanwhile.
     std::string Release() {
         std::string text;
-        if (saved_ < 0) return text;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-        saved_ = -1;
-        close(pipe_[1]);
-        pipe_[1] = -1;
+        if (!saved_.valid()) return text;
+        dup2(saved_.get(), STDERR_FILENO);
+        saved_.Reset();
+        writer_.Reset();
         char buffer[512];
-        for (ssize_t n; (n = read(pipe_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+        for (ssize_t n; (n = read(reader_.get(), buffer, sizeof buffer)) > 0;)
+            text.append(buffer, n);
         return text;
     }
-    ~CaughtStderr() {
-        Release();
-        for (int fd : pipe_)
-            if (fd >= 0) close(fd);
-    }
+    ~CaughtStderr() { Release(); }
 
   private:
-    int pipe_[2] = {-1, -1};
-    int saved_ = -1;
+    Fd reader_, writer_, saved_;
 };
 
 std::string Trimmed(std::string text) {
@@ -64,34 +61,10 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
-// Connects a socket of `family` to `address`, waiting at most `bound`; returns 0 or errno.
-int TryConnect(int family, const sockaddr* address, socklen_t length,
-               std::chrono::milliseconds bound) {
-    const int fd = socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return errno;
-    int error = 0;
-    if (connect(fd, address, length) != 0) {
-        error = errno;
-        if (error == EINPROGRESS) {
-            pollfd p{fd, POLLOUT, 0};
-            socklen_t size = sizeof error;
-            error = poll(&p, 1, static_cast<int>(bound.count())) == 1 ? 0 : ETIMEDOUT;
-            if (error == 0) getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size);
-        }
-    }
-    close(fd);
-    return error;
-}
-
+// Connects to the Unix socket at `path` (an abstract name when `abstract`), waiting at most
+// `bound`; returns 0 or errno.
 int TryUnixSocket(const std::string& path, bool abstract, std::chrono::milliseconds bound) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() + 1 >= sizeof address.sun_path) return ENAMETOOLONG;
-    std::memcpy(address.sun_path + (abstract ? 1 : 0), path.data(), path.size());
-    const socklen_t length =
-        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + (abstract ? 1 : 0));
-    return TryConnect(AF_UNIX, reinterpret_cast<const sockaddr*>(&address),
-                      abstract ? length : sizeof address, bound);
+    return ConnectUnix(path, abstract, std::chrono::steady_clock::now() + bound).error;
 }
 
 // Why the socket that xcb gave up on does not take a connection: tried again here, for errno.
@@ -116,7 +89,9 @@ void ClassifySocket(const std::string& host, int number, std::chrono::millisecon
             check.detail = host + ": " + gai_strerror(gai);
             return;
         }
-        error = TryConnect(found->ai_family, found->ai_addr, found->ai_addrlen, bound);
+        error = ConnectStream(found->ai_addr, found->ai_addrlen,
+                              std::chrono::steady_clock::now() + bound)
+                    .error;
         freeaddrinfo(found);
         where = host + " port " + port;
     }
