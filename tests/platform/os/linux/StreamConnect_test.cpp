@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/os/linux/Fd.h"
+#include "tests/platform/os/linux/TempFolderTest.h"
 
 namespace {
 
@@ -47,16 +48,7 @@ Fd UnixServer(const std::string& path, bool abstract, bool listening = true, int
     return fd;
 }
 
-class StreamConnectTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/connect-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string dir;
-};
+using StreamConnectTest = TempFolderTest;
 
 TEST_F(StreamConnectTest, ConnectsToAListenerNonBlockingAndCloseOnExec) {
     const std::string abstractName = dir + "/abstract";  // unique, as the folder is

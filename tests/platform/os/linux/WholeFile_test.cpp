@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "tests/platform/os/linux/TempFolderTest.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,16 +19,7 @@ using os::linux_::ReadWholeFile;
 using os::linux_::WholeFile;
 using Failure = WholeFile::Failure;
 
-class WholeFileTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/wholefile-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string dir;
-};
+using WholeFileTest = TempFolderTest;
 
 TEST_F(WholeFileTest, ReadsAFileWholeOrUpToTheCap) {
     std::string bytes(200000, 'a');  // more than one read's buffer
