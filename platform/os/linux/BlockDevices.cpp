@@ -1,13 +1,12 @@
 #include "platform/os/linux/BlockDevices.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <filesystem>
 
+#include "platform/os/linux/WholeFile.h"
 #include "platform/text/Trim.h"
 
 namespace os::linux_ {
@@ -24,21 +23,10 @@ bool IsBlockNode(const std::string& path, unsigned major, unsigned minor) {
 }
 
 std::string Word(const std::string& path) {
-    return std::string(Trim(ReadSmallFile(path), " \t\r\n"));
+    return std::string(Trim(ReadWholeFile(path).bytes, " \t\r\n"));
 }
 
 }  // namespace
-
-std::string ReadSmallFile(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
-    close(fd);
-    return text;
-}
 
 BlockDevice BlockDeviceOf(const MountEntry& mount) {
     BlockDevice device;

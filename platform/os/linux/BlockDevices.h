@@ -21,7 +21,4 @@ struct BlockDevice {
 // block on a dead network or FUSE mount (those are not asked at all).
 BlockDevice BlockDeviceOf(const MountEntry& mount);
 
-// Reads a small text file whole; empty when it cannot be read.
-std::string ReadSmallFile(const std::string& path);
-
 }  // namespace os::linux_

@@ -3,13 +3,13 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#include "platform/os/linux/EnvironmentValue.h"
 
 namespace os::linux_ {
 namespace {
@@ -22,46 +22,13 @@ std::optional<std::pair<dev_t, ino_t>> PidNamespace(const std::string& proc) {
 
 }  // namespace
 
-bool WaitReady(int fd, short events, Deadline deadline) {
-    for (;;) {
-        // Rounded up: a timeout means the deadline has passed, not that it is under 1 ms away.
-        const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
-        pollfd p{fd, events, 0};
-        const int n = poll(&p, 1, static_cast<int>(left.count()));
-        if (n > 0) return true;
-        if (n < 0 && errno != EINTR) return false;
-    }
-}
-
 std::optional<std::string> WaylandSocketPath() {
-    const char* name = std::getenv("WAYLAND_DISPLAY");
-    if (!name || !*name) return std::nullopt;
-    if (name[0] == '/') return std::string(name);
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || !*runtime) return std::nullopt;
-    return std::string(runtime) + "/" + name;
-}
-
-int ConnectUnix(const std::string& path, Deadline deadline) {
-    sockaddr_un address{};
-    if (path.empty() || path.size() >= sizeof(address.sun_path)) return -1;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.data(), path.size());
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return -1;
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0) return fd;
-    // A listener with a full backlog makes us wait; one that never accepts, past the bound.
-    if (errno == EAGAIN || errno == EINPROGRESS) {
-        int error = 0;
-        socklen_t length = sizeof(error);
-        if (WaitReady(fd, POLLOUT, deadline) &&
-            getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0)
-            return fd;
-    }
-    close(fd);
-    return -1;
+    const std::string name = EnvironmentValue("WAYLAND_DISPLAY");
+    if (name.empty()) return std::nullopt;
+    if (name[0] == '/') return name;
+    const std::string runtime = EnvironmentValue("XDG_RUNTIME_DIR");
+    if (runtime.empty()) return std::nullopt;
+    return runtime + "/" + name;
 }
 
 bool SendAll(int fd, std::string_view data, Deadline deadline) {

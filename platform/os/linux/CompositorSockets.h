@@ -10,27 +10,19 @@
 #include <vector>
 
 #include "platform/os/NativeWindows.h"
+#include "platform/os/linux/StreamConnect.h"
 
 namespace os::linux_ {
 
-using Deadline = std::chrono::steady_clock::time_point;
-
-// The bound every native-window source shares, and the largest reply any of them reads.
-inline constexpr std::chrono::seconds kCompositorBound{2};
+// The bound a native-window source keeps unless given another (tests of a silent compositor
+// give a short one), and the largest reply any of them reads.
+inline constexpr std::chrono::milliseconds kCompositorBound = std::chrono::seconds(2);
 inline constexpr std::size_t kReplyCap = 4 * 1024 * 1024;
 
 // The Wayland display's socket: WAYLAND_DISPLAY as it stands when it is a path, else in
 // XDG_RUNTIME_DIR. Nothing when WAYLAND_DISPLAY is unset or empty, or a relative name has no
 // runtime folder.
 std::optional<std::string> WaylandSocketPath();
-
-// A stream socket connected to `path`, non-blocking, close-on-exec; -1 when nothing listens
-// there or the connection is not made before `deadline`.
-int ConnectUnix(const std::string& path, Deadline deadline);
-
-// Waits until `fd` is ready for `events` (poll's flags); false when `deadline` passes first
-// or poll fails.
-bool WaitReady(int fd, short events, Deadline deadline);
 
 // Sends all of `data`; false on an error or when `deadline` passes first.
 bool SendAll(int fd, std::string_view data, Deadline deadline);

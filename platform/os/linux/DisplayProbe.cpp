@@ -2,20 +2,20 @@
 
 #include <fcntl.h>
 #include <netdb.h>
-#include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <cerrno>
-#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/os/linux/CompositorSockets.h"
+#include "platform/os/linux/EnvironmentValue.h"
+#include "platform/os/linux/Fd.h"
+#include "platform/os/linux/StreamConnect.h"
 #include "platform/os/linux/UnixPeers.h"
 
 namespace os::linux_ {
@@ -23,43 +23,36 @@ namespace {
 
 using X11 = DisplayCheck::X11;
 
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
 // libxcb writes the server's reason for turning a client away straight to standard error; it
 // is caught here to become part of our one line.
 class CaughtStderr {
   public:
     CaughtStderr() {
-        if (pipe2(pipe_, O_CLOEXEC) != 0) return;
-        fcntl(pipe_[1], F_SETFL, O_NONBLOCK);  // a reason longer than the pipe is cut, not hung
-        saved_ = dup(STDERR_FILENO);
-        if (saved_ >= 0) dup2(pipe_[1], STDERR_FILENO);
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) return;
+        reader_.Reset(ends[0]);
+        writer_.Reset(ends[1]);
+        fcntl(writer_.get(), F_SETFL,
+              O_NONBLOCK);  // a reason longer than the pipe is cut, not hung
+        saved_.Reset(dup(STDERR_FILENO));
+        if (saved_.valid()) dup2(writer_.get(), STDERR_FILENO);
     }
     // Gives standard error back and returns what was written to it meanwhile.
     std::string Release() {
         std::string text;
-        if (saved_ < 0) return text;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-        saved_ = -1;
-        close(pipe_[1]);
-        pipe_[1] = -1;
+        if (!saved_.valid()) return text;
+        dup2(saved_.get(), STDERR_FILENO);
+        saved_.Reset();
+        writer_.Reset();
         char buffer[512];
-        for (ssize_t n; (n = read(pipe_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+        for (ssize_t n; (n = read(reader_.get(), buffer, sizeof buffer)) > 0;)
+            text.append(buffer, n);
         return text;
     }
-    ~CaughtStderr() {
-        Release();
-        for (int fd : pipe_)
-            if (fd >= 0) close(fd);
-    }
+    ~CaughtStderr() { Release(); }
 
   private:
-    int pipe_[2] = {-1, -1};
-    int saved_ = -1;
+    Fd reader_, writer_, saved_;
 };
 
 std::string Trimmed(std::string text) {
@@ -68,45 +61,24 @@ std::string Trimmed(std::string text) {
     return text;
 }
 
-// Connects a socket of `family` to `address`, waiting at most two seconds; returns 0 or errno.
-int TryConnect(int family, const sockaddr* address, socklen_t length) {
-    const int fd = socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return errno;
-    int error = 0;
-    if (connect(fd, address, length) != 0) {
-        error = errno;
-        if (error == EINPROGRESS) {
-            pollfd p{fd, POLLOUT, 0};
-            socklen_t size = sizeof error;
-            error = poll(&p, 1, 2000) == 1 ? 0 : ETIMEDOUT;
-            if (error == 0) getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size);
-        }
-    }
-    close(fd);
-    return error;
-}
-
-int TryUnixSocket(const std::string& path, bool abstract) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.size() + 1 >= sizeof address.sun_path) return ENAMETOOLONG;
-    std::memcpy(address.sun_path + (abstract ? 1 : 0), path.data(), path.size());
-    const socklen_t length =
-        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + (abstract ? 1 : 0));
-    return TryConnect(AF_UNIX, reinterpret_cast<const sockaddr*>(&address),
-                      abstract ? length : sizeof address);
+// Connects to the Unix socket at `path` (an abstract name when `abstract`), waiting at most
+// `bound`; returns 0 or errno.
+int TryUnixSocket(const std::string& path, bool abstract, std::chrono::milliseconds bound) {
+    return ConnectUnix(path, abstract, std::chrono::steady_clock::now() + bound).error;
 }
 
 // Why the socket that xcb gave up on does not take a connection: tried again here, for errno.
-void ClassifySocket(const std::string& host, int number, DisplayCheck& check) {
+void ClassifySocket(const std::string& host, int number, std::chrono::milliseconds bound,
+                    DisplayCheck& check) {
     int error = 0;
     std::string where;
     if (const std::vector<std::string> local = LocalXServerAddresses(check.display);
         !local.empty()) {
         const std::string& path = local.front();
         where = path;
-        if (TryUnixSocket(path, /*abstract=*/true) == 0) return;  // answers now: left as Failed
-        error = TryUnixSocket(path, /*abstract=*/false);
+        if (TryUnixSocket(path, /*abstract=*/true, bound) == 0)
+            return;  // answers now: left as Failed
+        error = TryUnixSocket(path, /*abstract=*/false, bound);
     } else {
         addrinfo hints{};
         hints.ai_socktype = SOCK_STREAM;
@@ -117,7 +89,9 @@ void ClassifySocket(const std::string& host, int number, DisplayCheck& check) {
             check.detail = host + ": " + gai_strerror(gai);
             return;
         }
-        error = TryConnect(found->ai_family, found->ai_addr, found->ai_addrlen);
+        error = ConnectStream(found->ai_addr, found->ai_addrlen,
+                              std::chrono::steady_clock::now() + bound)
+                    .error;
         freeaddrinfo(found);
         where = host + " port " + port;
     }
@@ -129,8 +103,8 @@ void ClassifySocket(const std::string& host, int number, DisplayCheck& check) {
     check.detail = check.x11 == X11::Failed ? where + ": " + std::strerror(error) : where;
 }
 
-void CheckX11(DisplayCheck& check) {
-    check.display = Env("DISPLAY");
+void CheckX11(std::chrono::milliseconds bound, DisplayCheck& check) {
+    check.display = EnvironmentValue("DISPLAY");
     if (check.display.empty()) return;  // Unnamed
     char* host = nullptr;
     int number = 0;
@@ -160,21 +134,21 @@ void CheckX11(DisplayCheck& check) {
         check.detail = said;
     } else {
         check.x11 = X11::Failed;
-        ClassifySocket(hostName, number, check);
+        ClassifySocket(hostName, number, bound, check);
     }
 }
 
-bool CompositorAnswers() {
+bool CompositorAnswers(std::chrono::milliseconds bound) {
     const std::optional<std::string> path = WaylandSocketPath();
-    return path && TryUnixSocket(*path, /*abstract=*/false) == 0;
+    return path && TryUnixSocket(*path, /*abstract=*/false, bound) == 0;
 }
 
 }  // namespace
 
-DisplayCheck CheckDisplays() {
+DisplayCheck CheckDisplays(std::chrono::milliseconds bound) {
     DisplayCheck check;
-    CheckX11(check);
-    check.waylandCompositor = CompositorAnswers();
+    CheckX11(bound, check);
+    check.waylandCompositor = CompositorAnswers(bound);
     return check;
 }
 

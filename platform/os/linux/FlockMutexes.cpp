@@ -12,7 +12,10 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
+#include <utility>
 
+#include "platform/os/linux/EnvironmentValue.h"
+#include "platform/os/linux/Fd.h"
 #include "platform/text/LockNames.h"
 
 namespace os::linux_ {
@@ -20,14 +23,11 @@ namespace {
 
 class FlockHandle final : public MutexHandle {
   public:
-    FlockHandle(int fd, bool existed) : fd_(fd), existed_(existed) {}
-    ~FlockHandle() override {
-        if (fd_ >= 0) close(fd_);  // closing drops the lock
-    }
+    FlockHandle(Fd fd, bool existed) : fd_(std::move(fd)), existed_(existed) {}
     bool AlreadyExisted() const override { return existed_; }
 
   private:
-    int fd_;
+    Fd fd_;  // the lock goes when it closes
     bool existed_;
 };
 
@@ -38,7 +38,7 @@ FolderStat StatOf(const std::string& path) {
 }
 
 std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (std::string home = EnvironmentValue("HOME"); !home.empty()) return home;
     const passwd* user = getpwuid(geteuid());
     return user && user->pw_dir ? user->pw_dir : "";
 }
@@ -48,7 +48,7 @@ std::string HomeFolder() {
 // hold our locks. Then the locks go to a folder in the home, and the user is told once (a
 // program asks for more than one mutex). Empty when there is no folder to use.
 std::string LockFolder() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) return runtime;
+    if (std::string runtime = EnvironmentValue("XDG_RUNTIME_DIR"); !runtime.empty()) return runtime;
     const std::string shared = "/tmp/vantrel-" + std::to_string(geteuid());
     mkdir(shared.c_str(), 0700);
     if (PrivateFolder(StatOf(shared), geteuid())) return shared;
@@ -70,12 +70,12 @@ std::string LockFolder() {
 
 // The X display this process shows its windows on, in its normal form; empty without one.
 std::string DisplayOfProcess() {
-    const char* name = std::getenv("DISPLAY");
-    if (!name || !*name) return {};
+    const std::string name = EnvironmentValue("DISPLAY");
+    if (name.empty()) return {};
     char* host = nullptr;
     int display = 0, screen = 0;
     // A name libxcb cannot parse cannot be connected to either; it stands for itself.
-    if (!xcb_parse_display(name, &host, &display, &screen)) return name;
+    if (!xcb_parse_display(name.c_str(), &host, &display, &screen)) return name;
     const std::string normal = NormalDisplayName(host ? host : "", display);
     std::free(host);
     return normal;
@@ -86,14 +86,13 @@ std::string DisplayOfProcess() {
 std::unique_ptr<MutexHandle> FlockMutexes::Create(std::string_view name) {
     const std::string folder = LockFolder();
     // Without a folder the name cannot be held: reported as if no other existed.
-    if (folder.empty()) return std::make_unique<FlockHandle>(-1, false);
+    if (folder.empty()) return std::make_unique<FlockHandle>(Fd(), false);
     const std::string path = folder + "/" + LockFileName(name, DisplayOfProcess());
     // O_CLOEXEC: programs we start must not inherit the lock and keep it alive after us.
-    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return std::make_unique<FlockHandle>(-1, false);
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return std::make_unique<FlockHandle>(fd, false);
-    const bool held = errno == EWOULDBLOCK;
-    return std::make_unique<FlockHandle>(fd, held);
+    Fd fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!fd.valid()) return std::make_unique<FlockHandle>(Fd(), false);
+    const bool held = flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    return std::make_unique<FlockHandle>(std::move(fd), held);
 }
 
 }  // namespace os::linux_

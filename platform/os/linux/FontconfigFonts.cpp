@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <memory>
 #include <unordered_map>
 
+#include "platform/os/linux/EnvironmentValue.h"
 #include "platform/text/LocaleLanguage.h"
 
 namespace os::linux_ {
@@ -70,7 +70,7 @@ std::vector<FontFamily> FontconfigFonts::Families() {
 
 std::string FontconfigFonts::Language() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(variable); value && *value)
+        if (const std::string value = EnvironmentValue(variable); !value.empty())
             return LanguageTagOfLocale(value);
     return LanguageTagOfLocale("");
 }

@@ -4,7 +4,6 @@
 
 #include "platform/os/linux/CompositorReplies.h"
 #include "platform/os/linux/CompositorSockets.h"
-#include "platform/os/linux/Fd.h"
 
 namespace os::linux_ {
 
@@ -21,9 +20,9 @@ std::string HyprlandSocketPath(const std::string& runtimeDir, const std::string&
 }
 
 NativeListing HyprlandWindows::List() {
-    const Deadline deadline = std::chrono::steady_clock::now() + kCompositorBound;
-    const Fd socket(ConnectUnix(socketPath_, deadline));
-    const int fd = socket.get();
+    const Deadline deadline = std::chrono::steady_clock::now() + bound_;
+    const Connection connection = ConnectUnix(socketPath_, /*abstract=*/false, deadline);
+    const int fd = connection.fd.get();
     if (fd < 0) return FailedListing("Hyprland 的控制套接字无法连接");
     if (!SendAll(fd, "j/clients", deadline)) return FailedListing("Hyprland 未接收请求");
     // Hyprland answers and closes the connection: the reply runs to the end of the stream.

@@ -1,9 +1,11 @@
 #pragma once
 // The native windows of Hyprland: its "j/clients" request on its control socket.
 
+#include <chrono>
 #include <string>
 
 #include "platform/os/NativeWindows.h"
+#include "platform/os/linux/CompositorSockets.h"
 
 namespace os::linux_ {
 
@@ -14,11 +16,15 @@ std::string HyprlandSocketPath(const std::string& runtimeDir, const std::string&
 
 class HyprlandWindows final : public NativeWindows {
   public:
-    explicit HyprlandWindows(std::string socketPath) : socketPath_(std::move(socketPath)) {}
+    // `bound`: how long one listing may take, from connecting to the last byte of the reply.
+    explicit HyprlandWindows(std::string socketPath,
+                             std::chrono::milliseconds bound = kCompositorBound)
+        : socketPath_(std::move(socketPath)), bound_(bound) {}
     NativeListing List() override;
 
   private:
     std::string socketPath_;
+    std::chrono::milliseconds bound_;
 };
 
 }  // namespace os::linux_

@@ -2,25 +2,15 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/os/linux/CpuidInstruction.h"
+#include "platform/os/linux/WholeFile.h"
 #include "platform/text/CpuInfo.h"
 #include "platform/text/CpuidText.h"
 #include "platform/text/Trim.h"
 
 namespace os::linux_ {
-namespace {
-
-// Whole /proc/cpuinfo; empty when it cannot be read.
-std::string ReadCpuInfo() {
-    std::ifstream in("/proc/cpuinfo", std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
 
 bool LinuxCpu::HasCpuid() {
     return CpuidPresent();
@@ -40,7 +30,8 @@ int LinuxCpu::ProcessorType() {
 }
 
 std::optional<std::string> LinuxCpu::ProcessorName() {
-    if (auto name = FirstProcessorField(ReadCpuInfo(), "model name")) return name;
+    if (auto name = FirstProcessorField(ReadWholeFile("/proc/cpuinfo").bytes, "model name"))
+        return name;
     if (!HasCpuid() || Cpuid(kCpuidExtendedMax).eax < kCpuidBrandLast) return std::nullopt;
     return std::string(Trim(CpuidBrandString(*this), " "));
 }

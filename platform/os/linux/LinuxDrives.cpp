@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/os/linux/VolumeIds.h"
+#include "platform/os/linux/WholeFile.h"
 #include "platform/text/DriveKinds.h"
 #include "platform/text/MountInfo.h"
 
@@ -19,7 +20,7 @@ LinuxDrives::LinuxDrives(std::string mountInfo, std::chrono::milliseconds bound)
     : mountInfo_(std::move(mountInfo)), bound_(bound) {}
 
 void LinuxDrives::GetDriveList(std::vector<std::string>& roots) {
-    const std::string text = ReadSmallFile(mountInfo_);
+    const std::string text = ReadWholeFile(mountInfo_).bytes;
     if (text.empty()) throw std::runtime_error("Cannot read " + mountInfo_);
     listed_ = true;
     drives_.clear();

@@ -12,6 +12,7 @@
 
 #include "platform/os/linux/Fd.h"
 #include "platform/os/linux/ProcessStart.h"
+#include "platform/os/linux/WholeFile.h"
 #include "platform/text/TemporaryNames.h"
 
 namespace os::linux_ {
@@ -38,10 +39,8 @@ FileWrite Failure(int error) {
     return {false, Reason(error)};
 }
 
-// More than any settings file or report needs; a larger file reads as its first part and is
-// never written (a write would cut it down). Also the bound on what a link to an endless
-// device (/dev/zero) can make us read.
-constexpr size_t kLargestFile = 16 * 1024 * 1024;
+// A larger file reads as its first part and is never written (a write would cut it down).
+constexpr size_t kLargestFile = kWholeFileCap;
 
 Writer ThisWriter() {
     static const Writer self{getpid(), ProcessStartTicks(getpid()).value_or(0)};
@@ -81,35 +80,27 @@ FileWrite WriteInPlace(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 FileRead LinuxFiles::ReadWhole(const std::string& path) const {
+    WholeFile file = ReadWholeFile(path, kLargestFile);
     FileRead result;
-    // Without blocking: a FIFO in the file's place would wait for a writer for ever.
-    Fd fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (fd.get() < 0) {
-        const int error = errno;
-        result.status = (error == ENOENT || error == ENOTDIR) ? FileRead::Status::Missing
-                                                              : FileRead::Status::Failed;
-        if (result.status == FileRead::Status::Failed) result.reason = Reason(error);
-        return result;
+    switch (file.failure) {
+        case WholeFile::Failure::kNone:
+            result.status = FileRead::Status::Read;
+            result.bytes = std::move(file.bytes);
+            break;
+        case WholeFile::Failure::kOpen:
+            if (file.error == ENOENT || file.error == ENOTDIR) break;  // Missing
+            result.status = FileRead::Status::Failed;
+            result.reason = Reason(file.error);
+            break;
+        case WholeFile::Failure::kNotAFile:
+            // Only a regular file holds settings or a report; a FIFO, a device or a socket
+            // in its place reads as no file at all.
+            break;
+        case WholeFile::Failure::kRead:  // a folder among them
+            result.status = FileRead::Status::Failed;
+            result.reason = Reason(file.error);
+            break;
     }
-    // Only a regular file holds settings or a report; a FIFO, a device or a socket in its
-    // place reads as no file at all.
-    struct stat st {};
-    if (fstat(fd.get(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return result;
-    char buffer[65536];
-    while (result.bytes.size() < kLargestFile) {
-        const size_t want = std::min(sizeof buffer, kLargestFile - result.bytes.size());
-        const ssize_t n = read(fd.get(), buffer, want);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            result.status = FileRead::Status::Failed;  // a folder gives EISDIR here
-            result.reason = Reason(errno);
-            result.bytes.clear();
-            return result;
-        }
-        result.bytes.append(buffer, static_cast<size_t>(n));
-    }
-    result.status = FileRead::Status::Read;
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/os/linux/CompositorSockets.h"
 #include "platform/os/linux/CupsPrinters.h"
+#include "platform/os/linux/EnvironmentValue.h"
 #include "platform/os/linux/FlockMutexes.h"
 #include "platform/os/linux/FontconfigFonts.h"
 #include "platform/os/linux/LibcRandom.h"
@@ -26,7 +27,6 @@
 #include "platform/os/linux/XcbWindowTitles.h"
 #include "platform/os/linux/XcbWindowTree.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace os::linux_ {
@@ -56,8 +56,7 @@ LinuxProvider::LinuxProvider()
       nativeWindows_(std::make_unique<WaylandNativeWindows>()),
       // A window's process is ended only while it is a client of the server that listed it.
       processes_(std::make_unique<PidfdProcesses>(
-          LocalXServerAddresses(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : ""),
-          CompositorAddresses())),
+          LocalXServerAddresses(EnvironmentValue("DISPLAY")), CompositorAddresses())),
       memory_(std::make_unique<ProcMemory>()),
       environment_(std::make_unique<ProcEnvironment>()),
       processors_(std::make_unique<ProcProcessors>()),

@@ -7,10 +7,9 @@
 
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
+#include "platform/os/linux/EnvironmentValue.h"
+#include "platform/os/linux/WholeFile.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/OsRelease.h"
 #include "platform/text/Paths.h"
@@ -20,17 +19,11 @@
 namespace os::linux_ {
 namespace {
 
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
+// A file's text; nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    WholeFile file = ReadWholeFile(path);
+    if (!file) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 const passwd* Account() {
@@ -38,7 +31,7 @@ const passwd* Account() {
 }
 
 std::string HomeFolder() {
-    if (std::string home = Env("HOME"); !home.empty()) return home;
+    if (std::string home = EnvironmentValue("HOME"); !home.empty()) return home;
     const passwd* pw = Account();
     return pw && pw->pw_dir ? pw->pw_dir : "/";
 }
@@ -49,20 +42,21 @@ std::string SystemLocale() {
         if (const auto text = ReadFile(file))
             if (auto lang = ParseLocaleFileLang(*text); lang && !lang->empty()) return *lang;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (std::string value = Env(name); !value.empty()) return value;
+        if (std::string value = EnvironmentValue(name); !value.empty()) return value;
     return "C";
 }
 
 XdgEnvironment XdgFromEnvironment() {
     XdgEnvironment env;
     env.home = HomeFolder();
-    env.configHome = Env("XDG_CONFIG_HOME");
-    env.dataHome = Env("XDG_DATA_HOME");
-    env.cacheHome = Env("XDG_CACHE_HOME");
-    env.stateHome = Env("XDG_STATE_HOME");
-    env.runtimeDir = Env("XDG_RUNTIME_DIR");
+    env.configHome = EnvironmentValue("XDG_CONFIG_HOME");
+    env.dataHome = EnvironmentValue("XDG_DATA_HOME");
+    env.cacheHome = EnvironmentValue("XDG_CACHE_HOME");
+    env.stateHome = EnvironmentValue("XDG_STATE_HOME");
+    env.runtimeDir = EnvironmentValue("XDG_RUNTIME_DIR");
     for (const char* name : {"DESKTOP", "DOCUMENTS", "PICTURES"})
-        env.userDirVariables[name] = Env(("XDG_" + std::string(name) + "_DIR").c_str());
+        env.userDirVariables[name] =
+            EnvironmentValue(("XDG_" + std::string(name) + "_DIR").c_str());
     const std::string config = !env.configHome.empty() && env.configHome.front() == '/'
                                    ? env.configHome
                                    : env.home + "/.config";
@@ -115,7 +109,7 @@ std::string LinuxSystemInfo::SystemDirectory() {
 }
 
 std::string LinuxSystemInfo::TempPath() {
-    std::string path = Env("TMPDIR");
+    std::string path = EnvironmentValue("TMPDIR");
     if (path.empty() || path.front() != '/') path = "/tmp";
     if (path.back() != '/') path += '/';
     return path;

@@ -1,13 +1,18 @@
 #include "platform/os/linux/PidfdProcesses.h"
 
 #include <signal.h>
-#include <sys/syscall.h>
 #include <unistd.h>
+// glibc 2.36's header declares its functions without the C linkage its other headers give.
+extern "C" {
+#include <sys/pidfd.h>
+}
 
 #include <time.h>
 #include <cerrno>
 #include <string>
+#include <utility>
 
+#include "platform/os/linux/Fd.h"
 #include "platform/os/linux/ProcessStart.h"
 #include "platform/os/linux/UnixPeers.h"
 
@@ -16,25 +21,14 @@ namespace {
 
 static_assert(sizeof(pid_t) == sizeof(int32_t), "PIDs are parsed as 32-bit values");
 
-int PidfdOpen(pid_t pid) {
-    return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
-}
-
-int PidfdSignal(int fd, int signal) {
-    return static_cast<int>(syscall(SYS_pidfd_send_signal, fd, signal, nullptr, 0));
-}
-
 class PidfdHandle final : public ProcessHandle {
   public:
-    explicit PidfdHandle(int fd) : fd_(fd) {}
-    ~PidfdHandle() override { close(fd_); }
-    PidfdHandle(const PidfdHandle&) = delete;
-    PidfdHandle& operator=(const PidfdHandle&) = delete;
+    explicit PidfdHandle(Fd fd) : fd_(std::move(fd)) {}
 
-    bool Terminate() override { return PidfdSignal(fd_, SIGKILL) == 0; }
+    bool Terminate() override { return pidfd_send_signal(fd_.get(), SIGKILL, nullptr, 0) == 0; }
 
   private:
-    int fd_;
+    Fd fd_;
 };
 
 // Only where the kernel has no pidfds.
@@ -79,8 +73,8 @@ std::unique_ptr<ProcessHandle> PidfdProcesses::OpenForTerminate(int32_t pid, std
                                                                 ClientOf server) {
     // 0 and negative numbers address process groups or every process: never signal them.
     if (pid <= 0) return nullptr;
-    const int fd = PidfdOpen(pid);
-    if (fd < 0) {
+    Fd fd(pidfd_open(pid, 0));
+    if (!fd.valid()) {
         if (errno != ENOSYS) return nullptr;  // ended (ESRCH) or not to be opened
         if (kill(pid, 0) != 0 || StartedAfter(pid, listedAt) ||
             !HoldsRequiredConnection(pid, server))
@@ -88,17 +82,11 @@ std::unique_ptr<ProcessHandle> PidfdProcesses::OpenForTerminate(int32_t pid, std
         return std::make_unique<PidHandle>(pid);
     }
     // Pinned now: the PID cannot change hands while we look at the process it names.
-    if (StartedAfter(pid, listedAt) || !HoldsRequiredConnection(pid, server)) {
-        close(fd);
-        return nullptr;
-    }
+    if (StartedAfter(pid, listedAt) || !HoldsRequiredConnection(pid, server)) return nullptr;
     // The permission probe: signal 0 checks the right to signal without sending anything,
     // and through the pidfd it asks about exactly the process that was opened.
-    if (PidfdSignal(fd, 0) != 0) {
-        close(fd);
-        return nullptr;
-    }
-    return std::make_unique<PidfdHandle>(fd);
+    if (pidfd_send_signal(fd.get(), 0, nullptr, 0) != 0) return nullptr;
+    return std::make_unique<PidfdHandle>(std::move(fd));
 }
 
 }  // namespace os::linux_

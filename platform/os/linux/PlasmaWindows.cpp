@@ -252,11 +252,12 @@ std::vector<NativeWindow> Listed(const Session& session) {
 }  // namespace
 
 NativeListing PlasmaWindows::List() {
-    const Deadline deadline = std::chrono::steady_clock::now() + kCompositorBound;
-    const int fd = ConnectUnix(socketPath_, deadline);
-    if (fd < 0) return WithStatus(NativeListing::Status::kNoCompositor);
+    const Deadline deadline = std::chrono::steady_clock::now() + bound_;
+    Connection connection = ConnectUnix(socketPath_, /*abstract=*/false, deadline);
+    if (!connection.fd.valid()) return WithStatus(NativeListing::Status::kNoCompositor);
     Session session;
-    session.display = wl_display_connect_to_fd(fd);  // takes the socket, also when it fails
+    // Takes the socket, also when it fails.
+    session.display = wl_display_connect_to_fd(connection.fd.Release());
     if (!session.display) return FailedListing("无法建立 Wayland 连接");
     session.registry = wl_display_get_registry(session.display);
     if (!session.registry) return Failed(Wait::kBroken, session.display, "");

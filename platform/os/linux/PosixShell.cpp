@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 
+#include "platform/os/linux/EnvironmentValue.h"
 #include "platform/text/Paths.h"
 
 namespace os::linux_ {
@@ -19,11 +19,8 @@ std::string PosixShell::ExecutablePath() const {
 }
 
 BaseFolders PosixShell::UserFolders() const {
-    const auto env = [](const char* name) {
-        const char* value = std::getenv(name);
-        return std::string(value ? value : "");
-    };
-    BaseFolders folders{env("HOME"), env("XDG_STATE_HOME"), env("XDG_CONFIG_HOME")};
+    BaseFolders folders{EnvironmentValue("HOME"), EnvironmentValue("XDG_STATE_HOME"),
+                        EnvironmentValue("XDG_CONFIG_HOME")};
     if (folders.home.empty())
         if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_dir) folders.home = pw->pw_dir;
     return folders;
@@ -63,8 +60,7 @@ void Spawn(const std::string& file, const std::vector<std::string>& args) {
 // Looked up before any fork: a forked child of a threaded program may only make
 // async-signal-safe calls.
 std::string PosixShell::FindProgram(const std::string& name) const {
-    const char* path = std::getenv("PATH");
-    for (const std::string& candidate : ProgramCandidates(path ? path : "", name)) {
+    for (const std::string& candidate : ProgramCandidates(EnvironmentValue("PATH"), name)) {
         struct stat st {};
         if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
             access(candidate.c_str(), X_OK) == 0)

@@ -1,6 +1,5 @@
 #include "platform/os/linux/ProcSystem.h"
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/os/linux/WholeFile.h"
 #include "platform/text/MemInfo.h"
 #include "platform/text/ProcStat.h"
 #include "platform/text/Utf8OrGbk.h"
@@ -27,23 +27,13 @@ constexpr std::uint64_t kUserAddressSpace = 1ull << 48;
 constexpr std::uint64_t kUserAddressSpace = sizeof(void*) == 4 ? 0xC0000000ull : 1ull << 47;
 #endif
 
-// Reads a whole /proc file; their size is not known in advance (stat reports 0).
+// The text of a /proc file; what cannot be had is an error the user is shown.
 std::string ReadProcFile(const char* path) {
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw std::runtime_error(std::string("Cannot open ") + path);
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            close(fd);
-            throw std::runtime_error(std::string("Cannot read ") + path);
-        }
-        if (n == 0) break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fd);
-    return text;
+    WholeFile file = ReadWholeFile(path);
+    if (file.failure == WholeFile::Failure::kOpen)
+        throw std::runtime_error(std::string("Cannot open ") + path);
+    if (!file) throw std::runtime_error(std::string("Cannot read ") + path);
+    return std::move(file.bytes);
 }
 
 }  // namespace
@@ -68,8 +58,7 @@ MemoryStatus ProcMemory::Status() const {
 std::vector<std::string> ProcEnvironment::Strings() const {
     std::vector<std::string> strings;
     // Nothing records the entries' encoding: UTF-8 as the desktop writes them, else GBK.
-    for (char** entry = environ; entry && *entry; ++entry)
-        strings.push_back(os::Utf8OrGbk(*entry));
+    for (char** entry = environ; entry && *entry; ++entry) strings.push_back(os::Utf8OrGbk(*entry));
     return strings;
 }
 

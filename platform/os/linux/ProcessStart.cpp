@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/os/linux/BlockDevices.h"
+#include "platform/os/linux/WholeFile.h"
 #include "platform/text/ProcPidStat.h"
 
 namespace os::linux_ {
 
 std::optional<std::uint64_t> ProcessStartTicks(pid_t pid) {
-    return StartTimeTicks(ReadSmallFile("/proc/" + std::to_string(pid) + "/stat"));
+    return StartTimeTicks(ReadWholeFile("/proc/" + std::to_string(pid) + "/stat").bytes);
 }
 
 }  // namespace os::linux_

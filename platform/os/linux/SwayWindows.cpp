@@ -5,7 +5,6 @@
 
 #include "platform/os/linux/CompositorReplies.h"
 #include "platform/os/linux/CompositorSockets.h"
-#include "platform/os/linux/Fd.h"
 
 namespace os::linux_ {
 namespace {
@@ -26,9 +25,9 @@ std::string Header(std::uint32_t length, std::uint32_t type) {
 }  // namespace
 
 NativeListing SwayWindows::List() {
-    const Deadline deadline = std::chrono::steady_clock::now() + kCompositorBound;
-    const Fd socket(ConnectUnix(socketPath_, deadline));
-    const int fd = socket.get();
+    const Deadline deadline = std::chrono::steady_clock::now() + bound_;
+    const Connection connection = ConnectUnix(socketPath_, /*abstract=*/false, deadline);
+    const int fd = connection.fd.get();
     if (fd < 0) return FailedListing("sway 的 IPC 套接字无法连接");
     if (!SendAll(fd, Header(0, kGetTree), deadline)) return FailedListing("sway 未接收请求");
     const std::optional<std::string> header = Receive(fd, kHeaderSize, kHeaderSize, deadline);

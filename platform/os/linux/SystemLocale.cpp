@@ -3,14 +3,16 @@
 #include <QLocale>
 #include <QString>
 
+#include "platform/os/linux/EnvironmentValue.h"
+
 namespace os::linux_ {
 namespace {
 
 // The locale of one category, chosen from the environment as Qt chooses its system locale's.
 QLocale CategoryLocale(const char* category) {
     for (const char* name : {"LC_ALL", category, "LANG"}) {
-        const QString value = qEnvironmentVariable(name);
-        if (!value.isEmpty()) return QLocale(value);
+        const std::string value = EnvironmentValue(name);
+        if (!value.empty()) return QLocale(QString::fromLocal8Bit(value));
     }
     return QLocale::c();
 }

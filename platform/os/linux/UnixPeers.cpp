@@ -17,6 +17,8 @@
 #include <map>
 #include <set>
 
+#include "platform/os/linux/Fd.h"
+
 namespace os::linux_ {
 namespace {
 
@@ -46,7 +48,8 @@ struct UnixSocket {
 
 // Every Unix socket of this network namespace, by inode; nothing when the kernel does not say.
 std::optional<std::map<ino_t, UnixSocket>> UnixSockets() {
-    const int fd = socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    const Fd netlink(socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_SOCK_DIAG));
+    const int fd = netlink.get();
     if (fd < 0) return std::nullopt;
     struct {
         nlmsghdr header;
@@ -61,10 +64,8 @@ std::optional<std::map<ino_t, UnixSocket>> UnixSockets() {
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
     if (sendto(fd, &message, sizeof message, 0, reinterpret_cast<sockaddr*>(&kernel),
-               sizeof kernel) != static_cast<ssize_t>(sizeof message)) {
-        close(fd);
+               sizeof kernel) != static_cast<ssize_t>(sizeof message))
         return std::nullopt;
-    }
     std::map<ino_t, UnixSocket> sockets;
     alignas(nlmsghdr) char buffer[32768];
     for (;;) {
@@ -73,14 +74,8 @@ std::optional<std::map<ino_t, UnixSocket>> UnixSockets() {
         auto left = static_cast<unsigned>(received);
         for (auto* h = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(h, left);
              h = NLMSG_NEXT(h, left)) {
-            if (h->nlmsg_type == NLMSG_DONE) {
-                close(fd);
-                return sockets;
-            }
-            if (h->nlmsg_type == NLMSG_ERROR) {
-                close(fd);
-                return std::nullopt;
-            }
+            if (h->nlmsg_type == NLMSG_DONE) return sockets;
+            if (h->nlmsg_type == NLMSG_ERROR) return std::nullopt;
             const auto* diag = static_cast<const unix_diag_msg*>(NLMSG_DATA(h));
             UnixSocket& socket = sockets[diag->udiag_ino];
             int attributes = static_cast<int>(h->nlmsg_len - NLMSG_LENGTH(sizeof *diag));
@@ -99,7 +94,6 @@ std::optional<std::map<ino_t, UnixSocket>> UnixSockets() {
             }
         }
     }
-    close(fd);
     return std::nullopt;  // the dump ended without its end
 }
 

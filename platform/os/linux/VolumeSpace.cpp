@@ -6,8 +6,8 @@
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <cerrno>
 
+#include <cerrno>
 #include <limits>
 
 namespace os::linux_ {
@@ -22,18 +22,17 @@ std::int64_t Bytes(std::uint64_t count, std::uint64_t unit) {
 // Takes the worker's answer if it has come (or the worker died); true when done.
 bool Collect(BoundedSpaceQueries::Query& query, int timeoutMs) {
     if (query.answered) return true;
-    pollfd p{query.fd, POLLIN, 0};
+    pollfd p{query.fd.get(), POLLIN, 0};
     int ready;
     do {
         ready = poll(&p, 1, timeoutMs);
     } while (ready < 0 && errno == EINTR);
     if (ready <= 0) return false;
     VolumeSpace space;
-    const ssize_t n = read(query.fd, &space, sizeof space);
+    const ssize_t n = read(query.fd.get(), &space, sizeof space);
     if (n == static_cast<ssize_t>(sizeof space)) query.space = space;
     query.answered = true;
-    close(query.fd);
-    query.fd = -1;
+    query.fd.Reset();
     // The worker ends right after writing (or has ended without writing).
     waitpid(query.pid, nullptr, 0);
     query.pid = -1;
@@ -43,7 +42,7 @@ bool Collect(BoundedSpaceQueries::Query& query, int timeoutMs) {
 }  // namespace
 
 BoundedSpaceQueries::Query::~Query() {
-    if (fd >= 0) close(fd);
+    fd.Reset();
     if (pid > 0) {
         // Still blocked: a network mount's wait ends with the kill; a FUSE request's only
         // when its server goes. Either way the worker is not waited for; once we are gone the
@@ -61,25 +60,22 @@ std::shared_ptr<BoundedSpaceQueries::Query> BoundedSpaceQueries::Start(const std
         return nullptr;  // the last worker is still blocked
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return nullptr;
+    Fd answer(pipeFds[0]), worker(pipeFds[1]);
     const char* const where = path.c_str();
     const pid_t pid = fork();
-    if (pid < 0) {
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        return nullptr;
-    }
+    if (pid < 0) return nullptr;
     if (pid == 0) {
         // The worker: only system calls from here on, as the parent may have other threads.
         struct statvfs s {};
         if (statvfs(where, &s) == 0) {
             const std::uint64_t unit = s.f_frsize ? s.f_frsize : s.f_bsize;
             const VolumeSpace space{Bytes(s.f_blocks, unit), Bytes(s.f_bavail, unit), unit};
-            [[maybe_unused]] const ssize_t n = write(pipeFds[1], &space, sizeof space);
+            [[maybe_unused]] const ssize_t n = write(worker.get(), &space, sizeof space);
         }
         _exit(0);
     }
-    close(pipeFds[1]);
-    auto query = std::make_shared<Query>(pid, pipeFds[0]);
+    worker.Reset();
+    auto query = std::make_shared<Query>(pid, std::move(answer));
     latest_[key] = query;
     return query;
 }

@@ -9,6 +9,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include "platform/os/linux/Fd.h"
 
 namespace os::linux_ {
 
@@ -45,13 +48,13 @@ class BoundedSpaceQueries {
 };
 
 struct BoundedSpaceQueries::Query {
-    Query(pid_t worker, int answerFd) : pid(worker), fd(answerFd) {}
+    Query(pid_t worker, Fd answer) : pid(worker), fd(std::move(answer)) {}
     ~Query();
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
     pid_t pid;  // the worker; -1 once reaped
-    int fd;     // its answer pipe; -1 once read
+    Fd fd;      // its answer pipe; none once read
     std::optional<VolumeSpace> space;
     bool answered = false;  // the worker returned (space empty: it failed)
 };

@@ -1,33 +1,26 @@
 #include "platform/os/linux/WaylandNativeWindows.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "platform/os/linux/CompositorSockets.h"
+#include "platform/os/linux/EnvironmentValue.h"
 #include "platform/os/linux/HyprlandWindows.h"
 #include "platform/os/linux/PlasmaWindows.h"
 #include "platform/os/linux/SwayWindows.h"
 
 namespace os::linux_ {
-namespace {
 
-std::string Env(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-}  // namespace
-
-WaylandNativeWindows::WaylandNativeWindows() {
+WaylandNativeWindows::WaylandNativeWindows(std::chrono::milliseconds bound) {
     const std::optional<std::string> wayland = WaylandSocketPath();
     if (!wayland) return;
-    if (const std::string sway = Env("SWAYSOCK"); !sway.empty()) {
-        source_ = std::make_unique<SwayWindows>(sway);
-    } else if (const std::string hyprland = Env("HYPRLAND_INSTANCE_SIGNATURE"); !hyprland.empty()) {
-        source_ =
-            std::make_unique<HyprlandWindows>(HyprlandSocketPath(Env("XDG_RUNTIME_DIR"), hyprland));
+    if (const std::string sway = EnvironmentValue("SWAYSOCK"); !sway.empty()) {
+        source_ = std::make_unique<SwayWindows>(sway, bound);
+    } else if (const std::string hyprland = EnvironmentValue("HYPRLAND_INSTANCE_SIGNATURE");
+               !hyprland.empty()) {
+        source_ = std::make_unique<HyprlandWindows>(
+            HyprlandSocketPath(EnvironmentValue("XDG_RUNTIME_DIR"), hyprland), bound);
     } else {
-        source_ = std::make_unique<PlasmaWindows>(*wayland);
+        source_ = std::make_unique<PlasmaWindows>(*wayland, bound);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -192,15 +193,19 @@ struct BadAnswer {
     bool answer;
 };
 
+// The program waits two seconds for a compositor that says nothing; a test, a tenth of one.
+constexpr std::chrono::milliseconds kSilentBound{100};
+
 class BadAnswerTest : public ::testing::TestWithParam<BadAnswer> {};
 
 TEST_P(BadAnswerTest, GivesAnEmptySourceThatSaysWhy) {
     const BadAnswer& c = GetParam();
     // What each client sends: sway's 14-byte header, Hyprland's "j/clients".
     ServedSocket compositor(c.reply, c.source == Source::kSway ? 14 : 9, c.answer);
-    const NativeListing listing = c.source == Source::kSway
-                                      ? os::linux_::SwayWindows(compositor.Path()).List()
-                                      : os::linux_::HyprlandWindows(compositor.Path()).List();
+    const std::chrono::milliseconds bound = c.answer ? os::linux_::kCompositorBound : kSilentBound;
+    const NativeListing listing =
+        c.source == Source::kSway ? os::linux_::SwayWindows(compositor.Path(), bound).List()
+                                  : os::linux_::HyprlandWindows(compositor.Path(), bound).List();
     EXPECT_EQ(listing.status, Status::kFailed);
     EXPECT_TRUE(listing.windows.empty());
     EXPECT_FALSE(listing.problem.empty());

@@ -128,10 +128,12 @@ class PlasmaWindowsTest : public ::testing::Test {
     }
 
     // List() in a thread of its own, given 10 s: one that hangs fails the test, and ending
-    // the compositor then lets it return.
-    std::optional<NativeListing> List() {
-        auto listing = std::async(std::launch::async,
-                                  [this] { return os::linux_::PlasmaWindows(socket).List(); });
+    // the compositor then lets it return. `bound` is the listing's own.
+    std::optional<NativeListing> List(
+        std::chrono::milliseconds bound = os::linux_::kCompositorBound) {
+        auto listing = std::async(std::launch::async, [this, bound] {
+            return os::linux_::PlasmaWindows(socket, bound).List();
+        });
         if (listing.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
             End(compositor);
             listing.wait();
@@ -191,21 +193,27 @@ TEST_F(PlasmaWindowsTest, ListsTheMappedWindowsTopFirstWithTitleAppIdAndPid) {
 }
 
 // A compositor that fails while it is read: the listing says so within the bound, with a
-// problem for the status bar, and lists nothing.
+// problem for the status bar, and lists nothing. One that goes silent is given a tenth of a
+// second, not the program's two.
 TEST_F(PlasmaWindowsTest, ACompositorThatFailsEndsInFailureWithinTheBound) {
+    using std::chrono::milliseconds;
     struct Case {
         const char* mode;
         const char* problem;  // a part of the problem's text
+        milliseconds bound;
     };
     const Case cases[] = {
-        {"hung", "未及时回答"},       // takes the connection, never answers
-        {"stall", "未及时列出窗口"},  // announces its windows, never tells their details
-        {"error", "协议错误"},        // a protocol error on the bind
+        // takes the connection, never answers
+        {"hung", "未及时回答", milliseconds(100)},
+        // announces its windows, never tells their details
+        {"stall", "未及时列出窗口", milliseconds(100)},
+        // a protocol error on the bind
+        {"error", "协议错误", os::linux_::kCompositorBound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         ASSERT_NO_FATAL_FAILURE(Start({c.mode}));
-        const std::optional<NativeListing> listing = List();
+        const std::optional<NativeListing> listing = List(c.bound);
         ASSERT_TRUE(listing) << "List() did not return within 10 s";
         EXPECT_EQ(listing->status, Status::kFailed);
         EXPECT_NE(listing->problem.find(c.problem), std::string::npos) << listing->problem;
