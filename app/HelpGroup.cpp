@@ -2,22 +2,22 @@
 
 #include <QVBoxLayout>
 
-#include "app/TFormMain.h"
-#include "app/Tgywm.h"
-#include "platform/packs/TLMDStringList.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TTabSet.h"
+#include "app/AboutWindow.h"
+#include "app/MainWindow.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/widgets/ResourceTexts.h"
 
-HelpGroup::HelpGroup(TFormMain& form) : QObject(&form), form_(form) {
+HelpGroup::HelpGroup(MainWindow& form) : QObject(&form), form_(form) {
     HelpStrList1 =
-        std::make_unique<packs::TLMDStringList>(QStringLiteral(":/help/topic"), kTopicCount);
+        std::make_unique<widgets::ResourceTexts>(QStringLiteral(":/help/topic"), kTopicCount);
 
     OutlookGroup6 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup6);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Tat2 = new vcl::TTabSet(
+    Tat2 = new ui::TabRow(
         OutlookGroup6,
         {QStringLiteral("联系方法"), QStringLiteral("Liberon 介绍"),
          QStringLiteral("Orrel软件简介"), QStringLiteral("本软件特色"),
@@ -33,7 +33,7 @@ HelpGroup::HelpGroup(TFormMain& form) : QObject(&form), form_(form) {
     Tat2->OnClick = [this] { Tat2Click(); };
     layout->addWidget(Tat2);
 
-    Me6 = new vcl::TMemo(OutlookGroup6);
+    Me6 = new ui::TextPane(OutlookGroup6);
     Me6->PopupMenu = form.PopupM;
     layout->addWidget(Me6, 1);
 }
@@ -57,6 +57,6 @@ void HelpGroup::FillPane(int n) {
 }
 
 void HelpGroup::About1Click() {
-    Tgywm gywm(&form_, *form_.Provider().memory);
+    AboutWindow gywm(&form_, *form_.Provider().memory);
     gywm.exec();
 }

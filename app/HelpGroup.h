@@ -6,27 +6,27 @@
 #include <memory>
 
 class QWidget;
-class TFormMain;
-namespace packs {
-class TLMDStringList;
+class MainWindow;
+namespace widgets {
+class ResourceTexts;
 }
-namespace vcl {
-class TMemo;
-class TTabSet;
-}  // namespace vcl
+namespace ui {
+class TextPane;
+class TabRow;
+}  // namespace ui
 
 class HelpGroup : public QObject {
     Q_OBJECT
   public:
-    explicit HelpGroup(TFormMain& form);
+    explicit HelpGroup(MainWindow& form);
     ~HelpGroup() override;
 
     static constexpr int kTopicCount = 9;
 
     QWidget* OutlookGroup6;
-    vcl::TTabSet* Tat2;
-    vcl::TMemo* Me6;
-    std::unique_ptr<packs::TLMDStringList> HelpStrList1;  // the nine help texts
+    ui::TabRow* Tat2;
+    ui::TextPane* Me6;
+    std::unique_ptr<widgets::ResourceTexts> HelpStrList1;  // the nine help texts
 
     // Shows topic `n`: the help group becomes active, tab n is selected, the pane refilled.
     void ShowTopic(int n);
@@ -46,5 +46,5 @@ class HelpGroup : public QObject {
   private:
     void FillPane(int n);
 
-    TFormMain& form_;
+    MainWindow& form_;
 };

@@ -1,13 +1,13 @@
-// The main menu and the panes' context menu of TFormMain, built from their tables.
+// The main menu and the panes' context menu of MainWindow, built from their tables.
 
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app/HelpGroup.h"
-#include "app/TFormMain.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Hint.h"
-#include "platform/vcl/TextActions.h"
+#include "app/MainWindow.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/TextActions.h"
 #include "scan/dynamic/DynamicGroup.h"
 #include "scan/process/ClassGroup.h"
 #include "scan/process/ProcessGroup.h"
@@ -32,16 +32,16 @@ void AddMenu(QMenuBar* bar, const char* caption, const std::vector<MenuRow>& row
             continue;
         }
         QAction* action = menu->addAction(QString::fromUtf8(row.caption));
-        vcl::SetHint(action, QString::fromUtf8(row.hint));
+        ui::SetHint(action, QString::fromUtf8(row.hint));
         if (row.handler)
-            QObject::connect(action, &QAction::triggered, menu, vcl::Guarded(row.handler));
+            QObject::connect(action, &QAction::triggered, menu, ui::Guarded(row.handler));
         *row.item = action;
     }
 }
 
 }  // namespace
 
-void TFormMain::BuildMainMenu() {
+void MainWindow::BuildMainMenu() {
     QMenuBar* bar = menuBar();
     const MenuRow separator{nullptr, "-", "", {}};
     ProcessGroup& process = *Process;
@@ -118,7 +118,7 @@ void TFormMain::BuildMainMenu() {
              {&N53, "窗口类扫描器帮助", "", [&help] { help.N53Click(); }}});
 }
 
-void TFormMain::BuildPopupMenu() {
+void MainWindow::BuildPopupMenu() {
     PopupM = new QMenu(this);
     PopupM->addAction(ActionList1->EditCopy1);                          // N56
     PopupM->addAction(ActionList1->EditSelectAll1);                     // N57
@@ -127,6 +127,6 @@ void TFormMain::BuildPopupMenu() {
     PopupM->addAction(ActionList1->SearchFindNext1);                    // N59
     PopupM->addSeparator();                                             // N61
     QAction* about = PopupM->addAction(QStringLiteral("关于我们..."));  // N62
-    connect(about, &QAction::triggered, this, vcl::Guarded([this] { About1Click(); }));
-    connect(PopupM, &QMenu::aboutToShow, ActionList1, &vcl::TextActions::UpdateStates);
+    connect(about, &QAction::triggered, this, ui::Guarded([this] { About1Click(); }));
+    connect(PopupM, &QMenu::aboutToShow, ActionList1, &ui::TextActions::UpdateStates);
 }

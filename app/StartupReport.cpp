@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <chrono>
 
+#include "app/MainWindow.h"
 #include "app/ReportLayout.h"
-#include "app/TFormMain.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Files.h"
 #include "platform/os/Locale.h"
@@ -13,9 +13,9 @@
 #include "platform/os/TimeZone.h"
 #include "platform/os/WindowTree.h"
 #include "platform/text/Layout.h"
-#include "platform/vcl/Exception.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/Exception.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
 #include "scan/dynamic/DynamicGroup.h"
 #include "scan/process/ClassGroup.h"
 #include "scan/process/ProcessGroup.h"
@@ -45,7 +45,7 @@ void Timed(std::vector<ReportStepTime>& times, const char* name, Step&& step) {
 
 }  // namespace
 
-void RunStartupReport(TFormMain& form, std::vector<ReportStepTime>& times) {
+void RunStartupReport(MainWindow& form, std::vector<ReportStepTime>& times) {
     const os::Provider& os = form.Provider();
     // The regional settings as they stand when the program starts.
     const LocaleItems regional = MakeLocaleItems(os.locale->Read());
@@ -89,8 +89,8 @@ void RunStartupReport(TFormMain& form, std::vector<ReportStepTime>& times) {
     b.endDate = now();
 
     form.ReportFinished = true;
-    const os::UserFile file = os::ReportFile(form.Layout(), os.shell->ExecutablePath(),
-                                             kReportFileName, os.shell->UserFolders());
+    const text::UserFile file = text::ReportFile(form.Layout(), os.shell->ExecutablePath(),
+                                                 kReportFileName, os.shell->UserFolders());
     const std::string& path = file.path;
     bool written = false;
     Timed(times, "file", [&] {
@@ -98,5 +98,5 @@ void RunStartupReport(TFormMain& form, std::vector<ReportStepTime>& times) {
         if (!file.folder.empty()) os.files->MakeFolder(file.folder);
         written = os.files->WriteWhole(path, ReportFileBytes(ReportLines(b))).ok;
     });
-    if (!written) throw vcl::Exception(vcl::Format(vcl::kCannotCreateFile, path));
+    if (!written) throw ui::Exception(ui::Format(ui::kCannotCreateFile, path));
 }

@@ -19,9 +19,9 @@
 #include <memory>
 
 #include "platform/os/linux/FontconfigFonts.h"
-#include "platform/vcl/Collation.h"
-#include "platform/vcl/TListBox.h"
-#include "platform/vcl/TMemo.h"
+#include "platform/ui/Collation.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextPane.h"
 #include "scan/static/FontList.h"
 #include "scan/static/FontSampleFaces.h"
 
@@ -36,7 +36,7 @@ QApplication& App() {
     static QApplication& app = *new QApplication(argc, argv);  // lives until the process ends
     static const bool warm = [] {
         QFontDatabase::families();
-        QFontMetrics(vcl::PaneFont()).height();
+        QFontMetrics(ui::PaneFont()).height();
         QFontInfo(QApplication::font()).family();
         return true;
     }();
@@ -46,7 +46,7 @@ QApplication& App() {
 
 std::vector<std::string> SortedFontList(os::Fonts& fonts) {
     std::vector<std::string> list = FontListEntries(fonts.Families(), fonts.Language());
-    vcl::SortIgnoringCase(list);
+    ui::SortIgnoringCase(list);
     return list;
 }
 
@@ -85,7 +85,7 @@ struct SampleList {
                waited.elapsed() < 5000)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    vcl::TListBox list;
+    ui::ListBox list;
     FontSampleFaces faces;
 };
 

@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 
 #include "platform/os/Provider.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/GroupHost.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "tester/TLEDxxx.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/GroupHost.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
+#include "tester/TesterWindow.h"
 
 namespace {
 
@@ -55,21 +55,21 @@ const std::vector<std::string> kMemo3Lines = {
 
 }  // namespace
 
-TesterGroup::TesterGroup(vcl::GroupHost& host, int index) : host_(host), index_(index) {
+TesterGroup::TesterGroup(ui::GroupHost& host, int index) : host_(host), index_(index) {
     OutlookGroup4 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup4);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel4 = vcl::NewToolbarPanel(OutlookGroup4);
-    SpeedButton27 = new vcl::TSpeedButton(Panel4, 3, 1, 25, QStringLiteral(":/icons/cube.png"),
-                                          QStringLiteral("启动『显示检测精灵』..."));
+    Panel4 = ui::NewToolbarPanel(OutlookGroup4);
+    SpeedButton27 = new ui::ToolButton(Panel4, 3, 1, 25, QStringLiteral(":/icons/cube.png"),
+                                       QStringLiteral("启动『显示检测精灵』..."));
     SpeedButton27->SetOnClick([this] { SpeedButton27Click(); });
     SpeedButton23 = host.NewAboutButton(Panel4, 406, QStringLiteral("关于我们的信息..."));
     SpeedButton22 = host.NewHelpButton(Panel4, 434, QStringLiteral("相关帮助信息..."), 7);
     layout->addWidget(Panel4);
 
-    Memo3 = new vcl::TMemo(OutlookGroup4);
+    Memo3 = new ui::TextPane(OutlookGroup4);
     Memo3->PopupMenu = host.ContextMenu();
     QPalette pal = Memo3->palette();
     pal.setColor(QPalette::Text, Qt::black);
@@ -87,7 +87,7 @@ TesterGroup::TesterGroup(vcl::GroupHost& host, int index) : host_(host), index_(
 
 void TesterGroup::SpeedButton27Click() {
     // Created anew for every opening and freed when its modal display ends, also on an exception.
-    TLEDxxx tester(OutlookGroup4->window(), host_.Provider(), ScreenSize());
+    TesterWindow tester(OutlookGroup4->window(), host_.Provider(), ScreenSize());
     tester.exec();
 }
 
@@ -102,7 +102,7 @@ void TesterGroup::N24Click() {
 
 bool TesterGroup::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Memo3->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        vcl::Dispatch([this] { SpeedButton27Click(); });
+        ui::Dispatch([this] { SpeedButton27Click(); });
         return true;
     }
     return QObject::eventFilter(watched, event);

@@ -7,22 +7,22 @@
 #include <functional>
 
 class QWidget;
-namespace vcl {
+namespace ui {
 class GroupHost;
-class TMemo;
-class TPanel;
-class TSpeedButton;
-}  // namespace vcl
+class TextPane;
+class Panel;
+class ToolButton;
+}  // namespace ui
 
 class TesterGroup : public QObject {
     Q_OBJECT
   public:
-    TesterGroup(vcl::GroupHost& host, int index);
+    TesterGroup(ui::GroupHost& host, int index);
 
     QWidget* OutlookGroup4;
-    vcl::TPanel* Panel4;
-    vcl::TSpeedButton *SpeedButton27, *SpeedButton23, *SpeedButton22;
-    vcl::TMemo* Memo3;
+    ui::Panel* Panel4;
+    ui::ToolButton *SpeedButton27, *SpeedButton23, *SpeedButton22;
+    ui::TextPane* Memo3;
 
     void SpeedButton27Click();
     void N23Click();
@@ -36,6 +36,6 @@ class TesterGroup : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    vcl::GroupHost& host_;
+    ui::GroupHost& host_;
     const int index_;  // this group's place in the outlook bar
 };

@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/packs/FillSurface.h"
+#include "platform/widgets/FillSurface.h"
 
 namespace tester {
 
 // The look `Fiw1` is created with, and the one every return to the panel applies (in the
 // order the return applies it).
-void ApplyCreationLook(packs::FillSettings& s);
-void ApplyReturnLook(packs::FillSettings& s);
+void ApplyCreationLook(widgets::FillSettings& s);
+void ApplyReturnLook(widgets::FillSettings& s);
 
 enum class StillPicture {
     WhiteScreen,
@@ -32,7 +32,7 @@ constexpr int kStillPictureCount = 12;
 
 // Empties the caption and applies the picture's settings in their order; the result does not
 // depend on what `s` held before.
-void ApplyStillPicture(packs::FillSettings& s, StillPicture picture);
+void ApplyStillPicture(widgets::FillSettings& s, StillPicture picture);
 
 enum class ButtonKind { Still, Moving, Control };
 

@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/vcl/Application.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
 #include "scan/dynamic/DiskPanelPlan.h"
 
 namespace {
@@ -53,9 +53,9 @@ QLabel* NewLine(QWidget* parent, const DiskPanelControl& c) {
 }  // namespace
 
 DiskUsagePanel::DiskUsagePanel(QScrollArea* scrollBox) : QObject(scrollBox), scrollBox_(scrollBox) {
-    Panel8 = new vcl::TPanel(nullptr, vcl::Bevel::Lowered);
+    Panel8 = new ui::Panel(nullptr, ui::Bevel::Lowered);
     Panel8->setObjectName(QStringLiteral("Panel8"));
-    Panel8->setFont(vcl::PaneFont());
+    Panel8->setFont(ui::PaneFont());
     QPalette palette = Panel8->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     Panel8->setPalette(palette);
@@ -109,6 +109,6 @@ void DiskUsagePanel::FreeLast() {
 
 bool DiskUsagePanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == scrollBox_ && event->type() == QEvent::Resize && OnScrollBoxResize)
-        vcl::Dispatch(OnScrollBoxResize);
+        ui::Dispatch(OnScrollBoxResize);
     return QObject::eventFilter(watched, event);
 }

@@ -10,8 +10,8 @@ class QProgressBar;
 class QScrollArea;
 class QVBoxLayout;
 struct DiskPanelPlan;
-namespace vcl {
-class TPanel;
+namespace ui {
+class Panel;
 }
 
 class DiskUsagePanel : public QObject {
@@ -20,7 +20,7 @@ class DiskUsagePanel : public QObject {
     // Creates Panel8 (492 x 135) at the top left of `scrollBox`.
     explicit DiskUsagePanel(QScrollArea* scrollBox);
 
-    vcl::TPanel* Panel8;
+    ui::Panel* Panel8;
     // Runs whenever the scroll box changes its size.
     std::function<void()> OnScrollBoxResize;
 

@@ -11,16 +11,16 @@
 #include "platform/os/Memory.h"
 #include "platform/os/Provider.h"
 #include "platform/os/SystemInfo.h"
-#include "platform/packs/CpuUsage.h"
-#include "platform/packs/PlatformLabel.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/GroupHost.h"
-#include "platform/vcl/Hint.h"
-#include "platform/vcl/TBevel.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/BevelFrame.h"
+#include "platform/ui/GroupHost.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/CpuUsage.h"
+#include "platform/widgets/PlatformLabel.h"
 #include "scan/dynamic/DiskPanelPlan.h"
 #include "scan/dynamic/DiskUsagePanel.h"
 #include "scan/dynamic/MonitorText.h"
@@ -29,7 +29,7 @@ namespace {
 
 // 宋体 height -12, black.
 void UsePaneFont(QWidget* control) {
-    control->setFont(vcl::PaneFont());
+    control->setFont(ui::PaneFont());
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     palette.setColor(QPalette::Text, Qt::black);
@@ -55,44 +55,44 @@ QLabel* NewLabel(QWidget* parent) {
 
 }  // namespace
 
-DynamicGroup::DynamicGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer3)
+DynamicGroup::DynamicGroup(ui::GroupHost& host, int index, ui::Timer& Timer3)
     : host_(host),
       index_(index),
       timer3_(Timer3),
-      cpuUsage_(std::make_unique<packs::CpuUsage>(*host.Provider().processors)) {
+      cpuUsage_(std::make_unique<widgets::CpuUsage>(*host.Provider().processors)) {
     OutlookGroup2 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup2);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel3 = vcl::NewToolbarPanel(OutlookGroup2);
-    SpeedButton17 = new vcl::TSpeedButton(Panel3, 3, 1, 25, QStringLiteral(":/icons/memory.png"),
-                                          QStringLiteral("随机信息..."));
+    Panel3 = ui::NewToolbarPanel(OutlookGroup2);
+    SpeedButton17 = new ui::ToolButton(Panel3, 3, 1, 25, QStringLiteral(":/icons/memory.png"),
+                                       QStringLiteral("随机信息..."));
     SpeedButton17->SetOnClick([this] { SpeedButton17Click(); });
-    SpeedButton20 = new vcl::TSpeedButton(Panel3, 33, 1, 23, QStringLiteral(":/icons/disk.png"),
-                                          QStringLiteral("硬盘空间信息..."));
+    SpeedButton20 = new ui::ToolButton(Panel3, 33, 1, 23, QStringLiteral(":/icons/disk.png"),
+                                       QStringLiteral("硬盘空间信息..."));
     SpeedButton20->SetOnClick([this] { SpeedButton20Click(); });
-    SpeedButton34 = new vcl::TSpeedButton(Panel3, 61, 1, 23, QStringLiteral(":/icons/diskinfo.png"),
-                                          QStringLiteral("详细硬盘信息资料..."));
+    SpeedButton34 = new ui::ToolButton(Panel3, 61, 1, 23, QStringLiteral(":/icons/diskinfo.png"),
+                                       QStringLiteral("详细硬盘信息资料..."));
     SpeedButton21 = host.NewAboutButton(Panel3, 424, QStringLiteral("关于我们的信息..."));
     SpeedButton16 = host.NewHelpButton(Panel3, 451, QStringLiteral("相关帮助信息..."), 5);
     layout->addWidget(Panel3);
 
-    Panel6 = new vcl::TPanel(OutlookGroup2, vcl::Bevel::Lowered);
+    Panel6 = new ui::Panel(OutlookGroup2, ui::Bevel::Lowered);
     Panel6->setFixedHeight(168);
     auto* monitor = new QVBoxLayout(Panel6);
     monitor->setContentsMargins(0, 0, 0, 0);  // the frame already keeps its bevel free
     monitor->setSpacing(0);
-    Bevel2 = new vcl::TBevel(Panel6, vcl::BevelShape::Frame, 22);
+    Bevel2 = new ui::BevelFrame(Panel6, ui::BevelShape::Frame, 22);
     ProgressBar1 = NewBar(Panel6);
     Label1 = NewLabel(Panel6);
-    Bevel3 = new vcl::TBevel(Panel6, vcl::BevelShape::BottomLine, 14);
+    Bevel3 = new ui::BevelFrame(Panel6, ui::BevelShape::BottomLine, 14);
     ProgressBar2 = NewBar(Panel6);
     Label5 = NewLabel(Panel6);
-    Bevel5 = new vcl::TBevel(Panel6, vcl::BevelShape::BottomLine, 14);
+    Bevel5 = new ui::BevelFrame(Panel6, ui::BevelShape::BottomLine, 14);
     ProgressBar3 = NewBar(Panel6);
     Label6 = NewLabel(Panel6);
-    Bevel4 = new vcl::TBevel(Panel6, vcl::BevelShape::BottomLine, 14);
+    Bevel4 = new ui::BevelFrame(Panel6, ui::BevelShape::BottomLine, 14);
     ProgressBar4 = NewBar(Panel6);
     Label7 = NewLabel(Panel6);
     for (QWidget* w : std::initializer_list<QWidget*>{Bevel2, ProgressBar1, Label1, Bevel3,
@@ -102,9 +102,9 @@ DynamicGroup::DynamicGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer3)
     monitor->addStretch(1);
     layout->addWidget(Panel6);
 
-    Memo1 = new vcl::TMemo(OutlookGroup2);
+    Memo1 = new ui::TextPane(OutlookGroup2);
     UsePaneFont(Memo1);
-    vcl::SetHint(Memo1, QStringLiteral("操作系统环境变量。"));
+    ui::SetHint(Memo1, QStringLiteral("操作系统环境变量。"));
     Memo1->PopupMenu = host.ContextMenu();
     layout->addWidget(Memo1, 1);
 
@@ -119,7 +119,7 @@ DynamicGroup::DynamicGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer3)
     diskPanel_->OnScrollBoxResize = [this] { ScrollBox1Resize(); };
     Panel8 = diskPanel_->Panel8;
 
-    Panel7 = new vcl::TPanel(OutlookGroup2, vcl::Bevel::Lowered, QStringLiteral("环境变量"));
+    Panel7 = new ui::Panel(OutlookGroup2, ui::Bevel::Lowered, QStringLiteral("环境变量"));
     Panel7->setFixedHeight(28);
     UsePaneFont(Panel7);
     layout->addWidget(Panel7);
@@ -173,7 +173,7 @@ void DynamicGroup::SpeedButton20Click() {
     if (diskPanel_->Built()) return;  // built once: later clicks show the first figures
     const DiskPanelPlan plan = PlanDiskPanel(*host_.Provider().drives);
     if (plan.listFailed)
-        vcl::Application().MessageBox(QStringLiteral("Tovik小提示：\r\r您的光驱或软驱没有放盘！"));
+        ui::Application().MessageBox(QStringLiteral("Tovik小提示：\r\r您的光驱或软驱没有放盘！"));
     diskPanel_->Build(plan);
 }
 

@@ -11,48 +11,47 @@ class QScrollArea;
 class QWidget;
 class DiskUsagePanel;
 struct MonitorLine;
-namespace packs {
+namespace widgets {
 class CpuUsage;
 }
-namespace vcl {
+namespace ui {
 class GroupHost;
-class TBevel;
-class TMemo;
-class TPanel;
-class TSpeedButton;
-class TTimer;
-}  // namespace vcl
+class BevelFrame;
+class TextPane;
+class Panel;
+class ToolButton;
+class Timer;
+}  // namespace ui
 
 class DynamicGroup : public QObject {
     Q_OBJECT
   public:
     // `Timer3` is the main window's timer of the monitor; its tick runs Timer3Timer.
-    DynamicGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer3);
+    DynamicGroup(ui::GroupHost& host, int index, ui::Timer& Timer3);
     ~DynamicGroup() override;
 
     QWidget* OutlookGroup2;
-    vcl::TPanel* Panel3;
+    ui::Panel* Panel3;
     // SpeedButton34 runs the static group's drive details: the main window connects it.
-    vcl::TSpeedButton *SpeedButton17, *SpeedButton20, *SpeedButton34, *SpeedButton21,
-        *SpeedButton16;
+    ui::ToolButton *SpeedButton17, *SpeedButton20, *SpeedButton34, *SpeedButton21, *SpeedButton16;
     // The monitor, top to bottom.
-    vcl::TPanel* Panel6;
-    vcl::TBevel* Bevel2;
+    ui::Panel* Panel6;
+    ui::BevelFrame* Bevel2;
     QProgressBar* ProgressBar1;
     QLabel* Label1;
-    vcl::TBevel* Bevel3;
+    ui::BevelFrame* Bevel3;
     QProgressBar* ProgressBar2;
     QLabel* Label5;
-    vcl::TBevel* Bevel5;
+    ui::BevelFrame* Bevel5;
     QProgressBar* ProgressBar3;
     QLabel* Label6;
-    vcl::TBevel* Bevel4;
+    ui::BevelFrame* Bevel4;
     QProgressBar* ProgressBar4;
     QLabel* Label7;
-    vcl::TMemo* Memo1;
-    vcl::TPanel* Panel7;
+    ui::TextPane* Memo1;
+    ui::Panel* Panel7;
     QScrollArea* ScrollBox1;  // the disk usage panel, in Memo1's place
-    vcl::TPanel* Panel8;      // inside ScrollBox1; holds the bars and lines made at run time
+    ui::Panel* Panel8;        // inside ScrollBox1; holds the bars and lines made at run time
 
     // The group activation: Timer3 on, one refresh at once, environment and caption filled.
     void Activate();
@@ -73,9 +72,9 @@ class DynamicGroup : public QObject {
   private:
     static void Show(QProgressBar* bar, QLabel* label, const MonitorLine& line);
 
-    vcl::GroupHost& host_;
+    ui::GroupHost& host_;
     const int index_;  // this group's place in the outlook bar
-    vcl::TTimer& timer3_;
-    std::unique_ptr<packs::CpuUsage> cpuUsage_;
+    ui::Timer& timer3_;
+    std::unique_ptr<widgets::CpuUsage> cpuUsage_;
     DiskUsagePanel* diskPanel_;  // owned by ScrollBox1
 };

@@ -5,31 +5,31 @@
 #include "platform/os/NativeWindows.h"
 #include "platform/os/Provider.h"
 #include "platform/os/WindowTree.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/GroupHost.h"
-#include "platform/vcl/HourGlass.h"
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/GroupHost.h"
+#include "platform/ui/HourGlass.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
 #include "scan/process/ClassLines.h"
 #include "scan/process/NativeLines.h"
 
-ClassGroup::ClassGroup(vcl::GroupHost& host, int index) : host_(host), index_(index) {
+ClassGroup::ClassGroup(ui::GroupHost& host, int index) : host_(host), index_(index) {
     OutlookGroup5 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup5);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel9 = vcl::NewToolbarPanel(OutlookGroup5);
-    SpeedButton38 = new vcl::TSpeedButton(Panel9, 4, 1, 25, QStringLiteral(":/icons/bulb.png"),
-                                          QStringLiteral("扫描/刷新所有窗口类信息..."));
+    Panel9 = ui::NewToolbarPanel(OutlookGroup5);
+    SpeedButton38 = new ui::ToolButton(Panel9, 4, 1, 25, QStringLiteral(":/icons/bulb.png"),
+                                       QStringLiteral("扫描/刷新所有窗口类信息..."));
     SpeedButton38->SetOnClick([this] { SpeedButton38Click(); });
     SpeedButton37 = host.NewAboutButton(Panel9, 397, QStringLiteral("关于我们的信息..."));
     SpeedButton36 = host.NewHelpButton(Panel9, 425, QStringLiteral("相关帮助信息..."), 8);
     layout->addWidget(Panel9);
 
-    Memo5 = new vcl::TMemo(OutlookGroup5);
+    Memo5 = new ui::TextPane(OutlookGroup5);
     Memo5->PopupMenu = host.ContextMenu();
     Memo5->SetLines(
         {"", "请点击上面的『电灯』图标，进行类的扫描或刷新！", "",
@@ -39,11 +39,11 @@ ClassGroup::ClassGroup(vcl::GroupHost& host, int index) : host_(host), index_(in
 
 void ClassGroup::SpeedButton38Click(const os::ScanLimit& limit) {
     {
-        const vcl::HourGlass hourGlass;
+        const ui::HourGlass hourGlass;
         // Drawing stays off while the pane fills: one repaint at the end.
         Memo5->setUpdatesEnabled(false);
         const struct Unlock {
-            vcl::TMemo* memo;
+            ui::TextPane* memo;
             ~Unlock() { memo->setUpdatesEnabled(true); }
         } unlock{Memo5};
         const os::TreeScan scan = host_.Provider().windowTree->Scan(limit);
@@ -66,7 +66,7 @@ QPoint ClassGroup::PointerStep() const {
 }
 
 void ClassGroup::PointPastPane() {
-    vcl::Mouse().SetCursorPos(host_.ClientToScreen(PointerStep()));
+    ui::Mouse().SetCursorPos(host_.ClientToScreen(PointerStep()));
 }
 
 void ClassGroup::SpeedButton39Click(const os::ScanLimit& limit) {
@@ -76,6 +76,6 @@ void ClassGroup::SpeedButton39Click(const os::ScanLimit& limit) {
 
 void ClassGroup::N39Click() {
     host_.SetActiveGroup(index_);
-    vcl::Application().MessageBox(
+    ui::Application().MessageBox(
         QStringLiteral("窗口类查看简要说明：\r\r主要用于专业人士对内存中类的了解之用，便于操作！"));
 }

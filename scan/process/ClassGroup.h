@@ -7,22 +7,22 @@
 #include "platform/os/WindowTree.h"
 
 class QWidget;
-namespace vcl {
+namespace ui {
 class GroupHost;
-class TMemo;
-class TPanel;
-class TSpeedButton;
-}  // namespace vcl
+class TextPane;
+class Panel;
+class ToolButton;
+}  // namespace ui
 
 class ClassGroup : public QObject {
     Q_OBJECT
   public:
-    ClassGroup(vcl::GroupHost& host, int index);
+    ClassGroup(ui::GroupHost& host, int index);
 
     QWidget* OutlookGroup5;
-    vcl::TPanel* Panel9;
-    vcl::TSpeedButton *SpeedButton38, *SpeedButton37, *SpeedButton36;
-    vcl::TMemo* Memo5;
+    ui::Panel* Panel9;
+    ui::ToolButton *SpeedButton38, *SpeedButton37, *SpeedButton36;
+    ui::TextPane* Memo5;
 
     // The scan; `limit` bounds it (the start-up report's), and a cut scan ends with a line
     // that says so.
@@ -36,6 +36,6 @@ class ClassGroup : public QObject {
   private:
     void PointPastPane();
 
-    vcl::GroupHost& host_;
+    ui::GroupHost& host_;
     const int index_;  // this group's place in the outlook bar
 };

@@ -15,12 +15,12 @@
 #include "platform/os/Processes.h"
 #include "platform/os/Provider.h"
 #include "platform/os/TopLevelWindows.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/GroupHost.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/GroupHost.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
 #include "scan/process/NativeLines.h"
 #include "scan/process/ProcessLine.h"
 
@@ -112,41 +112,41 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 }  // namespace
 
-ProcessGroup::ProcessGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer2)
+ProcessGroup::ProcessGroup(ui::GroupHost& host, int index, ui::Timer& Timer2)
     : host_(host), index_(index), timer2_(Timer2) {
     OutlookGroup1 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup1);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel1 = vcl::NewToolbarPanel(OutlookGroup1);
-    SpeedButton4 = new vcl::TSpeedButton(Panel1, 3, 1, 25, QStringLiteral(":/icons/list.png"),
-                                         QStringLiteral("列出新的进程清单"));
+    Panel1 = ui::NewToolbarPanel(OutlookGroup1);
+    SpeedButton4 = new ui::ToolButton(Panel1, 3, 1, 25, QStringLiteral(":/icons/list.png"),
+                                      QStringLiteral("列出新的进程清单"));
     SpeedButton4->SetOnClick([this] { SpeedButton4Click(); });
     Image1 = new QLabel(Panel1);
     Image1->setGeometry(33, 5, 33, 17);
     Image1->setScaledContents(true);
-    SpeedButton3 = new vcl::TSpeedButton(Panel1, 71, 1, 25, QStringLiteral(":/icons/clear.png"),
-                                         QStringLiteral("清除列表中的 PID 信息"));
+    SpeedButton3 = new ui::ToolButton(Panel1, 71, 1, 25, QStringLiteral(":/icons/clear.png"),
+                                      QStringLiteral("清除列表中的 PID 信息"));
     SpeedButton3->setEnabled(false);
     SpeedButton3->SetOnClick([this] { SpeedButton3Click(); });
-    SpeedButton2 = new vcl::TSpeedButton(Panel1, 96, 1, 25, QStringLiteral(":/icons/refresh.png"),
-                                         QStringLiteral("刷新 PIDs"));
+    SpeedButton2 = new ui::ToolButton(Panel1, 96, 1, 25, QStringLiteral(":/icons/refresh.png"),
+                                      QStringLiteral("刷新 PIDs"));
     SpeedButton2->SetOnClick([this] { SpeedButton2Click(); });
-    SpeedButton1 = new vcl::TSpeedButton(
+    SpeedButton1 = new ui::ToolButton(
         Panel1, 121, 1, 25, QStringLiteral(":/icons/hand.png"),
         QStringLiteral("终止你选定的  PID "
                        "。如果您不知道它的作用，千万不要随便关闭进程，有可能造成系统/资源崩溃!"));
     SpeedButton1->setEnabled(false);
     SpeedButton1->SetOnClick([this] { SpeedButton1Click(); });
     SpeedButton7 =
-        new vcl::TSpeedButton(Panel1, 146, 1, 25, QStringLiteral(":/icons/autorefresh.png"),
-                              QStringLiteral("自动刷新进程列表，缺点是费系统资源，仅用于查看！"));
+        new ui::ToolButton(Panel1, 146, 1, 25, QStringLiteral(":/icons/autorefresh.png"),
+                           QStringLiteral("自动刷新进程列表，缺点是费系统资源，仅用于查看！"));
     // Shows pressed exactly while the automatic refresh runs; the handler sets the state.
     SpeedButton7->setCheckable(true);
     SpeedButton7->SetOnClick([this] { SpeedButton7Click(); });
-    SpeedButton39 = new vcl::TSpeedButton(Panel1, 183, 1, 25, QStringLiteral(":/icons/bulb.png"),
-                                          QStringLiteral("扫描所有窗口类信息..."));
+    SpeedButton39 = new ui::ToolButton(Panel1, 183, 1, 25, QStringLiteral(":/icons/bulb.png"),
+                                       QStringLiteral("扫描所有窗口类信息..."));
     SpeedButton5 = host.NewAboutButton(Panel1, 424, QStringLiteral("关于我们"));
     SpeedButton6 = host.NewHelpButton(Panel1, 452, QStringLiteral("相关帮助信息..."), 4);
     layout->addWidget(Panel1);
@@ -158,7 +158,7 @@ ProcessGroup::ProcessGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer2)
     Label3 = new QLabel(QStringLiteral("窗口类名"), ToolBar1);
     int x = 0;
     for (auto [label, width] : {std::pair{Label2, 18}, {Label4, 55}, {Label3, 77}}) {
-        label->setFont(vcl::PaneFont());
+        label->setFont(ui::PaneFont());
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setGeometry(x, 0, width, 22);
         x += width;
@@ -185,10 +185,10 @@ ProcessGroup::ProcessGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer2)
     SetTextColour(ListBox1, QPalette::Text, Qt::black);
     ListBox1->setEnabled(false);
     // A click, or a selection moved by the keyboard. Rebuilding the list blocks the signals.
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, vcl::Guarded([this] {
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, ui::Guarded([this] {
                 if (!ListBox1->selectedItems().isEmpty()) ListBox1Click();
             }));
-    connect(ListBox1, &QListWidget::itemClicked, this, vcl::Guarded([this] { ListBox1Click(); }));
+    connect(ListBox1, &QListWidget::itemClicked, this, ui::Guarded([this] { ListBox1Click(); }));
     layout->addWidget(ListBox1, 1);
 
     GroupBox1 = new QGroupBox(QStringLiteral("PID 信息颜色"), OutlookGroup1);
@@ -200,7 +200,7 @@ ProcessGroup::ProcessGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer2)
         SetTextColour(button, QPalette::WindowText, choice.colour);
         this->*choice.button = button;
         connect(button, &QRadioButton::clicked, this,
-                vcl::Guarded([this, button] { RadioButton1Click(button); }));
+                ui::Guarded([this, button] { RadioButton1Click(button); }));
         colours->addWidget(button);
     }
     RadioButton4->setChecked(true);
@@ -271,7 +271,7 @@ QString ProcessGroup::SelectedLine() const {
 void ProcessGroup::SpeedButton1Click() {
     const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
     if (selected.isEmpty()) {
-        vcl::Application().MessageBox(QStringLiteral("请设置一个 PID！"));
+        ui::Application().MessageBox(QStringLiteral("请设置一个 PID！"));
         return;
     }
     // A line without a PID that may be signalled (0, none, too large) counts as stale, and
@@ -283,14 +283,14 @@ void ProcessGroup::SpeedButton1Click() {
         pid && vouched ? host_.Provider().processes->OpenForTerminate(*pid, listedAt_, server)
                        : nullptr;
     if (!process) {
-        vcl::Application().MessageBox(QStringLiteral(
+        ui::Application().MessageBox(QStringLiteral(
             "Tovik警告：\r\r你所选的进程已经过时，不便关闭或关闭出错！\r请点击刷新后重新选择！\r"));
         return;
     }
     if (process->Terminate()) {
-        vcl::Application().MessageBox(QStringLiteral("Tovik提示：进程成功地终止了！"));
+        ui::Application().MessageBox(QStringLiteral("Tovik提示：进程成功地终止了！"));
     } else {
-        vcl::Application().MessageBox(QStringLiteral("Tovik提示：不能终止您选定的进程！"));
+        ui::Application().MessageBox(QStringLiteral("Tovik提示：不能终止您选定的进程！"));
     }
 }
 
@@ -319,7 +319,7 @@ void ProcessGroup::N19Click() {
 
 void ProcessGroup::N21Click() {
     host_.SetActiveGroup(index_);
-    vcl::Application().MessageBox(
+    ui::Application().MessageBox(
         QStringLiteral("终止进程的简要提示：\r\r如果您不知道它的作用，千万不要随便关闭进程，有可能"
                        "造成系统/资源崩溃!"));
 }

@@ -13,23 +13,23 @@ namespace os {
 struct NativeListing;
 }
 class QWidget;
-namespace vcl {
+namespace ui {
 class GroupHost;
-class TPanel;
-class TSpeedButton;
-class TTimer;
-}  // namespace vcl
+class Panel;
+class ToolButton;
+class Timer;
+}  // namespace ui
 
 class ProcessGroup : public QObject {
     Q_OBJECT
   public:
     // `Timer2` is the main window's timer of the automatic refresh; its tick runs
     // SpeedButton2Click.
-    ProcessGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer2);
+    ProcessGroup(ui::GroupHost& host, int index, ui::Timer& Timer2);
 
     QWidget* OutlookGroup1;
-    vcl::TPanel* Panel1;
-    vcl::TSpeedButton *SpeedButton4, *SpeedButton3, *SpeedButton2, *SpeedButton1, *SpeedButton7,
+    ui::Panel* Panel1;
+    ui::ToolButton *SpeedButton4, *SpeedButton3, *SpeedButton2, *SpeedButton1, *SpeedButton7,
         *SpeedButton39, *SpeedButton5, *SpeedButton6;
     QLabel* Image1;
     QWidget* ToolBar1;
@@ -65,9 +65,9 @@ class ProcessGroup : public QObject {
     // Tells in the status bar when the compositor's windows are missing from the list.
     void ReportNativeSource(const os::NativeListing& native);
 
-    vcl::GroupHost& host_;
+    ui::GroupHost& host_;
     const int index_;  // this group's place in the outlook bar
-    vcl::TTimer& timer2_;
+    ui::Timer& timer2_;
     int arrowState_ = 0;
     std::int64_t listedAt_ = 0;  // when ListBox1 was last built, on the processes' clock
 };

@@ -5,31 +5,31 @@
 #include <QVBoxLayout>
 
 #include "platform/os/Provider.h"
-#include "platform/packs/TLMDSysInfo.h"
-#include "platform/vcl/GroupHost.h"
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TListBox.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
+#include "platform/ui/GroupHost.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/SystemInfo.h"
 #include "scan/static/CpuReport.h"
 #include "scan/static/DriveReport.h"
 #include "scan/static/TimeReport.h"
 #include "scan/static/UserReport.h"
 
-StaticGroup::StaticGroup(vcl::GroupHost& host, int index)
+StaticGroup::StaticGroup(ui::GroupHost& host, int index)
     : ProcessorInfo(*host.Provider().cpu), host_(host), index_(index) {
     OutlookGroup3 = new QWidget;
     auto* layout = new QVBoxLayout(OutlookGroup3);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel2 = vcl::NewToolbarPanel(OutlookGroup3);
+    Panel2 = ui::NewToolbarPanel(OutlookGroup3);
     auto button = [this](int left, const char* icon, const char* hint) {
-        return new vcl::TSpeedButton(Panel2, left, 1, 25,
-                                     QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon)),
-                                     QString::fromUtf8(hint));
+        return new ui::ToolButton(Panel2, left, 1, 25,
+                                  QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon)),
+                                  QString::fromUtf8(hint));
     };
     SpeedButton11 = button(3, "user", "用户信息...");
     SpeedButton11->SetOnClick([this] { SpeedButton11Click(); });
@@ -50,10 +50,10 @@ StaticGroup::StaticGroup(vcl::GroupHost& host, int index)
     layout->addWidget(Panel2);
 
     TabSet1 =
-        new vcl::TTabSet(OutlookGroup3, {QStringLiteral("用户信息检测"), QStringLiteral("CPU检测"),
-                                         QStringLiteral("驱动器信息检测"), QStringLiteral("字体"),
-                                         QStringLiteral("打印机"), QStringLiteral("时区信息检测"),
-                                         QStringLiteral("字体映射")});
+        new ui::TabRow(OutlookGroup3, {QStringLiteral("用户信息检测"), QStringLiteral("CPU检测"),
+                                       QStringLiteral("驱动器信息检测"), QStringLiteral("字体"),
+                                       QStringLiteral("打印机"), QStringLiteral("时区信息检测"),
+                                       QStringLiteral("字体映射")});
     TabSet1->setFixedHeight(20);
     TabSet1->OnClick = [this] { TabSet1Click(); };
     layout->addWidget(TabSet1);
@@ -62,11 +62,11 @@ StaticGroup::StaticGroup(vcl::GroupHost& host, int index)
     auto* place = new QWidget(OutlookGroup3);
     auto* overlap = new QGridLayout(place);
     overlap->setContentsMargins(0, 0, 0, 0);
-    Memo4 = new vcl::TMemo(place);
+    Memo4 = new ui::TextPane(place);
     Memo4->PopupMenu = host.ContextMenu();
     Memo4->SetLines({""});
     overlap->addWidget(Memo4, 0, 0);
-    ListBox2 = new vcl::TListBox(place);
+    ListBox2 = new ui::ListBox(place);
     ListBox2->hide();
     ListBox2->OnMeasureItem = [this](int index) { return ListBox2MeasureItem(index); };
     ListBox2->OnDrawItem = [this](QPainter& canvas, int index, const QRect& rect) {
@@ -107,8 +107,8 @@ void StaticGroup::PointAtPane(QWidget* pane, int clicks) {
     const QPoint inGroup = pane->mapTo(OutlookGroup3, QPoint(0, 0));
     const QPoint client(inGroup.x() + pane->width() + 55, inGroup.y() + 25);
     const QPoint global = host_.ClientToScreen(client);
-    vcl::Mouse().SetCursorPos(global);
-    if (clicks > 0) vcl::ClickInside(pane, global, clicks);
+    ui::Mouse().SetCursorPos(global);
+    if (clicks > 0) ui::ClickInside(pane, global, clicks);
 }
 
 void StaticGroup::TabSet1Click() {

@@ -7,35 +7,35 @@
 #include <string>
 #include <vector>
 
-#include "platform/packs/TLMDCPUInfoObject.h"
+#include "platform/widgets/CpuInfo.h"
 #include "scan/static/FontSampleFaces.h"
 
 class QPainter;
 class QRect;
 class QWidget;
-namespace vcl {
+namespace ui {
 class GroupHost;
-class TListBox;
-class TMemo;
-class TPanel;
-class TSpeedButton;
-class TTabSet;
-}  // namespace vcl
+class ListBox;
+class TextPane;
+class Panel;
+class ToolButton;
+class TabRow;
+}  // namespace ui
 
 class StaticGroup : public QObject {
     Q_OBJECT
   public:
-    StaticGroup(vcl::GroupHost& host, int index);
+    StaticGroup(ui::GroupHost& host, int index);
 
     QWidget* OutlookGroup3;
-    vcl::TPanel* Panel2;
-    vcl::TSpeedButton *SpeedButton11, *SpeedButton10, *SpeedButton9, *SpeedButton15, *SpeedButton26,
+    ui::Panel* Panel2;
+    ui::ToolButton *SpeedButton11, *SpeedButton10, *SpeedButton9, *SpeedButton15, *SpeedButton26,
         *SpeedButton14, *SpeedButton13, *SpeedButton8, *SpeedButton12;
-    vcl::TTabSet* TabSet1;
-    vcl::TMemo* Memo4;
-    vcl::TListBox* ListBox2;
+    ui::TabRow* TabSet1;
+    ui::TextPane* Memo4;
+    ui::ListBox* ListBox2;
     // The processor record; each processor report refreshes it.
-    packs::TLMDCPUInfoObject ProcessorInfo;
+    widgets::CpuInfo ProcessorInfo;
 
     int TabIndex() const;
 
@@ -83,7 +83,7 @@ class StaticGroup : public QObject {
     std::vector<std::string> FontList();
     const std::vector<std::string>& PrinterList();
 
-    vcl::GroupHost& host_;
+    ui::GroupHost& host_;
     const int index_;  // this group's place in the outlook bar
     FontSampleFaces faces_;
     std::optional<std::vector<std::string>> printers_;

@@ -5,13 +5,13 @@
 #include "platform/os/Fonts.h"
 #include "platform/os/Printers.h"
 #include "platform/os/Provider.h"
-#include "platform/packs/PlatformLabel.h"
-#include "platform/packs/TLMDSysInfo.h"
-#include "platform/vcl/Collation.h"
-#include "platform/vcl/GroupHost.h"
-#include "platform/vcl/TListBox.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TTabSet.h"
+#include "platform/ui/Collation.h"
+#include "platform/ui/GroupHost.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/widgets/PlatformLabel.h"
+#include "platform/widgets/SystemInfo.h"
 #include "scan/static/FontList.h"
 #include "scan/static/PrinterList.h"
 #include "scan/static/StaticGroup.h"
@@ -19,7 +19,7 @@
 std::vector<std::string> StaticGroup::FontList() {
     os::Fonts& fonts = *host_.Provider().fonts;
     std::vector<std::string> list = FontListEntries(fonts.Families(), fonts.Language());
-    vcl::SortIgnoringCase(list);
+    ui::SortIgnoringCase(list);
     return list;
 }
 
@@ -27,7 +27,7 @@ const std::vector<std::string>& StaticGroup::PrinterList() {
     if (!printers_) {
         const bool windows9x = PlatformLabel(host_.SysInfo().Platform()).is9x;
         printers_ = PrinterListEntries(host_.Provider().printers->List(), windows9x);
-        vcl::SortIgnoringCase(*printers_);
+        ui::SortIgnoringCase(*printers_);
     }
     return *printers_;
 }

@@ -5,12 +5,12 @@
 #include <QScrollBar>
 
 #include "app/HelpGroup.h"
-#include "platform/packs/TLMDStringList.h"
 #include "platform/text/Gbk.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/ResourceTexts.h"
 #include "scan/dynamic/DynamicGroup.h"
 #include "scan/process/ClassGroup.h"
 #include "scan/process/ProcessGroup.h"
@@ -26,7 +26,7 @@ using HelpTest = FormFixture;
 std::vector<std::string> TopicFile(int n) {
     QFile file(QStringLiteral(":/help/topic%1.txt").arg(n));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << n;
-    return packs::SplitLines(QString::fromUtf8(file.readAll()));
+    return widgets::SplitLines(QString::fromUtf8(file.readAll()));
 }
 
 bool Contains(const std::vector<std::string>& lines, const std::string& text) {
@@ -36,7 +36,7 @@ bool Contains(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 TEST_F(HelpTest, FeaturesChosenWhileTheDynamicGroupRunsSwitchesGroupAndStopsTheRefresh) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     form.New1Click();
     form.N3Click();
     ASSERT_TRUE(form.Timer3->Enabled());
@@ -49,7 +49,7 @@ TEST_F(HelpTest, FeaturesChosenWhileTheDynamicGroupRunsSwitchesGroupAndStopsTheR
 }
 
 TEST_F(HelpTest, EveryMenuItemAndHelpButtonShowsItsTopic) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     const std::vector<std::pair<std::function<void()>, int>> entries = {
         {[&] { form.N41->trigger(); }, 0},
         {[&] { form.Liberon1->trigger(); }, 1},
@@ -77,7 +77,7 @@ TEST_F(HelpTest, EveryMenuItemAndHelpButtonShowsItsTopic) {
 }
 
 TEST_F(HelpTest, ATopicIsShownFromItsFirstLine) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     form.resize(625, 300);
     form.show();
     form.Help->N41Click();  // longer than the pane
@@ -88,7 +88,7 @@ TEST_F(HelpTest, ATopicIsShownFromItsFirstLine) {
 }
 
 TEST_F(HelpTest, TopicOfTheSelectedTabStillRefreshesThePane) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     form.Help->N50Click();
     form.Help->Me6->SetLines({"something else"});
     form.N50->trigger();  // tab 5 stays selected: no tab click, the pane is refilled anyway
@@ -96,7 +96,7 @@ TEST_F(HelpTest, TopicOfTheSelectedTabStillRefreshesThePane) {
 }
 
 TEST_F(HelpTest, HelpWindowItemKeepsTheLastTopic) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     form.N52->trigger();
     form.N3Click();
     for (QAction* item : {form.N40, form.N7}) {
@@ -109,7 +109,7 @@ TEST_F(HelpTest, HelpWindowItemKeepsTheLastTopic) {
 }
 
 TEST_F(HelpTest, ChoosingATabShowsItsTopicOnce) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     form.N7Click();
     for (int tab : {2, 0, 8}) {
         form.Help->Tat2->SetTabIndex(tab);
@@ -121,29 +121,30 @@ TEST_F(HelpTest, ChoosingATabShowsItsTopicOnce) {
 }
 
 TEST_F(HelpTest, FormShowStartsOnTheFeaturesTopic) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     form.FormShow();
     EXPECT_EQ(form.ActiveGroup(), kHelpGroup);
     EXPECT_EQ(form.Help->Me6->Lines(), TopicFile(3));
 }
 
 TEST_F(HelpTest, EachTextStartsWithItsTabCaptionAndFitsThePane) {
-    TFormMain& form = Form();
-    const packs::TLMDStringList& store = *form.Help->HelpStrList1;
+    MainWindow& form = Form();
+    const widgets::ResourceTexts& store = *form.Help->HelpStrList1;
     ASSERT_EQ(store.Count(), 9);
     for (int n = 0; n < store.Count(); ++n) {
         const auto& lines = store.Items(n);
         ASSERT_GT(lines.size(), 3u) << n;
         EXPECT_EQ(QString::fromStdString(lines[0]), form.Help->Tat2->tabText(n)) << n;
         // The pane is about 80 cells wide at the window's normal size.
-        for (const auto& line : lines) EXPECT_LE(gbk::ByteLength(line), 76u) << n << ": " << line;
+        for (const auto& line : lines)
+            EXPECT_LE(text::gbk::ByteLength(line), 76u) << n << ": " << line;
     }
     EXPECT_TRUE(store.Items(9).empty());
 }
 
 TEST_F(HelpTest, TextsCoverWhatTheirTopicsPromise) {
-    TFormMain& form = Form();
-    const packs::TLMDStringList& store = *form.Help->HelpStrList1;
+    MainWindow& form = Form();
+    const widgets::ResourceTexts& store = *form.Help->HelpStrList1;
     const std::vector<std::pair<int, std::vector<std::string>>> musts = {
         {0, {"QQ", "@", "http://", "Orrel软件实验室", "Orrel Software Lab"}},
         {1, {"一、", "八、", "源代码", "商业"}},
@@ -160,10 +161,10 @@ TEST_F(HelpTest, TextsCoverWhatTheirTopicsPromise) {
 }
 
 TEST(SplitLines, HandlesLineEnds) {
-    EXPECT_EQ(packs::SplitLines(QStringLiteral("a\r\nb\n\nc\n")),
+    EXPECT_EQ(widgets::SplitLines(QStringLiteral("a\r\nb\n\nc\n")),
               (std::vector<std::string>{"a", "b", "", "c"}));
-    EXPECT_EQ(packs::SplitLines(QStringLiteral("a")), std::vector<std::string>{"a"});
-    EXPECT_TRUE(packs::SplitLines(QString()).empty());
+    EXPECT_EQ(widgets::SplitLines(QStringLiteral("a")), std::vector<std::string>{"a"});
+    EXPECT_TRUE(widgets::SplitLines(QString()).empty());
 }
 
 }  // namespace

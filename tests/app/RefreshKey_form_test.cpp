@@ -12,13 +12,13 @@
 #include <QTimer>
 
 #include "app/HelpGroup.h"
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TListBox.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
 #include "scan/dynamic/DiskPanelPlan.h"
 #include "scan/dynamic/DiskUsagePanel.h"
 #include "scan/dynamic/DynamicGroup.h"
@@ -36,7 +36,7 @@ QStringList Texts(const QListWidget* list) {
     return texts;
 }
 
-std::vector<std::string> Items(const vcl::TListBox* list) {
+std::vector<std::string> Items(const ui::ListBox* list) {
     std::vector<std::string> items;
     for (int i = 0; i < list->Count(); ++i) items.push_back(list->Item(i).toStdString());
     return items;
@@ -62,17 +62,17 @@ class RefreshKeyTest : public FormFixture {
   protected:
     void SetUp() override {
         FormFixture::SetUp();
-        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
+        ui::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
         fake.topLevelWindows.windows = {{101, "终端", "XTerm", false, true},
                                         {202, "Editor", "Gedit", false, true}};
         fake.windowTree.windows = {{0, "Alpha", "Beta"}, {1, "Gamma", ""}};
-        TFormMain& form = Form();
+        MainWindow& form = Form();
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
     void TearDown() override {
-        vcl::Mouse().SetMover(nullptr);
+        ui::Mouse().SetMover(nullptr);
         FormFixture::TearDown();
     }
     // F5 as the user presses it: the key goes to the control with the focus, and through the
@@ -104,7 +104,7 @@ class RefreshKeyTest : public FormFixture {
 };
 
 TEST_F(RefreshKeyTest, ProcessGroupListsAgainAsTheRefreshButtonDoes) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     ProcessGroup& g = *form.Process;
     form.SetActiveGroup(kProcessGroup);
     g.SpeedButton4->Click();
@@ -124,7 +124,7 @@ TEST_F(RefreshKeyTest, ProcessGroupListsAgainAsTheRefreshButtonDoes) {
 }
 
 TEST_F(RefreshKeyTest, ClassGroupScansAgainWithTheFocusInItsPane) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     ClassGroup& g = *form.Classes;
     form.SetActiveGroup(kClassGroup);
     g.SpeedButton38->Click();
@@ -147,7 +147,7 @@ TEST_F(RefreshKeyTest, ClassGroupScansAgainWithTheFocusInItsPane) {
 
 struct StaticTab {
     int tab;
-    vcl::TSpeedButton* StaticGroup::*button;
+    ui::ToolButton* StaticGroup::*button;
 };
 
 // Each tab's report runs again: the pane (the sample list on the font-mapping tab) holds what
@@ -159,7 +159,7 @@ TEST_F(RefreshKeyTest, StaticGroupRunsTheReportOfTheTabShown) {
         {4, &StaticGroup::SpeedButton14}, {5, &StaticGroup::SpeedButton13},
         {6, &StaticGroup::SpeedButton26},
     };
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     StaticGroup& g = *form.Static;
     form.SetActiveGroup(kStaticGroup);
     for (const StaticTab& t : tabs) {
@@ -190,7 +190,7 @@ TEST_F(RefreshKeyTest, StaticGroupRunsTheReportOfTheTabShown) {
 // The disk panel is built once a run, so its button shows the first figures again; F5 reads
 // the drives anew and builds the panel as a first showing would, without the old controls.
 TEST_F(RefreshKeyTest, DynamicGroupRebuildsTheDiskPanelFromTheDrivesAsTheyAreNow) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     DynamicGroup& g = *form.Dynamic;
     form.SetActiveGroup(kDynamicGroup);
     g.SpeedButton20->Click();
@@ -220,7 +220,7 @@ TEST_F(RefreshKeyTest, DynamicGroupRebuildsTheDiskPanelFromTheDrivesAsTheyAreNow
 }
 
 TEST_F(RefreshKeyTest, DynamicGroupMonitorTicksAndReadsTheEnvironmentAgain) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     DynamicGroup& g = *form.Dynamic;
     form.SetActiveGroup(kDynamicGroup);
     const int samples = fake.processors.taken;
@@ -238,15 +238,15 @@ TEST_F(RefreshKeyTest, DynamicGroupMonitorTicksAndReadsTheEnvironmentAgain) {
 struct QuietGroup {
     const char* name;
     int group;
-    std::function<vcl::TMemo*(TFormMain&)> pane;
+    std::function<ui::TextPane*(MainWindow&)> pane;
 };
 
 TEST_F(RefreshKeyTest, TesterAndHelpGroupsHaveNothingToRefresh) {
     const QuietGroup groups[] = {
-        {"tester", kTesterGroup, [](TFormMain& f) { return f.Tester->Memo3; }},
-        {"help", kHelpGroup, [](TFormMain& f) { return f.Help->Me6; }},
+        {"tester", kTesterGroup, [](MainWindow& f) { return f.Tester->Memo3; }},
+        {"help", kHelpGroup, [](MainWindow& f) { return f.Help->Me6; }},
     };
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     // Every other group has something to show, so a refresh that strayed would be seen.
     form.Process->SpeedButton4->Click();
     form.Classes->SpeedButton38->Click();
@@ -254,7 +254,7 @@ TEST_F(RefreshKeyTest, TesterAndHelpGroupsHaveNothingToRefresh) {
     for (const QuietGroup& q : groups) {
         SCOPED_TRACE(q.name);
         form.SetActiveGroup(q.group);
-        vcl::TMemo* pane = q.pane(form);
+        ui::TextPane* pane = q.pane(form);
         const std::vector<std::string> lines = pane->Lines();
         const Asked asked = TakeAsked();
         const QString status = form.StatusText();
@@ -271,14 +271,14 @@ TEST_F(RefreshKeyTest, TesterAndHelpGroupsHaveNothingToRefresh) {
 }
 
 TEST_F(RefreshKeyTest, NothingWhileAModalBoxIsUp) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     ProcessGroup& g = *form.Process;
     form.SetActiveGroup(kProcessGroup);
     g.SpeedButton4->Click();
     ASSERT_EQ(fake.topLevelWindows.listings, 1);
 
     // A real box this time: 进程[P] → 终止进程提示 shows one modally.
-    vcl::Application().SetPresenter(nullptr);
+    ui::Application().SetPresenter(nullptr);
     bool boxUp = false;
     QTimer::singleShot(0, &form, [&] {
         QWidget* box = QApplication::activeModalWidget();

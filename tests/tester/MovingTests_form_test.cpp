@@ -5,14 +5,14 @@
 #include <QPaintEvent>
 #include <QRect>
 
-#include "platform/packs/LiveCanvas.h"
-#include "platform/packs/TLMDMessageHint.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/Timer.h"
+#include "platform/widgets/BalloonHint.h"
+#include "platform/widgets/LiveCanvas.h"
 #include "tests/tester/TesterFixture.h"
 
 namespace {
 
-using namespace packs;
+using namespace widgets;
 using namespace tester_forms;
 
 // What a moving test may change: the surface's settings, the window's canvas, FLinePos.
@@ -23,12 +23,12 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot Take(TLEDxxx& t) {
+Snapshot Take(TesterWindow& t) {
     return {t.Fiw1->Settings(), t.Canvas->Pixels().pixels, t.FLinePos};
 }
 
 // Pixels of `colour` on the window's canvas within `area` (all of it when empty).
-int Count(TLEDxxx& t, TColor colour, QRect area = {}) {
+int Count(TesterWindow& t, Rgb colour, QRect area = {}) {
     const Picture& p = t.Canvas->Pixels();
     if (area.isNull()) area = QRect(0, 0, p.width, p.height);
     area &= QRect(0, 0, p.width, p.height);
@@ -38,7 +38,7 @@ int Count(TLEDxxx& t, TColor colour, QRect area = {}) {
     return n;
 }
 
-bool AllWhite(TLEDxxx& t, QRect area = {}) {
+bool AllWhite(TesterWindow& t, QRect area = {}) {
     const QRect all(0, 0, t.Canvas->Pixels().width, t.Canvas->Pixels().height);
     const QRect r = area.isNull() ? all : area & all;
     return Count(t, clWhite, r) == r.width() * r.height();
@@ -56,7 +56,7 @@ class MovingTest : public TesterTest {
 
 struct Case {
     const char* name;
-    TTesterButton* TLEDxxx::*button;
+    PictureButton* TesterWindow::*button;
     bool onWindow;
     int interval;
     bool resetsLinePos;
@@ -68,23 +68,23 @@ struct Case {
 // the next right press resumes it with its interval and state; a left or middle press returns.
 TEST_F(MovingTest, StartPauseResumeAndReturn) {
     const Case cases[] = {
-        {"contrast swap", &TLEDxxx::SpeedButton22, false, 500, false, Qt::LeftButton,
+        {"contrast swap", &TesterWindow::SpeedButton22, false, 500, false, Qt::LeftButton,
          Qt::LeftButton},
-        {"colour flash", &TLEDxxx::SpeedButton26, false, 1000, false, Qt::MiddleButton,
+        {"colour flash", &TesterWindow::SpeedButton26, false, 1000, false, Qt::MiddleButton,
          Qt::LeftButton},
-        {"colour grid", &TLEDxxx::SpeedButton27, false, 1000, false, Qt::LeftButton,
+        {"colour grid", &TesterWindow::SpeedButton27, false, 1000, false, Qt::LeftButton,
          Qt::MiddleButton},
-        {"crossing lines", &TLEDxxx::SpeedButton14, true, 1000, false, Qt::LeftButton,
+        {"crossing lines", &TesterWindow::SpeedButton14, true, 1000, false, Qt::LeftButton,
          Qt::LeftButton},
-        {"vertical sweep", &TLEDxxx::SpeedButton16, true, 1, true, Qt::LeftButton,
+        {"vertical sweep", &TesterWindow::SpeedButton16, true, 1, true, Qt::LeftButton,
          Qt::MiddleButton},
-        {"horizontal sweep", &TLEDxxx::SpeedButton12, true, 1, true, Qt::MiddleButton,
+        {"horizontal sweep", &TesterWindow::SpeedButton12, true, 1, true, Qt::MiddleButton,
          Qt::LeftButton},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         tester.reset();
-        TLEDxxx& t = Tester();
+        TesterWindow& t = Tester();
         t.FLinePos = 77;
         Press(t.*c.button, c.start);
         ASSERT_FALSE(InPanel());
@@ -145,7 +145,7 @@ TEST_F(MovingTest, StartPauseResumeAndReturn) {
 // The surface tests' first ticks on the tester: white on the left, then black; the colour
 // picked for the second from the generator.
 TEST_F(MovingTest, SurfaceTicksChangeTheWholeScreen) {
-    TLEDxxx& t = Tester();
+    TesterWindow& t = Tester();
     Press(t.SpeedButton22, Qt::LeftButton);
     t.Timer1->Tick();
     EXPECT_EQ(t.Fiw1->CurrentPicture().ColorAt(511, 700), clWhite);
@@ -162,10 +162,10 @@ TEST_F(MovingTest, SurfaceTicksChangeTheWholeScreen) {
 
 // A closing balloon uncovers the bare window: white where it was, the lines elsewhere kept.
 TEST_F(MovingTest, ClosingBalloonOverAWindowTestLeavesWhite) {
-    TLEDxxx& t = Tester();
+    TesterWindow& t = Tester();
     Press(t.SpeedButton14, Qt::LeftButton);
     t.Timer1->Tick();
-    const TColor colour = 10 + 256 * 20 + 65536 * 200;
+    const Rgb colour = 10 + 256 * 20 + 65536 * 200;
     ASSERT_EQ(t.Canvas->Pixels().ColorAt(400, 300), colour);
 
     Press(&t, Qt::RightButton, QPoint(400, 300));  // pauses; the balloon covers the line
@@ -198,7 +198,7 @@ class PaintLog : public QObject {
 
 // A sweep tick repaints its two one-pixel lines and nothing else.
 TEST_F(MovingTest, SweepTickRepaintsOnlyItsTwoLines) {
-    TLEDxxx& t = Tester();
+    TesterWindow& t = Tester();
     Press(t.SpeedButton16, Qt::LeftButton);
     t.Timer1->SetEnabled(false);  // ticks by hand only
     QApplication::processEvents();
@@ -221,7 +221,7 @@ TEST_F(MovingTest, SweepTickRepaintsOnlyItsTwoLines) {
 // A tick that stands for several intervals (a late wake-up) moves the line once for each and
 // repaints only where the line was and where it is now.
 TEST_F(MovingTest, ALateSweepTickCatchesUpAndRepaintsOnlyTheLinesEnds) {
-    TLEDxxx& t = Tester();
+    TesterWindow& t = Tester();
     Press(t.SpeedButton16, Qt::LeftButton);
     t.Timer1->SetEnabled(false);  // ticks by hand only
     t.FLinePos = 300;
@@ -239,7 +239,7 @@ TEST_F(MovingTest, ALateSweepTickCatchesUpAndRepaintsOnlyTheLinesEnds) {
 // The window's lines are gone once it repaints for another reason: a new line test starts
 // on a white window, whatever the last one drew.
 TEST_F(MovingTest, WindowLinesAreNotKeptAcrossRepaints) {
-    TLEDxxx& t = Tester();
+    TesterWindow& t = Tester();
     Press(t.SpeedButton14, Qt::LeftButton);
     t.Timer1->Tick();
     QApplication::processEvents();
@@ -258,7 +258,7 @@ TEST_F(MovingTest, WindowLinesAreNotKeptAcrossRepaints) {
 // second, above the panel; a still test started meanwhile does not stop it, the next return
 // does.
 TEST_F(MovingTest, RightPressAfterAReturnResumesTheLastTestAtOneSecond) {
-    TLEDxxx& t = Tester();
+    TesterWindow& t = Tester();
     Press(t.SpeedButton22, Qt::LeftButton);
     t.Timer1->Tick();
     Press(t.Fiw1, Qt::LeftButton, QPoint(500, 300));

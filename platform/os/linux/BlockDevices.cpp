@@ -24,7 +24,7 @@ bool IsBlockNode(const std::string& path, unsigned major, unsigned minor) {
 }
 
 std::string Word(const std::string& path) {
-    return std::string(Trim(ReadSmallFile(path), " \t\r\n"));
+    return std::string(text::Trim(ReadSmallFile(path), " \t\r\n"));
 }
 
 }  // namespace
@@ -40,10 +40,10 @@ std::string ReadSmallFile(const std::string& path) {
     return text;
 }
 
-BlockDevice BlockDeviceOf(const MountEntry& mount) {
+BlockDevice BlockDeviceOf(const text::MountEntry& mount) {
     BlockDevice device;
-    if (IsRemoteFileSystem(mount.fsType) ||
-        (IsUserSpaceFileSystem(mount.fsType) && mount.fsType != "fuseblk"))
+    if (text::IsRemoteFileSystem(mount.fsType) ||
+        (text::IsUserSpaceFileSystem(mount.fsType) && mount.fsType != "fuseblk"))
         return device;
     if (mount.major != 0) {
         device.major = mount.major;

@@ -40,9 +40,9 @@ int LinuxCpu::ProcessorType() {
 }
 
 std::optional<std::string> LinuxCpu::ProcessorName() {
-    if (auto name = FirstProcessorField(ReadCpuInfo(), "model name")) return name;
+    if (auto name = text::FirstProcessorField(ReadCpuInfo(), "model name")) return name;
     if (!HasCpuid() || Cpuid(kCpuidExtendedMax).eax < kCpuidBrandLast) return std::nullopt;
-    return std::string(Trim(CpuidBrandString(*this), " "));
+    return std::string(text::Trim(text::CpuidBrandString(*this), " "));
 }
 
 }  // namespace os::linux_

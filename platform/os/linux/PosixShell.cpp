@@ -64,7 +64,7 @@ void Spawn(const std::string& file, const std::vector<std::string>& args) {
 // async-signal-safe calls.
 std::string PosixShell::FindProgram(const std::string& name) const {
     const char* path = std::getenv("PATH");
-    for (const std::string& candidate : ProgramCandidates(path ? path : "", name)) {
+    for (const std::string& candidate : text::ProgramCandidates(path ? path : "", name)) {
         struct stat st {};
         if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
             access(candidate.c_str(), X_OK) == 0)

@@ -8,7 +8,7 @@
 namespace os::linux_ {
 
 std::optional<std::uint64_t> ProcessStartTicks(pid_t pid) {
-    return StartTimeTicks(ReadSmallFile("/proc/" + std::to_string(pid) + "/stat"));
+    return text::StartTimeTicks(ReadSmallFile("/proc/" + std::to_string(pid) + "/stat"));
 }
 
 }  // namespace os::linux_

@@ -9,10 +9,10 @@
 #include <QProgressBar>
 #include <QScrollArea>
 
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
 #include "scan/dynamic/DynamicGroup.h"
 #include "tests/support/FormFixture.h"
 
@@ -152,7 +152,7 @@ TEST_F(DiskPanelFormTest, AListErrorShowsTheNoteAndTheListedDrivesStillShow) {
     fake.drives.listErrorAfter = 2;  // A: and C:
     group->SpeedButton20->Click();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Plain);
+    EXPECT_EQ(boxes[0].kind, ui::BoxKind::Plain);
     EXPECT_EQ(boxes[0].caption, QStringLiteral("TovikriziV2.0"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Tovik小提示：\n\n您的光驱或软驱没有放盘！"));
     EXPECT_NE(Any("por_1"), nullptr);
@@ -165,7 +165,7 @@ TEST_F(DiskPanelFormTest, ADriveErrorShowsTheErrorBoxAndTheNextClickTriesAgain) 
     fake.drives.drives[2].infoError = "D: not ready";
     group->SpeedButton20->Click();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
+    EXPECT_EQ(boxes[0].kind, ui::BoxKind::Error);
     EXPECT_EQ(boxes[0].text, QStringLiteral("D: not ready"));
     EXPECT_TRUE(group->ScrollBox1->isVisibleTo(group->OutlookGroup2));  // shown before the build
     EXPECT_EQ(Any("por_1"), nullptr);

@@ -7,11 +7,11 @@
 #include <QScrollArea>
 
 #include "platform/text/ProcStat.h"
-#include "platform/vcl/TBevel.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/BevelFrame.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
 #include "scan/dynamic/DynamicGroup.h"
 #include "tests/support/FormFixture.h"
 
@@ -35,7 +35,7 @@ class DynamicGroupTest : public FormFixture {
         Script({"cpu  100 0 0 900\ncpu0 100 0 0 900\n", "cpu  130 0 0 970\ncpu0 130 0 0 970\n"});
     }
     void Script(std::initializer_list<const char*> texts) {
-        for (const char* t : texts) fake.processors.samples.push_back(os::ParseProcStat(t));
+        for (const char* t : texts) fake.processors.samples.push_back(text::ParseProcStat(t));
     }
     DynamicGroup& Group() { return *Form().Dynamic; }
     // A switch to the group from another one, as the user makes it.
@@ -158,7 +158,7 @@ TEST_F(DynamicGroupTest, AProcessorErrorComesAfterTheMemoryLinesAndTheNextTickRe
     Form().Timer3->Tick();
     EXPECT_EQ(Group().ProgressBar1->value(), 60);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
+    EXPECT_EQ(boxes[0].kind, ui::BoxKind::Error);
     EXPECT_EQ(boxes[0].text, QStringLiteral("no processor counters"));
     EXPECT_EQ(boxes[0].caption, QStringLiteral("TovikriziV2.0"));
     EXPECT_EQ(Group().Label7->text(), QStringLiteral("当前CPU使用率： %0"));

@@ -5,10 +5,10 @@
 #include <QAction>
 #include <QApplication>
 
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
 #include "scan/process/ClassGroup.h"
 #include "scan/process/ProcessGroup.h"
 #include "tests/support/FormFixture.h"
@@ -21,16 +21,16 @@ class ClassGroupTest : public FormFixture {
   protected:
     void SetUp() override {
         FormFixture::SetUp();
-        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
+        ui::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
         fake.windowTree.windows = {{0, "Alpha", "Beta"}, {0, "Gamma", ""},   {1, "Delta", ""},
                                    {1, "", ""},          {2, "Epsilon", ""}, {0, "", "无类窗口"}};
-        TFormMain& form = Form();
+        MainWindow& form = Form();
         form.show();
         QApplication::processEvents();
         group = form.Classes.get();
     }
     void TearDown() override {
-        vcl::Mouse().SetMover(nullptr);
+        ui::Mouse().SetMover(nullptr);
         FormFixture::TearDown();
     }
     // Right of the pane and 20 pixels above its bottom, in the group, taken as a point of the
@@ -55,7 +55,7 @@ class ClassGroupTest : public FormFixture {
 };
 
 TEST_F(ClassGroupTest, LayoutAndFirstText) {
-    const std::vector<std::tuple<vcl::TSpeedButton*, int, QString>> buttons = {
+    const std::vector<std::tuple<ui::ToolButton*, int, QString>> buttons = {
         {group->SpeedButton38, 4, "扫描/刷新所有窗口类信息..."},
         {group->SpeedButton37, 397, "关于我们的信息..."},
         {group->SpeedButton36, 425, "相关帮助信息..."}};

@@ -8,9 +8,9 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "platform/packs/TdxfOutlookBar.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/OutlookBar.h"
 #include "scan/process/ProcessGroup.h"
 #include "tests/support/FormFixture.h"
 
@@ -53,7 +53,7 @@ class ProcessGroupTest : public FormFixture {
     QStringList BoxTexts() {
         QStringList texts;
         for (const ShownBox& box : boxes) {
-            EXPECT_EQ(box.kind, vcl::BoxKind::Plain);
+            EXPECT_EQ(box.kind, ui::BoxKind::Plain);
             EXPECT_EQ(box.caption, QStringLiteral("TovikriziV2.0"));
             texts << box.text;
         }
@@ -297,7 +297,7 @@ TEST_F(ProcessGroupTest, TerminateWithoutASelectionAsksForOne) {
 }
 
 TEST_F(ProcessGroupTest, AutoRefreshTogglesTimer2AndTheButtonsPressedState) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     ProcessGroup& g = Group();
     EXPECT_FALSE(form.Timer2->Enabled());
     EXPECT_EQ(form.Timer2->Interval(), 1000);
@@ -363,7 +363,7 @@ std::vector<int> InkColumns(const QImage& image, int from, int to) {
 }
 
 TEST_F(ProcessGroupTest, FieldsStandUnderTheirColumnCaptions) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     ProcessGroup& g = Group();
     form.show();
     form.SetActiveGroup(kProcessGroup);
@@ -402,7 +402,7 @@ TEST_F(ProcessGroupTest, FieldsStandUnderTheirColumnCaptions) {
 }
 
 TEST_F(ProcessGroupTest, ArrowShowsTheEmptyFrameFirstThenShootsLeft) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     ProcessGroup& g = Group();
     EXPECT_TRUE(form.Timer1->Enabled());
     EXPECT_EQ(form.Timer1->Interval(), 200);
@@ -418,7 +418,7 @@ TEST_F(ProcessGroupTest, ArrowShowsTheEmptyFrameFirstThenShootsLeft) {
 }
 
 TEST_F(ProcessGroupTest, MenuItemsActivateTheGroupFirst) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     ProcessGroup& g = Group();
     form.N19->trigger();
     EXPECT_EQ(form.ActiveGroup(), kProcessGroup);

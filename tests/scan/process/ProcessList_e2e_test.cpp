@@ -214,7 +214,7 @@ TEST_F(ProcessListE2e, ProcessesEndOnlyForValidPids) {
     // Listed in the clock tick it started in: it may have come after the listing.
     std::ostringstream stat;
     stat << std::ifstream("/proc/" + std::to_string(victim.Pid()) + "/stat").rdbuf();
-    const std::optional<std::uint64_t> startTick = os::StartTimeTicks(stat.str());
+    const std::optional<std::uint64_t> startTick = text::StartTimeTicks(stat.str());
     ASSERT_TRUE(startTick);
     const auto inItsTick = static_cast<std::int64_t>(*startTick) * Tick() + Tick() / 2;
     EXPECT_EQ(processes.OpenForTerminate(victim.Pid(), inItsTick, os::ClientOf::kXServer), nullptr);

@@ -6,12 +6,12 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/packs/TdxfOutlookBar.h"
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TListBox.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/OutlookBar.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/scan/static/StaticFormFixture.h"
 #include "tests/support/PressCounter.h"
@@ -145,7 +145,7 @@ TEST_F(CpuReportForm, ANameThatIsNotTextStopsAfterTheFirstLine) {
         PressCounter presses(group->Memo4);
         group->SpeedButton10->Click();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
+        EXPECT_EQ(boxes[0].kind, ui::BoxKind::Error);
         EXPECT_EQ(boxes[0].caption, QStringLiteral("TovikriziV2.0"));
         EXPECT_EQ(boxes[0].text, QStringLiteral("Invalid data type for 'ProcessorNameString'"));
         EXPECT_EQ(group->Memo4->toPlainText(), QString());  // line 1, a blank one, only

@@ -6,11 +6,11 @@
 #include <QListWidget>
 #include <QScrollBar>
 
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TListBox.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
 #include "scan/dynamic/DynamicGroup.h"
 #include "scan/static/DriveReport.h"
 #include "scan/static/StaticGroup.h"

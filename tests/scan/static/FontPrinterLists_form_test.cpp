@@ -10,11 +10,11 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TListBox.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
 #include "scan/static/FontSampleFaces.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/scan/static/StaticFormFixture.h"
@@ -56,7 +56,7 @@ class FontPrinterListsTest : public StaticFormFixture {
                                         inGroup.y() + 25 + menu->geometry().bottom() + 1));
     }
     void ClickRow(int index) {
-        vcl::TListBox* list = group->ListBox2;
+        ui::ListBox* list = group->ListBox2;
         list->SetTopIndex(index);
         list->viewport()->repaint();
         const QPoint at = list->ItemRect(index).center();
@@ -172,7 +172,7 @@ TEST_F(FontPrinterListsTest, EachRowIsTheHeightOfWgInItsFaceAtOneSizePlusTwo) {
     fake.fonts.families.push_back({{{"No Such Face Anywhere", "en"}}});
     group->SpeedButton26Click();
     QApplication::processEvents();
-    vcl::TListBox* list = group->ListBox2;
+    ui::ListBox* list = group->ListBox2;
     for (int i = 0; i < list->Count(); ++i) {
         QFont face(list->Item(i));
         face.setPixelSize(FontSampleFaces::kPixelSize);
@@ -186,7 +186,7 @@ TEST_F(FontPrinterListsTest, EachRowIsTheHeightOfWgInItsFaceAtOneSizePlusTwo) {
 TEST_F(FontPrinterListsTest, ThousandsOfFamiliesAreMeasuredOnlyAsFarAsTheyShow) {
     OpenSamplesOfManyFamilies();
     QApplication::processEvents();
-    vcl::TListBox* list = group->ListBox2;
+    ui::ListBox* list = group->ListBox2;
     ASSERT_EQ(list->Count(), 3001);
     ASSERT_GT(list->viewport()->height(), 100);
     list->viewport()->repaint();
@@ -201,7 +201,7 @@ TEST_F(FontPrinterListsTest, ThousandsOfFamiliesAreMeasuredOnlyAsFarAsTheyShow) 
 // not made.
 TEST_F(FontPrinterListsTest, FacesAroundTheViewAreMadeAheadSoAScrollMakesNoneWhilePainting) {
     OpenSamplesOfManyFamilies();
-    vcl::TListBox* list = group->ListBox2;
+    ui::ListBox* list = group->ListBox2;
     list->viewport()->repaint();
     const FontSampleFaces& faces = group->SampleFaces();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !faces.Filling(); }, 20000));
@@ -234,7 +234,7 @@ TEST_F(FontPrinterListsTest, RowsDrawnAheadAreCopiedAndLookAsRowsDrawnInPlace) {
             fake.fonts.families.push_back({{{family.toStdString(), "en"}}});
     Form().SetActiveGroup(kStaticGroup);
     group->SpeedButton26Click();
-    vcl::TListBox* list = group->ListBox2;
+    ui::ListBox* list = group->ListBox2;
     list->resize(list->width(), 60);  // a page of two rows, so that a few families do
     const FontSampleFaces& faces = group->SampleFaces();
     list->viewport()->repaint();
@@ -270,7 +270,7 @@ TEST_F(FontPrinterListsTest, RowsDrawnAheadAreCopiedAndLookAsRowsDrawnInPlace) {
 // more are made.
 TEST_F(FontPrinterListsTest, TheKeptFacesStayWithinTheirBound) {
     OpenSamplesOfManyFamilies();
-    vcl::TListBox* list = group->ListBox2;
+    ui::ListBox* list = group->ListBox2;
     const FontSampleFaces& faces = group->SampleFaces();
     while (faces.Loads() <= 2 * FontSampleFaces::kKeptFaces) {
         list->viewport()->repaint();

@@ -4,15 +4,15 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QScrollBar>
-#include "platform/vcl/TListBox.h"
+#include "platform/ui/ListBox.h"
 
-#include "platform/packs/TdxfOutlookBar.h"
 #include "platform/text/WrapText.h"
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/OutlookBar.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/scan/static/StaticFormFixture.h"
 #include "tests/support/PressCounter.h"
@@ -22,7 +22,7 @@ namespace {
 using StaticGroupTest = StaticFormFixture;
 
 TEST_F(StaticGroupTest, LayoutOfTheGroup) {
-    const std::vector<std::tuple<vcl::TSpeedButton*, int, QString>> buttons = {
+    const std::vector<std::tuple<ui::ToolButton*, int, QString>> buttons = {
         {group->SpeedButton11, 3, "用户信息..."},
         {group->SpeedButton10, 44, "CPU信息..."},
         {group->SpeedButton9, 70, "驱动器列表信息..."},
@@ -141,7 +141,7 @@ TEST_F(StaticGroupTest, LongLinesComeBackWrappedAtThePaneWidth) {
     const int cells = group->Memo4->WidthInCells();
     ASSERT_GT(cells, 40);
     ASSERT_LT(cells, 150);
-    const auto pieces = vcl::WrapLine("Windows我的文档目录：" + path, cells);
+    const auto pieces = text::WrapLine("Windows我的文档目录：" + path, cells);
     ASSERT_GE(pieces.size(), 2u);
     const auto lines = group->Memo4->Lines();
     const auto at = std::find(lines.begin(), lines.end(), pieces[0]);

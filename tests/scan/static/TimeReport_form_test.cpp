@@ -7,10 +7,10 @@
 #include <QTextBlock>
 #include <algorithm>
 
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/scan/static/StaticFormFixture.h"
 #include "tests/support/PressCounter.h"
@@ -112,7 +112,7 @@ TEST_F(TimeReportFormTest, AZoneThatCannotConvertShowsItsErrorAndLeavesThePaneEm
     fake.timeZone.error = "Cannot convert 1102044645 to local time";
     group->TabSet1->setCurrentIndex(5);  // the tab's run fails on its own
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
+    EXPECT_EQ(boxes[0].kind, ui::BoxKind::Error);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Cannot convert 1102044645 to local time"));
     EXPECT_TRUE(group->Memo4->Lines().empty());
     EXPECT_TRUE(moves.empty());
