@@ -100,56 +100,57 @@ AboutWindow::AboutWindow(QWidget* owner, const os::Memory& memory)
     layout->setContentsMargins(kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth);
     layout->setSpacing(0);
 
-    Panel1 =
+    titleBar =
         new BevelPanel(this, Bevel::Raised, Bevel::Raised, 0, QStringLiteral("Orrel软件实验室"));
-    Panel1->setFont(PaneFontOf(14, true));
-    Panel1->setFixedHeight(46);
-    layout->addWidget(Panel1);
+    titleBar->setFont(PaneFontOf(14, true));
+    titleBar->setFixedHeight(46);
+    layout->addWidget(titleBar);
 
-    Panel3 = new BevelPanel(this, Bevel::Raised, Bevel::Lowered, 2);
-    layout->addWidget(Panel3, 1);
+    body = new BevelPanel(this, Bevel::Raised, Bevel::Lowered, 2);
+    layout->addWidget(body, 1);
 
-    Panel4 = new BevelPanel(this, Bevel::Raised, Bevel::Raised, 0, QStringLiteral("关闭"));
-    Panel4->setFont(PaneFontOf(12, true));
-    Panel4->setFixedHeight(25);
-    Panel4->setCursor(Qt::PointingHandCursor);
-    layout->addWidget(Panel4);
+    closePanel = new BevelPanel(this, Bevel::Raised, Bevel::Raised, 0, QStringLiteral("关闭"));
+    closePanel->setFont(PaneFontOf(12, true));
+    closePanel->setFixedHeight(25);
+    closePanel->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(closePanel);
 
-    Bevel1 = new QFrame(Panel3);
-    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Bevel1->setGeometry(22, 19, 65, 100);
-    Image1 = new QLabel(Panel3);
-    Image1->setGeometry(23, 21, 62, 96);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
-    Image1->setCursor(Qt::WhatsThisCursor);
-    Image1->setAccessibleName(QStringLiteral("Orrel软件实验室"));
+    logoFrame = new QFrame(body);
+    logoFrame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    logoFrame->setGeometry(22, 19, 65, 100);
+    logo = new QLabel(body);
+    logo->setGeometry(23, 21, 62, 96);
+    logo->setPixmap(QPixmap(QStringLiteral(":/pictures/logo.png")));
+    logo->setCursor(Qt::WhatsThisCursor);
+    logo->setAccessibleName(QStringLiteral("Orrel软件实验室"));
 
-    Label2 = new QLabel(QStringLiteral("TovikriziV2.0"), Panel3);
-    Label2->setFont(KaiFont(16));
-    Label2->move(104, 24);
-    Label2->adjustSize();
-    Label4 = NewLabel(Panel3, 137, 53, QStringLiteral("简体中文"));
-    Label5 = NewLabel(Panel3, 137, 69, QStringLiteral("免费绿色"));
-    RuleLabel = NewLabel(Panel3, 121, 89, QString());
-    Label3 = NewLabel(Panel3, 117, 106, QStringLiteral("Orrel软件·Yeskel"));
-    Label1 = NewLabel(
-        Panel3, 12, 154,
+    programName = new QLabel(QStringLiteral("TovikriziV2.0"), body);
+    programName->setFont(KaiFont(16));
+    programName->move(104, 24);
+    programName->adjustSize();
+    languageLabel = NewLabel(body, 137, 53, QStringLiteral("简体中文"));
+    licenceLabel = NewLabel(body, 137, 69, QStringLiteral("免费绿色"));
+    RuleLabel = NewLabel(body, 121, 89, QString());
+    makerLabel = NewLabel(body, 117, 106, QStringLiteral("Orrel软件·Yeskel"));
+    mottoLabel = NewLabel(
+        body, 12, 154,
         QStringLiteral("    尽管有一种境界永远不能达到，因为这个世界有太多的偶然，"
                        "太多的无奈，太多的不理解......但我相信有了真诚，梦想将不再遥远！"));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    mottoLabel->setWordWrap(true);
+    mottoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // 62 pixels hold four lines of a 12-pixel face with tight leading; ours may need more.
-    Label1->resize(220, std::max(62, Label1->heightForWidth(220)));
-    Label6 = NewLabel(Panel3, 32, 229, QStringLiteral("本机物理内存："));
-    PhysMem = NewLabel(Panel3, 160, 229, QString());
-    Label7 = NewLabel(Panel3, 33, 250, QStringLiteral("已经使用："));
-    mm = NewLabel(Panel3, 160, 250, QString());
+    mottoLabel->resize(220, std::max(62, mottoLabel->heightForWidth(220)));
+    physicalCaption = NewLabel(body, 32, 229, QStringLiteral("本机物理内存："));
+    physicalMemory = NewLabel(body, 160, 229, QString());
+    usedCaption = NewLabel(body, 33, 250, QStringLiteral("已经使用："));
+    usedMemory = NewLabel(body, 160, 250, QString());
 
     // Presses on every picture and label stop there, as on the component library's graphic
     // controls; only the ones with handlers react.
-    for (QWidget* w : std::initializer_list<QWidget*>{Panel1, Panel3, Panel4, Image1, Bevel1,
-                                                      Label2, Label4, Label5, RuleLabel, Label3,
-                                                      Label1, Label6, PhysMem, Label7, mm})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             titleBar, body, closePanel, logo, logoFrame, programName, languageLabel, licenceLabel,
+             RuleLabel, makerLabel, mottoLabel, physicalCaption, physicalMemory, usedCaption,
+             usedMemory})
         w->installEventFilter(this);
 
     if (owner) move(owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -157,13 +158,13 @@ AboutWindow::AboutWindow(QWidget* owner, const os::Memory& memory)
 
 void AboutWindow::FormShow() {
     const os::MemoryStatus status = memory_.Status();
-    PhysMem->setText(QString::fromStdString(PhysMemText(status.totalPhys)));
-    PhysMem->adjustSize();
-    mm->setText(QString::fromStdString(MemoryLoadText(status.memoryLoad)));
-    mm->adjustSize();
+    physicalMemory->setText(QString::fromStdString(PhysMemText(status.totalPhys)));
+    physicalMemory->adjustSize();
+    usedMemory->setText(QString::fromStdString(MemoryLoadText(status.memoryLoad)));
+    usedMemory->adjustSize();
 }
 
-void AboutWindow::Panel1MouseDown(Qt::MouseButton button, const QPointF& globalPos) {
+void AboutWindow::TitlePressed(Qt::MouseButton button, const QPointF& globalPos) {
     if (button != Qt::LeftButton) return;
     // Hand the move to the window manager as a press on a title bar would; without one, we
     // follow the pointer ourselves until the button is released.
@@ -172,17 +173,17 @@ void AboutWindow::Panel1MouseDown(Qt::MouseButton button, const QPointF& globalP
     dragOffset_ = globalPos.toPoint() - pos();
 }
 
-void AboutWindow::Panel1DblClick() {
+void AboutWindow::TitleDoubleClicked() {
     dragging_ = false;
     close();
 }
 
-void AboutWindow::Panel4MouseDown(Qt::MouseButton) {
-    Panel4->SetBevels(Bevel::Lowered, Bevel::Lowered);
+void AboutWindow::ClosePressed(Qt::MouseButton) {
+    closePanel->SetBevels(Bevel::Lowered, Bevel::Lowered);
 }
 
-void AboutWindow::Panel4MouseUp(Qt::MouseButton) {
-    Panel4->SetBevels(Bevel::Raised, Bevel::Raised);
+void AboutWindow::CloseReleased(Qt::MouseButton) {
+    closePanel->SetBevels(Bevel::Raised, Bevel::Raised);
     close();
 }
 
@@ -199,10 +200,10 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
 
-    if (watched == Panel4) {
-        if (press) ui::Dispatch([this, mouse] { Panel4MouseDown(mouse->button()); });
+    if (watched == closePanel) {
+        if (press) ui::Dispatch([this, mouse] { ClosePressed(mouse->button()); });
         if (type == QEvent::MouseButtonRelease)
-            ui::Dispatch([this, mouse] { Panel4MouseUp(mouse->button()); });
+            ui::Dispatch([this, mouse] { CloseReleased(mouse->button()); });
         return true;
     }
     if (type == QEvent::MouseMove) {
@@ -213,12 +214,12 @@ bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
         dragging_ = false;
         return true;
     }
-    if (type == QEvent::MouseButtonDblClick && watched == Panel1) {
-        ui::Dispatch([this] { Panel1DblClick(); });
-    } else if (press && (watched == Panel1 || watched == Panel3 || watched == Label2)) {
+    if (type == QEvent::MouseButtonDblClick && watched == titleBar) {
+        ui::Dispatch([this] { TitleDoubleClicked(); });
+    } else if (press && (watched == titleBar || watched == body || watched == programName)) {
         const QPointF global = mouse->globalPosition();
         const Qt::MouseButton button = mouse->button();
-        ui::Dispatch([this, button, global] { Panel1MouseDown(button, global); });
+        ui::Dispatch([this, button, global] { TitlePressed(button, global); });
     }
     return true;
 }

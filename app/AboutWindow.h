@@ -39,29 +39,29 @@ class AboutWindow : public QDialog {
     // Centred on `owner`; the memory figures are read from `memory` each time it is shown.
     AboutWindow(QWidget* owner, const os::Memory& memory);
 
-    BevelPanel* Panel1;
-    BevelPanel* Panel3;
-    QLabel* Image1;
-    QFrame* Bevel1;
-    QLabel* Label2;
-    QLabel* Label4;
-    QLabel* Label5;
+    BevelPanel* titleBar;
+    BevelPanel* body;
+    QLabel* logo;
+    QFrame* logoFrame;
+    QLabel* programName;
+    QLabel* languageLabel;
+    QLabel* licenceLabel;
     QLabel* RuleLabel;
-    QLabel* Label3;
-    QLabel* Label1;
-    QLabel* Label6;
-    QLabel* PhysMem;
-    QLabel* Label7;
-    QLabel* mm;
-    BevelPanel* Panel4;
+    QLabel* makerLabel;
+    QLabel* mottoLabel;
+    QLabel* physicalCaption;
+    QLabel* physicalMemory;
+    QLabel* usedCaption;
+    QLabel* usedMemory;
+    BevelPanel* closePanel;
 
     void FormShow();
     // A left press starts moving the window with the pointer; other buttons do nothing.
-    void Panel1MouseDown(Qt::MouseButton button, const QPointF& globalPos);
-    void Panel1DblClick();
+    void TitlePressed(Qt::MouseButton button, const QPointF& globalPos);
+    void TitleDoubleClicked();
     // Any button: the close panel looks pressed, and closes on release wherever the pointer is.
-    void Panel4MouseDown(Qt::MouseButton button);
-    void Panel4MouseUp(Qt::MouseButton button);
+    void ClosePressed(Qt::MouseButton button);
+    void CloseReleased(Qt::MouseButton button);
 
     // True while a drag that we move ourselves is under way (the window manager offers none).
     bool Dragging() const { return dragging_; }

@@ -54,51 +54,52 @@ MainWindow::MainWindow(const os::Provider& provider, widgets::SingleInstance* on
     font.setPixelSize(11);
     setFont(font);
 
-    LMDSysInfo1 =
+    sysInfo =
         std::make_unique<widgets::SystemInfo>(*provider_.systemInfo, *provider_.desktopSettings);
-    Timer1 = new ui::Timer(this, 200, true);
-    Timer2 = new ui::Timer(this, 1000, false);
-    Timer3 = new ui::Timer(this, 1000, false);
+    arrowTimer = new ui::Timer(this, 200, true);
+    autoRefreshTimer = new ui::Timer(this, 1000, false);
+    monitorTimer = new ui::Timer(this, 1000, false);
 
-    ActionList1 = new ui::TextActions(this);
+    textActions = new ui::TextActions(this);
     BuildPopupMenu();
     // A window shortcut: it works wherever the focus is in the window (a text pane lets F5
     // pass), and not in the tester or a box, which are windows of their own.
-    Refresh1 = new QAction(this);
-    Refresh1->setShortcut(QKeySequence(Qt::Key_F5));
-    Refresh1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Refresh1);
-    connect(Refresh1, &QAction::triggered, this, ui::Guarded([this] { Refresh1Execute(); }));
+    refreshAction = new QAction(this);
+    refreshAction->setShortcut(QKeySequence(Qt::Key_F5));
+    refreshAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(refreshAction);
+    connect(refreshAction, &QAction::triggered, this,
+            ui::Guarded([this] { RefreshActiveGroup(); }));
 
-    dxfOutlookBar1 = new widgets::OutlookBar(this);
-    setCentralWidget(dxfOutlookBar1);
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->setFixedHeight(25);
+    outlookBar = new widgets::OutlookBar(this);
+    setCentralWidget(outlookBar);
+    statusLine = new QStatusBar(this);
+    statusLine->setSizeGripEnabled(false);
+    statusLine->setFixedHeight(25);
     QFont statusFont(ui::PaneFont());
     statusFont.setPixelSize(13);
     statusFont.setBold(true);
-    StatusBar1->setFont(statusFont);
-    setStatusBar(StatusBar1);
+    statusLine->setFont(statusFont);
+    setStatusBar(statusLine);
 
-    Process = std::make_unique<ProcessGroup>(*this, kProcessGroup, *Timer2);
-    Dynamic = std::make_unique<DynamicGroup>(*this, kDynamicGroup, *Timer3);
+    Process = std::make_unique<ProcessGroup>(*this, kProcessGroup, *autoRefreshTimer);
+    Dynamic = std::make_unique<DynamicGroup>(*this, kDynamicGroup, *monitorTimer);
     Static = std::make_unique<StaticGroup>(*this, kStaticGroup);
     Tester = std::make_unique<TesterGroup>(*this, kTesterGroup);
     Classes = std::make_unique<ClassGroup>(*this, kClassGroup);
     Help = std::make_unique<HelpGroup>(*this);
     WireGroups();
-    dxfOutlookBar1->AddGroup(QStringLiteral("系统进程管理器"), Process->OutlookGroup1);
-    dxfOutlookBar1->AddGroup(QStringLiteral("系统『动态』资源扫描器"), Dynamic->OutlookGroup2);
-    dxfOutlookBar1->AddGroup(QStringLiteral("系统『固态』信息扫描器"), Static->OutlookGroup3);
-    dxfOutlookBar1->AddGroup(QStringLiteral("显示器检测精灵"), Tester->OutlookGroup4);
-    dxfOutlookBar1->AddGroup(QStringLiteral("窗口类扫描器"), Classes->OutlookGroup5);
-    dxfOutlookBar1->AddGroup(QStringLiteral("相关特色与帮助"), Help->OutlookGroup6);
-    dxfOutlookBar1->SetActiveGroup(kDynamicGroup);  // the active group at design time
-    dxfOutlookBar1->OnChangeActiveGroup = [this] { dxfOutlookBar1ChangeActiveGroup(); };
+    outlookBar->AddGroup(QStringLiteral("系统进程管理器"), Process->page);
+    outlookBar->AddGroup(QStringLiteral("系统『动态』资源扫描器"), Dynamic->page);
+    outlookBar->AddGroup(QStringLiteral("系统『固态』信息扫描器"), Static->page);
+    outlookBar->AddGroup(QStringLiteral("显示器检测精灵"), Tester->page);
+    outlookBar->AddGroup(QStringLiteral("窗口类扫描器"), Classes->page);
+    outlookBar->AddGroup(QStringLiteral("相关特色与帮助"), Help->page);
+    outlookBar->SetActiveGroup(kDynamicGroup);  // the active group at design time
+    outlookBar->OnChangeActiveGroup = [this] { ActiveGroupChanged(); };
     // The bar fills the client area, so it is resized exactly when the window is, and its
     // groups are laid out by then.
-    dxfOutlookBar1->OnResize = [this] { FormResize(); };
+    outlookBar->OnResize = [this] { FormResize(); };
 
     BuildMainMenu();
 
@@ -111,12 +112,12 @@ MainWindow::MainWindow(const os::Provider& provider, widgets::SingleInstance* on
         this, client, [this] { return provider_.pointer && provider_.pointer->ButtonHeld(); });
     // Lay the window out now: the start-up scanners write into its panes before it is shown.
     layout()->activate();
-    dxfOutlookBar1->LayOut();
+    outlookBar->LayOut();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     // Loading has finished: from now on the outlook bar reports changes.
-    dxfOutlookBar1->Loaded();
+    outlookBar->Loaded();
     if (oneInstance) {
         oneInstance->OnActivateRequest = [this] {
             if (isMinimized()) {
@@ -139,12 +140,12 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::WireGroups() {
     // The main window's timers run the handlers of the groups they serve.
-    Timer1->OnTimer = [this] { Process->Timer1Timer(); };
-    Timer2->OnTimer = [this] { Process->SpeedButton2Click(); };
-    Timer3->OnTimer = [this] { Dynamic->Timer3Timer(); };
+    arrowTimer->OnTimer = [this] { Process->StepArrow(); };
+    autoRefreshTimer->OnTimer = [this] { Process->RefreshProcesses(); };
+    monitorTimer->OnTimer = [this] { Dynamic->MonitorTick(); };
     // Buttons of one group that run another group's handler.
-    Process->SpeedButton39->SetOnClick([this] { Classes->SpeedButton39Click(); });
-    Dynamic->SpeedButton34->SetOnClick([this] { Static->SpeedButton34Click(); });
+    Process->scanClassesButton->SetOnClick([this] { Classes->SwitchToClassScan(); });
+    Dynamic->diskDetailsButton->SetOnClick([this] { Static->SwitchToDriveReport(); });
 }
 
 void MainWindow::FormCreate() {
@@ -159,7 +160,7 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::FormShow() {
-    Help->N45Click();
+    Help->ShowFeaturesTopic();
     LaunchCompanion("1");
 }
 
@@ -177,87 +178,87 @@ void MainWindow::FormClose() {
     Dynamic->FreeLastDiskControls();
 }
 
-void MainWindow::Exit1Click() {
+void MainWindow::Exit() {
     ui::Application().Terminate();
 }
 
-void MainWindow::New1Click() {
+void MainWindow::ShowProcessGroup() {
     SetActiveGroup(kProcessGroup);
 }
-void MainWindow::N3Click() {
+void MainWindow::ShowDynamicGroup() {
     SetActiveGroup(kDynamicGroup);
 }
-void MainWindow::N5Click() {
+void MainWindow::ShowStaticGroup() {
     SetActiveGroup(kStaticGroup);
 }
-void MainWindow::N9Click() {
+void MainWindow::ShowTesterGroup() {
     SetActiveGroup(kTesterGroup);
 }
-void MainWindow::N13Click() {
+void MainWindow::ShowClassGroup() {
     SetActiveGroup(kClassGroup);
 }
-void MainWindow::N7Click() {
+void MainWindow::ShowHelpGroup() {
     SetActiveGroup(kHelpGroup);
 }
 
-void MainWindow::N55Click() {
+void MainWindow::ShowStartupPicture() {
     StartupPicture picture(nullptr);
     picture.exec();
 }
 
-void MainWindow::About1Click() {
-    Help->About1Click();
+void MainWindow::ShowAbout() {
+    Help->ShowAbout();
 }
 
-void MainWindow::rongYuBClick() {
+void MainWindow::ShowHonourRoll() {
     LaunchCompanion("2");
 }
 
-void MainWindow::Refresh1Execute() {
+void MainWindow::RefreshActiveGroup() {
     // A modal box (or the tester) holds the keyboard until it is closed.
     if (QApplication::activeModalWidget()) return;
     switch (ActiveGroup()) {
         case kProcessGroup:
-            Process->SpeedButton2Click();
+            Process->RefreshProcesses();
             break;
         case kDynamicGroup:
             Dynamic->Refresh();
             break;
         case kStaticGroup:
-            Static->TabSet1Click();  // the report of the tab shown, as its button runs it
+            Static->ReportTabClicked();  // the report of the tab shown, as its button runs it
             break;
         case kClassGroup:
-            Classes->SpeedButton38Click();
+            Classes->ScanWindowClasses();
             break;
         default:
             break;
     }
 }
 
-void MainWindow::dxfOutlookBar1ChangeActiveGroup() {
+void MainWindow::ActiveGroupChanged() {
     const int group = ActiveGroup();
     if (group == kDynamicGroup) {
         Dynamic->Activate();
-    } else if (Timer3->Enabled()) {
-        Timer3->SetEnabled(false);
+    } else if (monitorTimer->Enabled()) {
+        monitorTimer->SetEnabled(false);
     }
-    if (group == kStaticGroup && Static->TabIndex() == 0) Static->SpeedButton11Click();
+    if (group == kStaticGroup && Static->TabIndex() == 0) Static->ShowUserReport();
 }
 
 void MainWindow::SetActiveGroup(int group) {
-    dxfOutlookBar1->SetActiveGroup(group);
+    outlookBar->SetActiveGroup(group);
 }
 
 int MainWindow::ActiveGroup() const {
-    return dxfOutlookBar1->ActiveGroup();
+    return outlookBar->ActiveGroup();
 }
 
 void MainWindow::SetStatusText(const QString& text) {
-    StatusBar1->showMessage(text);
+    statusLine->showMessage(text);
 }
 
 QString MainWindow::StatusText() const {
-    return StatusBar1->currentMessage();
+    return statusLine->currentMessage();
 }
 
 QPoint MainWindow::ClientToScreen(QPoint client) const {
@@ -270,7 +271,7 @@ QPoint MainWindow::ClientToScreen(QPoint client) const {
 ui::ToolButton* MainWindow::NewAboutButton(ui::Panel* toolbar, int left, const QString& hint) {
     auto* button =
         new ui::ToolButton(toolbar, left, 1, 25, QStringLiteral(":/icons/about.png"), hint);
-    button->SetOnClick([this] { About1Click(); });
+    button->SetOnClick([this] { ShowAbout(); });
     return button;
 }
 

@@ -52,32 +52,36 @@ class MainWindow : public QMainWindow, public ui::GroupHost {
     ~MainWindow() override;
 
     const os::Provider& Provider() const override { return provider_; }
-    widgets::SystemInfo& SysInfo() const override { return *LMDSysInfo1; }
+    widgets::SystemInfo& SysInfo() const override { return *sysInfo; }
     text::Layout Layout() const { return layout_; }
 
     // Shell components.
-    widgets::OutlookBar* dxfOutlookBar1;
-    QStatusBar* StatusBar1;
-    QMenu* PopupM;
-    ui::TextActions* ActionList1;
-    QAction* Refresh1;  // F5 anywhere in the window: the active group's refresh
-    ui::Timer* Timer1;
-    ui::Timer* Timer2;
-    ui::Timer* Timer3;
+    widgets::OutlookBar* outlookBar;
+    QStatusBar* statusLine;
+    QMenu* paneMenu;
+    ui::TextActions* textActions;
+    QAction* refreshAction;  // F5 anywhere in the window: the active group's refresh
+    ui::Timer* arrowTimer;
+    ui::Timer* autoRefreshTimer;
+    ui::Timer* monitorTimer;
     bool ReportFinished = false;
-    std::vector<ReportStepTime> ReportTimes;  // how long each step of the start-up report took
-    ui::SingleBorder* Border;                 // the fixed single border
-    std::unique_ptr<widgets::SystemInfo> LMDSysInfo1;  // system information, from the provider
+    std::vector<ReportStepTime> ReportTimes;       // how long each step of the start-up report took
+    ui::SingleBorder* Border;                      // the fixed single border
+    std::unique_ptr<widgets::SystemInfo> sysInfo;  // system information, from the provider
 
     // Menu items, named as in the menu table.
-    QAction *New1, *N3, *N5, *N9, *V301, *N13, *N7, *Exit1;
-    QAction *N19, *N21;
-    QAction *N26, *N27, *N28, *N30, *N36;
-    QAction *N31, *CPU1, *N32, *N33, *N54, *N34, *N35;
-    QAction *N23, *N24;
-    QAction *N18, *N39;
-    QAction *rongYuB, *About1, *N41, *N55, *Liberon1, *N42, *N45, *N40, *N49, *N50, *N51, *N52,
-        *N53;
+    QAction *showProcessesAction, *showDynamicAction, *showStaticAction, *showTesterAction,
+        *sealwickAction, *showClassesAction, *showHelpAction, *exitAction;
+    QAction *refreshProcessesAction, *terminateTipAction;
+    QAction *physicalMemoryAction, *pageMemoryAction, *virtualMemoryAction, *diskUsageAction,
+        *diskDetailsAction;
+    QAction *userInfoAction, *cpuReportAction, *driveReportAction, *fontListAction, *fontMapAction,
+        *printerListAction, *timeZoneAction;
+    QAction *startTesterAction, *testerTipAction;
+    QAction *scanClassesAction, *classTipAction;
+    QAction *honourRollAction, *aboutAction, *contactAction, *startupNoticeAction, *liberonAction,
+        *orrelAction, *featuresAction, *helpWindowAction, *processHelpAction, *dynamicHelpAction,
+        *staticHelpAction, *testerHelpAction, *classHelpAction;
 
     // The groups' parts.
     std::unique_ptr<ProcessGroup> Process;
@@ -92,27 +96,27 @@ class MainWindow : public QMainWindow, public ui::GroupHost {
     void FormShow();
     void FormResize();
     void FormClose();
-    void Exit1Click();
-    void New1Click();
-    void N3Click();
-    void N5Click();
-    void N9Click();
-    void N13Click();
-    void N7Click();
-    void N55Click();
-    void dxfOutlookBar1ChangeActiveGroup();
-    void About1Click();
-    void rongYuBClick();
+    void Exit();
+    void ShowProcessGroup();
+    void ShowDynamicGroup();
+    void ShowStaticGroup();
+    void ShowTesterGroup();
+    void ShowClassGroup();
+    void ShowHelpGroup();
+    void ShowStartupPicture();
+    void ActiveGroupChanged();
+    void ShowAbout();
+    void ShowHonourRoll();
     // Runs the refresh of the active group, as its toolbar button does; the tester and the
     // help have none. Nothing while a modal box is up.
-    void Refresh1Execute();
+    void RefreshActiveGroup();
 
     // The host of the groups.
     void SetActiveGroup(int group) override;
     int ActiveGroup() const override;
     void SetStatusText(const QString& text) override;
     QString StatusText() const override;
-    QMenu* ContextMenu() const override { return PopupM; }
+    QMenu* ContextMenu() const override { return paneMenu; }
     ui::ToolButton* NewAboutButton(ui::Panel* toolbar, int left, const QString& hint) override;
     ui::ToolButton* NewHelpButton(ui::Panel* toolbar, int left, const QString& hint,
                                   int topic) override;

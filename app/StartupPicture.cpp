@@ -16,13 +16,13 @@ StartupPicture::StartupPicture(QWidget* owner)
     blue.setColor(QPalette::Window, Qt::blue);
     setPalette(blue);
     setAutoFillBackground(true);
-    Image1 = new QLabel(this);
-    Image1->setGeometry(0, 0, 454, 340);
+    picture = new QLabel(this);
+    picture->setGeometry(0, 0, 454, 340);
     // Decoded as an image, not loaded as a pixmap: QPixmap's loading would keep a copy of the
     // 600 KB of pixels in the pixmap cache long after the picture has gone.
-    Image1->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/pictures/startup.jpg"))));
-    Image1->setAccessibleName(QStringLiteral("TovikriziV2.0"));
-    Image1->installEventFilter(this);
+    picture->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/pictures/startup.jpg"))));
+    picture->setAccessibleName(QStringLiteral("TovikriziV2.0"));
+    picture->installEventFilter(this);
     // Centred on the desktop: (screen - size) / 2, rounded down.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desktop = screen->geometry();
@@ -32,16 +32,16 @@ StartupPicture::StartupPicture(QWidget* owner)
 }
 
 void StartupPicture::ShowPointingHand() {
-    Image1->setCursor(Qt::PointingHandCursor);
+    picture->setCursor(Qt::PointingHandCursor);
 }
 
-void StartupPicture::Image1MouseUp() {
+void StartupPicture::PictureClicked() {
     close();
 }
 
 bool StartupPicture::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease) {
-        ui::Dispatch([this] { Image1MouseUp(); });
+    if (watched == picture && event->type() == QEvent::MouseButtonRelease) {
+        ui::Dispatch([this] { PictureClicked(); });
         return true;
     }
     return QDialog::eventFilter(watched, event);

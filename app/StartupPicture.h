@@ -10,10 +10,10 @@ class StartupPicture : public QDialog {
   public:
     explicit StartupPicture(QWidget* owner);
 
-    QLabel* Image1;
+    QLabel* picture;
 
     // Releasing any mouse button over the picture closes the window.
-    void Image1MouseUp();
+    void PictureClicked();
     // Gives the picture its pointing hand. Called once the picture is on the screen: loading
     // the shape from the cursor theme would otherwise delay the picture itself.
     void ShowPointingHand();

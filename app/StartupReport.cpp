@@ -56,36 +56,36 @@ void RunStartupReport(MainWindow& form, std::vector<ReportStepTime>& times) {
     ReportBlocks b;
     b.startDate = now();
     StaticGroup& s = *form.Static;
-    const auto pane = [&s] { return s.Memo4->Lines(); };
-    Timed(times, "processor", [&] { s.SpeedButton10Click(); });
+    const auto pane = [&s] { return s.staticPane->Lines(); };
+    Timed(times, "processor", [&] { s.ShowCpuReport(); });
     b.processor = pane();
-    Timed(times, "drives", [&] { s.SpeedButton9Click(); });
+    Timed(times, "drives", [&] { s.ShowDriveReport(); });
     b.drives = pane();
-    Timed(times, "printers", [&] { s.SpeedButton14Click(); });
+    Timed(times, "printers", [&] { s.ShowPrinterList(); });
     b.printers = pane();
-    Timed(times, "user", [&] { s.SpeedButton11Click(); });
+    Timed(times, "user", [&] { s.ShowUserReport(); });
     b.user = pane();
-    Timed(times, "fonts", [&] { s.SpeedButton15Click(); });
+    Timed(times, "fonts", [&] { s.ShowFontList(); });
     b.fonts = pane();
-    Timed(times, "time and locale", [&] { s.SpeedButton13Click(); });
+    Timed(times, "time and locale", [&] { s.ShowTimeReport(); });
     b.timeAndLocale = pane();
 
-    Timed(times, "processes", [&] { form.Process->SpeedButton4Click(); });
-    b.processes = ItemsOf(*form.Process->ListBox1);
+    Timed(times, "processes", [&] { form.Process->ListProcesses(); });
+    b.processes = ItemsOf(*form.Process->processList);
     // Bounded, so that a client holding a huge tree cannot keep the program from starting;
     // the scan from the menu stays whole.
-    Timed(times, "window classes", [&] { form.Classes->SpeedButton39Click(kReportScanLimit); });
-    b.classes = form.Classes->Memo5->Lines();
+    Timed(times, "window classes", [&] { form.Classes->SwitchToClassScan(kReportScanLimit); });
+    b.classes = form.Classes->classPane->Lines();
 
     DynamicGroup& d = *form.Dynamic;
     Timed(times, "dynamic resources", [&] { form.SetActiveGroup(kDynamicGroup); });
-    b.physicalMemory = d.Label1->text().toStdString();
-    b.pageFile = d.Label5->text().toStdString();
-    b.virtualMemory = d.Label6->text().toStdString();
+    b.physicalMemory = d.physicalLabel->text().toStdString();
+    b.pageFile = d.pageFileLabel->text().toStdString();
+    b.virtualMemory = d.virtualLabel->text().toStdString();
     // The once-a-second refresh the activation started stops again: the window opens on
     // another group.
-    form.Timer3->SetEnabled(false);
-    b.environment = d.Memo1->Lines();
+    form.monitorTimer->SetEnabled(false);
+    b.environment = d.environmentPane->Lines();
     b.endDate = now();
 
     form.ReportFinished = true;

@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
         os::linux_::LinuxProvider linuxProvider;
         const os::Provider& provider = linuxProvider.Get();
         // The mutex is named after our own file name, so renamed copies run side by side.
-        widgets::SingleInstance OneIne1(*provider.mutexes, *provider.appWindows,
-                                        text::FileNameOf(provider.shell->ExecutablePath()));
+        widgets::SingleInstance singleInstance(*provider.mutexes, *provider.appWindows,
+                                               text::FileNameOf(provider.shell->ExecutablePath()));
         // Asked once the picture is up: they load the whole font database.
         ui::WarnWithoutChineseFont("Vantrel");
         ui::DrawChineseWithPaneFace();
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
 
         // The picture's second is spent building the main window and its report, not asleep
         // before them: the picture stays for the longer of the two, not for their sum.
-        MainWindow formMain(provider, &OneIne1, /*startupReport=*/true, kLayout);
+        MainWindow formMain(provider, &singleInstance, /*startupReport=*/true, kLayout);
         PrintReportTimes(formMain.ReportTimes);
         // What showing the window would do first (polishing every control, laying out and
         // painting the panes' wrapped lines) is done inside the picture's second, so that

@@ -1,6 +1,6 @@
 // The font list and the font sample list with the Linux provider, on the fonts fontconfig is
 // set up for (bench/font_samples.sh points it at thousands of generated families). The sample
-// list is wired as the static group wires ListBox2 and runs on $DISPLAY (or Qt's offscreen
+// list is wired as the static group wires fontSamples and runs on $DISPLAY (or Qt's offscreen
 // platform); run each benchmark in a process of its own for cold figures.
 
 #include <benchmark/benchmark.h>
@@ -60,10 +60,10 @@ void BM_FontList(benchmark::State& state) {
 }
 BENCHMARK(BM_FontList)->Unit(benchmark::kMillisecond);
 
-// The sample list as ListBox2: every row measured and drawn through the faces.
+// The sample list as fontSamples: every row measured and drawn through the faces.
 struct SampleList {
     SampleList() {
-        list.resize(560, 480);  // about ListBox2's size in the main window
+        list.resize(560, 480);  // about fontSamples's size in the main window
         faces.DrawOn(list.viewport());
         list.OnMeasureItem = [this](int i) { return faces.RowHeight(list.Item(i)); };
         list.OnDrawItem = [this](QPainter& canvas, int i, const QRect& rect) {

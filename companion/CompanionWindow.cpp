@@ -160,7 +160,7 @@ CompanionWindow::CompanionWindow(os::Shell& shell, os::Files& files, os::WindowT
     BuildProgramsPage();
     BuildPublicServicePage();
     BuildPartnerPage();
-    PageMain->SetActivePageIndex(0);
+    pages->SetActivePageIndex(0);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     ui::Dispatch([this] { FormCreate(); });
@@ -172,169 +172,172 @@ void CompanionWindow::BuildFrame() {
     const int innerW = kClientWidth;
     const int innerH = kClientHeight;
 
-    Panel11 = WhitePanel(this);
-    Panel11->setGeometry(kBorderWidth, kBorderWidth, 20, innerH);
-    Image3 = Picture(Panel11, QStringLiteral(":/companion/side.png"), QStringLiteral("Orrel"));
-    Image3->setGeometry(0, 0, 20, innerH);
+    sideStrip = WhitePanel(this);
+    sideStrip->setGeometry(kBorderWidth, kBorderWidth, 20, innerH);
+    sidePicture =
+        Picture(sideStrip, QStringLiteral(":/companion/side.png"), QStringLiteral("Orrel"));
+    sidePicture->setGeometry(0, 0, 20, innerH);
 
-    Panel12 = WhitePanel(this);
-    Panel12->setGeometry(kBorderWidth + innerW - 12, kBorderWidth, 12, innerH);
+    rightStrip = WhitePanel(this);
+    rightStrip->setGeometry(kBorderWidth + innerW - 12, kBorderWidth, 12, innerH);
 
-    Panel9 = new ui::Panel(this, ui::Bevel::None);
+    body = new ui::Panel(this, ui::Bevel::None);
     // The panels keep the usual face colour; only the border shows the form's.
-    Paint(Panel9, QApplication::palette().color(QPalette::Window));
-    Panel9->setGeometry(kBorderWidth + 20, kBorderWidth, innerW - 32, innerH);
-    const int w = Panel9->width();
+    Paint(body, QApplication::palette().color(QPalette::Window));
+    body->setGeometry(kBorderWidth + 20, kBorderWidth, innerW - 32, innerH);
+    const int w = body->width();
 
-    Panel7 = WhitePanel(Panel9);
-    Panel7->setGeometry(0, 0, w, 68);
-    Image5 = Picture(Panel7, QStringLiteral(":/companion/banner.png"),
+    headerPanel = WhitePanel(body);
+    headerPanel->setGeometry(0, 0, w, 68);
+    banner = Picture(headerPanel, QStringLiteral(":/companion/banner.png"),
                      QStringLiteral("Orrel软件实验室"));
-    Image5->setGeometry(w - 285, 0, 285, 68);
-    Label2 = Text(Panel7, QString(), SongFont(true), kGreen);
-    Label2->setGeometry(0, 0, w - 285, 68);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
+    banner->setGeometry(w - 285, 0, 285, 68);
+    headerLabel = Text(headerPanel, QString(), SongFont(true), kGreen);
+    headerLabel->setGeometry(0, 0, w - 285, 68);
+    headerLabel->setAlignment(Qt::AlignCenter);
+    headerLabel->setWordWrap(true);
 
-    Panel8 = WhitePanel(Panel9);
-    Panel8->setGeometry(0, innerH - 37, w, 37);
-    Image1 = Picture(Panel8, QStringLiteral(":/companion/motto.png"),
-                     QStringLiteral("Orrel软件实验室的尊旨"));
-    Image1->setGeometry(w - 170, 0, 170, 37);
-    Image1->setToolTip(QStringLiteral("Orrel软件实验室的尊旨"));
+    footerPanel = WhitePanel(body);
+    footerPanel->setGeometry(0, innerH - 37, w, 37);
+    motto = Picture(footerPanel, QStringLiteral(":/companion/motto.png"),
+                    QStringLiteral("Orrel软件实验室的尊旨"));
+    motto->setGeometry(w - 170, 0, 170, 37);
+    motto->setToolTip(QStringLiteral("Orrel软件实验室的尊旨"));
     // Raised inner and lowered outer bevel: an etched frame around the button.
-    Panel2 = new ui::Panel(Panel8, ui::Bevel::None);
-    Panel2->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Panel2->setGeometry(24, 4, 77 + 4, 25 + 4);
-    SpeedButton1 = new ui::ToolButton(Panel2, 2, 2, 77, QStringLiteral(":/companion/close.png"),
-                                      QStringLiteral("关闭此窗口"));
-    SpeedButton1->setText(QStringLiteral("关闭"));
-    SpeedButton1->setAccessibleName(QStringLiteral("关闭"));
-    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    SpeedButton1->setFont(SongFont(true));
-    QPalette buttonPalette = SpeedButton1->palette();
+    closeFrame = new ui::Panel(footerPanel, ui::Bevel::None);
+    closeFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    closeFrame->setGeometry(24, 4, 77 + 4, 25 + 4);
+    closeButton = new ui::ToolButton(closeFrame, 2, 2, 77, QStringLiteral(":/companion/close.png"),
+                                     QStringLiteral("关闭此窗口"));
+    closeButton->setText(QStringLiteral("关闭"));
+    closeButton->setAccessibleName(QStringLiteral("关闭"));
+    closeButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    closeButton->setFont(SongFont(true));
+    QPalette buttonPalette = closeButton->palette();
     buttonPalette.setColor(QPalette::ButtonText, kGreen);
-    SpeedButton1->setPalette(buttonPalette);
-    SpeedButton1->SetOnClick([this] { SpeedButton1Click(); });
+    closeButton->setPalette(buttonPalette);
+    closeButton->SetOnClick([this] { CloseClicked(); });
 
-    CheckBox1 = new QCheckBox(QStringLiteral("下次运行时不要显示。"), Panel8);
-    CheckBox1->setGeometry(154, 11, 151, 17);
-    CheckBox1->setFont(SongFont());
-    QPalette boxPalette = CheckBox1->palette();
+    dontShowAgain = new QCheckBox(QStringLiteral("下次运行时不要显示。"), footerPanel);
+    dontShowAgain->setGeometry(154, 11, 151, 17);
+    dontShowAgain->setFont(SongFont());
+    QPalette boxPalette = dontShowAgain->palette();
     boxPalette.setColor(QPalette::WindowText, kGreen);
-    CheckBox1->setPalette(boxPalette);
-    CheckBox1->setCursor(Qt::PointingHandCursor);
-    connect(CheckBox1, &QCheckBox::toggled, this, ui::Guarded([this] { CheckBox1Click(); }));
+    dontShowAgain->setPalette(boxPalette);
+    dontShowAgain->setCursor(Qt::PointingHandCursor);
+    connect(dontShowAgain, &QCheckBox::toggled, this,
+            ui::Guarded([this] { DontShowAgainToggled(); }));
 
     // Lowered inner and outer bevels with a single border.
-    Panel10 = new ui::Panel(Panel9, ui::Bevel::None);
-    Panel10->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel10->setLineWidth(3);
-    Panel10->setGeometry(0, 68, w, innerH - 68 - 37);
-    PageMain = new ui::TabbedPages(Panel10);
-    PageMain->setCursor(Qt::PointingHandCursor);
-    PageMain->setFont(SongFont());
-    PageMain->setGeometry(Panel10->contentsRect());
-    TabSheet1 = PageMain->AddPage(QStringLiteral("TabSheet1"), QStringLiteral("软件特色"));
-    TabSheet2 = PageMain->AddPage(QStringLiteral("TabSheet2"), QStringLiteral("联系方式"));
-    TabSheet6 = PageMain->AddPage(QStringLiteral("TabSheet6"), QStringLiteral("荣誉榜"));
-    TabSheet3 = PageMain->AddPage(QStringLiteral("TabSheet3"), QStringLiteral("Orrel简介"));
-    TabSheet4 = PageMain->AddPage(QStringLiteral("TabSheet4"), QStringLiteral("Orrel软件"));
-    TabSheet5 = PageMain->AddPage(QStringLiteral("TabSheet5"), QStringLiteral("公益广告"));
-    TabSheet7 = PageMain->AddPage(QStringLiteral("TabSheet7"), QStringLiteral("战略合作"));
-    for (QWidget* page :
-         {TabSheet1, TabSheet2, TabSheet6, TabSheet3, TabSheet4, TabSheet5, TabSheet7})
+    pagesFrame = new ui::Panel(body, ui::Bevel::None);
+    pagesFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    pagesFrame->setLineWidth(3);
+    pagesFrame->setGeometry(0, 68, w, innerH - 68 - 37);
+    pages = new ui::TabbedPages(pagesFrame);
+    pages->setCursor(Qt::PointingHandCursor);
+    pages->setFont(SongFont());
+    pages->setGeometry(pagesFrame->contentsRect());
+    featuresPage = pages->AddPage(QStringLiteral("TabSheet1"), QStringLiteral("软件特色"));
+    contactPage = pages->AddPage(QStringLiteral("TabSheet2"), QStringLiteral("联系方式"));
+    honourPage = pages->AddPage(QStringLiteral("TabSheet6"), QStringLiteral("荣誉榜"));
+    labPage = pages->AddPage(QStringLiteral("TabSheet3"), QStringLiteral("Orrel简介"));
+    programsPage = pages->AddPage(QStringLiteral("TabSheet4"), QStringLiteral("Orrel软件"));
+    publicServicePage = pages->AddPage(QStringLiteral("TabSheet5"), QStringLiteral("公益广告"));
+    partnerPage = pages->AddPage(QStringLiteral("TabSheet7"), QStringLiteral("战略合作"));
+    for (QWidget* page : {featuresPage, contactPage, honourPage, labPage, programsPage,
+                          publicServicePage, partnerPage})
         page->setCursor(Qt::ArrowCursor);
 
-    for (QWidget* dragger :
-         std::initializer_list<QWidget*>{Image5, Label2, Panel8, Image1, Image3, Panel12})
+    for (QWidget* dragger : std::initializer_list<QWidget*>{banner, headerLabel, footerPanel, motto,
+                                                            sidePicture, rightStrip})
         dragger->installEventFilter(this);
 }
 
 void CompanionWindow::BuildFeaturePage() {
     // Shown as designed when the settings cannot be applied.
-    MemSoft = TextPane(
-        TabSheet1, QStringLiteral("Tovikrizi 系统信息检测工具，Orrel软件实验室出品，完全免费。\n"
-                                  "系统进程管理：列出全部顶层窗口及所属进程，可结束指定进程。\n"
-                                  "动态资源扫描：实时显示内存、处理器占用和磁盘空间。\n"
-                                  "固态信息扫描：用户与系统设置、处理器、驱动器、时区与区域、"
-                                  "打印机与字体。\n"
-                                  "显示器检测精灵：十二种静态和六种动态测试画面。\n"
-                                  "窗口类扫描：列出各窗口及其子窗口所用的窗口类。"));
-    Fill(TabSheet1, {MemSoft});
-    MemSoft->setObjectName(QStringLiteral("MemSoft"));
+    featureText = TextPane(
+        featuresPage, QStringLiteral("Tovikrizi 系统信息检测工具，Orrel软件实验室出品，完全免费。\n"
+                                     "系统进程管理：列出全部顶层窗口及所属进程，可结束指定进程。\n"
+                                     "动态资源扫描：实时显示内存、处理器占用和磁盘空间。\n"
+                                     "固态信息扫描：用户与系统设置、处理器、驱动器、时区与区域、"
+                                     "打印机与字体。\n"
+                                     "显示器检测精灵：十二种静态和六种动态测试画面。\n"
+                                     "窗口类扫描：列出各窗口及其子窗口所用的窗口类。"));
+    Fill(featuresPage, {featureText});
+    featureText->setObjectName(QStringLiteral("MemSoft"));
 }
 
 void CompanionWindow::BuildContactPage() {
-    Panel3 = new ui::Panel(TabSheet2, ui::Bevel::None);
-    Panel3->setGeometry(TabSheet2->rect());
-    const int w = Panel3->width();
-    Label7 = Text(Panel3, QStringLiteral("技术支持/联系方式："), SongFont(true),
-                  palette().color(QPalette::WindowText));
-    Label7->setGeometry(0, 8, w, 18);
-    Label7->setAlignment(Qt::AlignCenter);
+    contactPanel = new ui::Panel(contactPage, ui::Bevel::None);
+    contactPanel->setGeometry(contactPage->rect());
+    const int w = contactPanel->width();
+    supportCaption = Text(contactPanel, QStringLiteral("技术支持/联系方式："), SongFont(true),
+                          palette().color(QPalette::WindowText));
+    supportCaption->setGeometry(0, 8, w, 18);
+    supportCaption->setAlignment(Qt::AlignCenter);
 
-    Label5 = Text(Panel3, QStringLiteral("QQ:"), SongFont(), palette().color(QPalette::WindowText));
-    Label5->setGeometry(40, 36, 60, 18);
-    Edit1 = Field(Panel3, QStringLiteral("20030606"), 110, 36);
-    Edit2 = Field(Panel3, QStringLiteral("20030607"), 110, 56);
-    Label6 =
-        Text(Panel3, QStringLiteral("E-Mail:"), SongFont(), palette().color(QPalette::WindowText));
-    Label6->setGeometry(40, 82, 60, 18);
-    Edit3 = Field(Panel3, QStringLiteral("support@orrel.example"), 110, 82);
-    Edit4 = Field(Panel3, QStringLiteral("lab@orrel.example"), 110, 102);
-    Edit5 = Field(Panel3, QStringLiteral("yeskel@orrel.example"), 110, 122);
-    for (QLineEdit* field : {Edit1, Edit2}) field->setAccessibleName(QStringLiteral("QQ"));
-    for (QLineEdit* field : {Edit3, Edit4, Edit5})
+    qqCaption = Text(contactPanel, QStringLiteral("QQ:"), SongFont(),
+                     palette().color(QPalette::WindowText));
+    qqCaption->setGeometry(40, 36, 60, 18);
+    qqField = Field(contactPanel, QStringLiteral("20030606"), 110, 36);
+    qqGroupField = Field(contactPanel, QStringLiteral("20030607"), 110, 56);
+    mailCaption = Text(contactPanel, QStringLiteral("E-Mail:"), SongFont(),
+                       palette().color(QPalette::WindowText));
+    mailCaption->setGeometry(40, 82, 60, 18);
+    supportMail = Field(contactPanel, QStringLiteral("support@orrel.example"), 110, 82);
+    labMail = Field(contactPanel, QStringLiteral("lab@orrel.example"), 110, 102);
+    authorMail = Field(contactPanel, QStringLiteral("yeskel@orrel.example"), 110, 122);
+    for (QLineEdit* field : {qqField, qqGroupField}) field->setAccessibleName(QStringLiteral("QQ"));
+    for (QLineEdit* field : {supportMail, labMail, authorMail})
         field->setAccessibleName(QStringLiteral("E-Mail"));
 
-    Label3 = Text(Panel3, QStringLiteral("网址：") + kWebAddress, SongFont(), kGreen);
-    Label3->setGeometry(40, 148, 260, 18);
-    Label3->setCursor(Qt::PointingHandCursor);
-    Label3->installEventFilter(this);
+    webLink = Text(contactPanel, QStringLiteral("网址：") + kWebAddress, SongFont(), kGreen);
+    webLink->setGeometry(40, 148, 260, 18);
+    webLink->setCursor(Qt::PointingHandCursor);
+    webLink->installEventFilter(this);
 
-    Label4 = Text(
-        Panel3,
+    invitation = Text(
+        contactPanel,
         QStringLiteral("使用中发现任何问题，或者有好的想法，欢迎通过以上方式告诉我们。凡被采纳的"
                        "建议，提出者的名字都将登上Orrel软件实验室荣誉榜；荣耀等级达到三星及以上"
                        "者，还将在新软件发布之前抢先得到它们。"),
         SongFont(), palette().color(QPalette::WindowText));
-    Label4->setWordWrap(true);
-    Label4->setGeometry(40, 176, w - 70, Panel3->height() - 180);
-    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    invitation->setWordWrap(true);
+    invitation->setGeometry(40, 176, w - 70, contactPanel->height() - 180);
+    invitation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void CompanionWindow::BuildHonourPage() {
-    Panel6 = Heading(TabSheet6, QStringLiteral("Orrel软件实验室荣誉榜"), 41);
-    ListView1 = new QTreeWidget(TabSheet6);
-    Fill(TabSheet6, {Panel6, ListView1});
-    ListView1->setRootIsDecorated(false);
-    ListView1->setItemsExpandable(false);
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListView1->setHeaderLabels(
+    honourHeading = Heading(honourPage, QStringLiteral("Orrel软件实验室荣誉榜"), 41);
+    honourList = new QTreeWidget(honourPage);
+    Fill(honourPage, {honourHeading, honourList});
+    honourList->setRootIsDecorated(false);
+    honourList->setItemsExpandable(false);
+    honourList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    honourList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    honourList->setHeaderLabels(
         {QStringLiteral("姓名："), QStringLiteral("工作地址："), QStringLiteral("荣耀等级：")});
-    ListView1->headerItem()->setTextAlignment(2, Qt::AlignCenter);
+    honourList->headerItem()->setTextAlignment(2, Qt::AlignCenter);
     // The columns keep their widths; the last one is not stretched to the list's edge.
-    ListView1->header()->setStretchLastSection(false);
-    ListView1->setColumnWidth(0, 80);
-    ListView1->setColumnWidth(1, 310);
-    ListView1->setColumnWidth(2, 90);
-    ListView1->setAccessibleName(QStringLiteral("Orrel软件实验室荣誉榜"));
+    honourList->header()->setStretchLastSection(false);
+    honourList->setColumnWidth(0, 80);
+    honourList->setColumnWidth(1, 310);
+    honourList->setColumnWidth(2, 90);
+    honourList->setAccessibleName(QStringLiteral("Orrel软件实验室荣誉榜"));
     // Hot tracking: the row under the pointer is underlined.
-    ListView1->setMouseTracking(true);
-    connect(ListView1, &QTreeWidget::itemEntered, this,
+    honourList->setMouseTracking(true);
+    connect(honourList, &QTreeWidget::itemEntered, this,
             [this](QTreeWidgetItem* item) { HotTrack(item); });
-    ListView1->viewport()->installEventFilter(this);
+    honourList->viewport()->installEventFilter(this);
 }
 
 void CompanionWindow::BuildLabPage() {
-    Panel4 = Heading(TabSheet3, QStringLiteral("Orrel软件实验室简介"), 30);
-    Imagea = Picture(TabSheet3, QStringLiteral(":/companion/logo.png"), QStringLiteral("Orrel"));
-    Imagea->setFixedWidth(94);
-    Imagea->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Memo2 = TextPane(
-        TabSheet3,
+    labHeading = Heading(labPage, QStringLiteral("Orrel软件实验室简介"), 30);
+    labPicture = Picture(labPage, QStringLiteral(":/companion/logo.png"), QStringLiteral("Orrel"));
+    labPicture->setFixedWidth(94);
+    labPicture->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    labText = TextPane(
+        labPage,
         QStringLiteral("Orrel软件实验室成立于2003年夏天，最初只是几位业余编程爱好者组成的小组。\n"
                        "性质：非营利的个人软件工作室，成员都利用业余时间开发。\n"
                        "信念：好软件应当小巧、可靠、说真话，让每一位普通用户都用得明白。\n"
@@ -346,16 +349,16 @@ void CompanionWindow::BuildLabPage() {
                        "　　户名：Orrel软件实验室\n"
                        "　　账号：0000 2003 0606 0000\n"
                        "　　开户银行以网站公布为准。"));
-    auto* body = new QWidget(TabSheet3);
-    Imagea->setParent(body);
-    Memo2->setParent(body);
-    Fill(body, {Imagea, Memo2}, true);
-    Fill(TabSheet3, {Panel4, body});
+    auto* body = new QWidget(labPage);
+    labPicture->setParent(body);
+    labText->setParent(body);
+    Fill(body, {labPicture, labText}, true);
+    Fill(labPage, {labHeading, body});
 }
 
 void CompanionWindow::BuildProgramsPage() {
-    Memo1 =
-        TextPane(TabSheet4,
+    programsText =
+        TextPane(programsPage,
                  QStringLiteral("一、Tovikrizi 系统信息检测工具\n"
                                 "　　适用平台：Windows 9x/NT 系列，Linux 桌面\n"
                                 "　　特色：进程管理，动态与固态资源扫描，显示器检测，窗口类扫描。\n"
@@ -368,21 +371,22 @@ void CompanionWindow::BuildProgramsPage() {
                                 "四、Orrel屏幕取色器\n"
                                 "　　适用平台：Windows 9x/NT 系列，Linux 桌面\n"
                                 "　　特色：放大镜取色，十六进制与 RGB 数值一键复制。"));
-    Fill(TabSheet4, {Memo1});
+    Fill(programsPage, {programsText});
 }
 
 void CompanionWindow::BuildPublicServicePage() {
-    Image2 = new QLabel(TabSheet5);
-    Image2->setPixmap(QPixmap(QStringLiteral(":/companion/meadow.jpg")));
-    Image2->setScaledContents(true);
-    Image2->setGeometry(TabSheet5->rect());
-    Image2->setAccessibleName(QStringLiteral("公益广告"));
-    const int w = TabSheet5->width();
-    const int h = TabSheet5->height();
+    earthPicture = new QLabel(publicServicePage);
+    earthPicture->setPixmap(QPixmap(QStringLiteral(":/companion/meadow.jpg")));
+    earthPicture->setScaledContents(true);
+    earthPicture->setGeometry(publicServicePage->rect());
+    earthPicture->setAccessibleName(QStringLiteral("公益广告"));
+    const int w = publicServicePage->width();
+    const int h = publicServicePage->height();
 
-    Label1 = Text(TabSheet5, QStringLiteral("珍视地球，保护环境！"), KaiFont(21), kLime);
-    Label1->setGeometry(0, 8, w, 28);
-    Label1->setAlignment(Qt::AlignCenter);
+    earthSlogan =
+        Text(publicServicePage, QStringLiteral("珍视地球，保护环境！"), KaiFont(21), kLime);
+    earthSlogan->setGeometry(0, 8, w, 28);
+    earthSlogan->setAlignment(Qt::AlignCenter);
     // Lower right, top to bottom.
     const QStringList lines{QStringLiteral("当保护环境只是一种口号，每个人都这样喊，"),
                             QStringLiteral("那样做，我们得到了什么，大家都能感受。"),
@@ -390,21 +394,20 @@ void CompanionWindow::BuildPublicServicePage() {
                             QStringLiteral("他的耻辱由空气、阳光……传递给我们，"),
                             QStringLiteral("记住，那不是环境的污染，而是我们灵魂的丑恶！"),
                             QStringLiteral("——Orrel软件.Yeskel")};
-    QLabel** labels[] = {&Label8, &Label10, &Label11, &Label12, &Label13, &Label9};
     const int left = w - 300;
     int y = h - 6 - 17 * static_cast<int>(lines.size());
     for (int i = 0; i < lines.size(); ++i) {
-        QLabel* label = Text(TabSheet5, lines[i], SongFont(), kLime);
+        QLabel* label = Text(publicServicePage, lines[i], SongFont(), kLime);
         label->setGeometry(left, y, 296, 17);
         if (i == lines.size() - 1) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        *labels[i] = label;
+        verseLines[i] = label;
         y += 17;
     }
 }
 
 void CompanionWindow::BuildPartnerPage() {
-    Memo3 = TextPane(
-        TabSheet7,
+    partnerText = TextPane(
+        partnerPage,
         QStringLiteral("诚邀战略合作伙伴\n"
                        "Orrel软件实验室欢迎企业、网站和个人以下列方式赞助我们的软件开发：\n"
                        "　　一、资金赞助：一次性赞助或按年度赞助；\n"
@@ -416,7 +419,7 @@ void CompanionWindow::BuildPartnerPage() {
                        "　　新软件发布之前的优先试用；\n"
                        "　　为伙伴定制专用版本时的优惠。\n"
                        "详情请通过“联系方式”页中的电子邮件与我们联系。"));
-    Fill(TabSheet7, {Memo3});
+    Fill(partnerPage, {partnerText});
 }
 
 void CompanionWindow::FormCreate() {
@@ -428,21 +431,21 @@ void CompanionWindow::FormCreate() {
 
     const std::string first = arguments_.empty() ? std::string() : arguments_[0];
     const companion::StartMode mode = companion::ModeOf(first);
-    if (mode != companion::StartMode::Automatic) CheckBox1->hide();
+    if (mode != companion::StartMode::Automatic) dontShowAgain->hide();
     if (mode == companion::StartMode::OnDemand) {
         const bool tick = settings.ReadBool("SET", "ShowGG", false);
-        const bool changed = CheckBox1->isChecked() != tick;
+        const bool changed = dontShowAgain->isChecked() != tick;
         {
             // The change handler is called here directly, so that its error leaves FormCreate
             // as it would from a click handler raised inside it.
-            const QSignalBlocker blocker(CheckBox1);
-            CheckBox1->setChecked(tick);
+            const QSignalBlocker blocker(dontShowAgain);
+            dontShowAgain->setChecked(tick);
         }
-        CheckBox1->show();
-        if (changed) CheckBox1Click();
+        dontShowAgain->show();
+        if (changed) DontShowAgainToggled();
     }
     if (arguments_.size() > 1 && !arguments_[1].empty())
-        PageMain->SetActivePageIndex(ui::StrToInt(arguments_[1]));
+        pages->SetActivePageIndex(ui::StrToInt(arguments_[1]));
 
     std::string header;
     if (const std::string t = settings.ReadString("SET", "Tit1", ""); !t.empty()) header = t;
@@ -451,19 +454,19 @@ void CompanionWindow::FormCreate() {
             header = companion::AppendHeaderLine(header, t);
     if (!header.empty()) SetHeaderText(header);
     if (const std::string t = settings.ReadString("SET", "Tab1", ""); !t.empty())
-        PageMain->SetPageCaption(0, QString::fromStdString(t));
+        pages->SetPageCaption(0, QString::fromStdString(t));
     if (const std::string t = settings.ReadString("SET", "Tab2", ""); !t.empty())
-        PageMain->SetPageCaption(1, QString::fromStdString(t));
+        pages->SetPageCaption(1, QString::fromStdString(t));
 
     QStringList features;
     for (const auto& line : companion::FeatureLines(settings))
         features << QString::fromStdString(line);
-    MemSoft->setPlainText(features.join(QLatin1Char('\n')));
+    featureText->setPlainText(features.join(QLatin1Char('\n')));
 
     for (const auto& row : companion::HonourRows(settings)) {
         auto* item = new QTreeWidgetItem(
-            ListView1, {QString::fromStdString(row.name), QString::fromStdString(row.address),
-                        QString::fromStdString(row.level)});
+            honourList, {QString::fromStdString(row.name), QString::fromStdString(row.address),
+                         QString::fromStdString(row.level)});
         item->setTextAlignment(2, Qt::AlignCenter);
     }
 }
@@ -479,45 +482,45 @@ void CompanionWindow::SetHeaderText(std::string text) {
     header_ = std::move(text);
     QString shown = QString::fromStdString(header_);
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    Label2->setText(shown);
-    Label2->setAccessibleName(shown);
+    headerLabel->setText(shown);
+    headerLabel->setAccessibleName(shown);
 }
 
-void CompanionWindow::CheckBox1Click() {
+void CompanionWindow::DontShowAgainToggled() {
     ui::IniFile settings(files_, settingsFile_);
-    if (CheckBox1->isChecked()) {
+    if (dontShowAgain->isChecked()) {
         settings.WriteString("SET", "ShowGG", "1");
     } else {
         settings.DeleteKey("SET", "ShowGG");
     }
 }
 
-void CompanionWindow::SpeedButton1Click() {
+void CompanionWindow::CloseClicked() {
     close();
 }
 
-void CompanionWindow::Label3MouseEnter() {
-    QFont font = Label3->font();
+void CompanionWindow::WebLinkEntered() {
+    QFont font = webLink->font();
     font.setBold(true);
     font.setItalic(true);
     font.setUnderline(true);
-    Label3->setFont(font);
+    webLink->setFont(font);
 }
 
-void CompanionWindow::Label3MouseLeave() {
-    QFont font = Label3->font();
+void CompanionWindow::WebLinkLeft() {
+    QFont font = webLink->font();
     font.setBold(false);
     font.setItalic(false);
     font.setUnderline(false);
-    Label3->setFont(font);
+    webLink->setFont(font);
 }
 
-void CompanionWindow::Label3Click() {
+void CompanionWindow::OpenWebPage() {
     shell_.OpenUrl(kHomePage.toStdString());
 }
 
-bool CompanionWindow::Image5MouseDown(Qt::MouseButton button, bool doubleClick,
-                                      const QPoint& globalPos) {
+bool CompanionWindow::DragPressed(Qt::MouseButton button, bool doubleClick,
+                                  const QPoint& globalPos) {
     if (button != Qt::LeftButton || doubleClick) return false;
     // The window manager moves the window with the pointer, as a press on the caption would.
     if (QWindow* handle = windowHandle(); handle && handle->startSystemMove()) return true;
@@ -531,7 +534,7 @@ void CompanionWindow::HotTrack(QTreeWidgetItem* item) {
     if (item == hotItem_) return;
     for (QTreeWidgetItem* row : {hotItem_, item}) {
         if (!row) continue;
-        for (int c = 0; c < ListView1->columnCount(); ++c) {
+        for (int c = 0; c < honourList->columnCount(); ++c) {
             QFont font = row->font(c);
             font.setUnderline(row == item);
             row->setFont(c, font);
@@ -549,19 +552,19 @@ bool CompanionWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         return QWidget::eventFilter(watched, event);
     }
-    if (watched == Label3) {
+    if (watched == webLink) {
         switch (event->type()) {
             case QEvent::Enter:
-                ui::Dispatch([this] { Label3MouseEnter(); });
+                ui::Dispatch([this] { WebLinkEntered(); });
                 break;
             case QEvent::Leave:
-                ui::Dispatch([this] { Label3MouseLeave(); });
+                ui::Dispatch([this] { WebLinkLeft(); });
                 break;
             case QEvent::MouseButtonRelease: {
                 const auto* mouse = static_cast<QMouseEvent*>(event);
                 if (mouse->button() == Qt::LeftButton &&
-                    Label3->rect().contains(mouse->position().toPoint()))
-                    ui::Dispatch([this] { Label3Click(); });
+                    webLink->rect().contains(mouse->position().toPoint()))
+                    ui::Dispatch([this] { OpenWebPage(); });
                 break;
             }
             default:
@@ -569,7 +572,7 @@ bool CompanionWindow::eventFilter(QObject* watched, QEvent* event) {
         }
         return QWidget::eventFilter(watched, event);
     }
-    if (ListView1 && watched == ListView1->viewport()) {
+    if (honourList && watched == honourList->viewport()) {
         if (event->type() == QEvent::Leave) HotTrack(nullptr);
         return QWidget::eventFilter(watched, event);
     }
@@ -579,8 +582,8 @@ bool CompanionWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         bool handled = false;
         ui::Dispatch([&] {
-            handled = Image5MouseDown(mouse->button(), type == QEvent::MouseButtonDblClick,
-                                      mouse->globalPosition().toPoint());
+            handled = DragPressed(mouse->button(), type == QEvent::MouseButtonDblClick,
+                                  mouse->globalPosition().toPoint());
         });
         return handled;
     }

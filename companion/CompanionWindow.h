@@ -4,6 +4,7 @@
 // stores the choice not to show the window at the next automatic start.
 
 #include <QWidget>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -39,41 +40,43 @@ class CompanionWindow : public QWidget {
                     text::Layout installLayout = text::Layout::Portable);
     ~CompanionWindow() override;
 
-    ui::Panel *Panel11, *Panel12, *Panel9, *Panel7, *Panel8, *Panel2, *Panel10;
-    QLabel *Image3, *Image5, *Label2, *Image1;
-    ui::ToolButton* SpeedButton1;
-    QCheckBox* CheckBox1;
-    ui::TabbedPages* PageMain;
-    QWidget *TabSheet1, *TabSheet2, *TabSheet6, *TabSheet3, *TabSheet4, *TabSheet5, *TabSheet7;
+    ui::Panel *sideStrip, *rightStrip, *body, *headerPanel, *footerPanel, *closeFrame, *pagesFrame;
+    QLabel *sidePicture, *banner, *headerLabel, *motto;
+    ui::ToolButton* closeButton;
+    QCheckBox* dontShowAgain;
+    ui::TabbedPages* pages;
+    QWidget *featuresPage, *contactPage, *honourPage, *labPage, *programsPage, *publicServicePage,
+        *partnerPage;
     // Page 0: features.
-    QPlainTextEdit* MemSoft;
+    QPlainTextEdit* featureText;
     // Page 1: contact.
-    ui::Panel* Panel3;
-    QLabel *Label7, *Label5, *Label6, *Label3, *Label4;
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5;
+    ui::Panel* contactPanel;
+    QLabel *supportCaption, *qqCaption, *mailCaption, *webLink, *invitation;
+    QLineEdit *qqField, *qqGroupField, *supportMail, *labMail, *authorMail;
     // Page 2: honour roll.
-    ui::Panel* Panel6;
-    QTreeWidget* ListView1;
+    ui::Panel* honourHeading;
+    QTreeWidget* honourList;
     // Page 3: the lab.
-    ui::Panel* Panel4;
-    QLabel* Imagea;
-    QPlainTextEdit* Memo2;
+    ui::Panel* labHeading;
+    QLabel* labPicture;
+    QPlainTextEdit* labText;
     // Page 4: the lab's programs.
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* programsText;
     // Page 5: public service.
-    QLabel *Image2, *Label1, *Label8, *Label10, *Label11, *Label12, *Label13, *Label9;
+    QLabel *earthPicture, *earthSlogan;
+    std::array<QLabel*, 6> verseLines{};  // the verse at the lower right, top to bottom
     // Page 6: partnership.
-    QPlainTextEdit* Memo3;
+    QPlainTextEdit* partnerText;
 
     // Handlers.
     void FormCreate();
-    void CheckBox1Click();
-    void SpeedButton1Click();
-    void Label3MouseEnter();
-    void Label3MouseLeave();
-    void Label3Click();
+    void DontShowAgainToggled();
+    void CloseClicked();
+    void WebLinkEntered();
+    void WebLinkLeft();
+    void OpenWebPage();
     // A press on one of the dragging components; true when it starts dragging the window.
-    bool Image5MouseDown(Qt::MouseButton button, bool doubleClick, const QPoint& globalPos);
+    bool DragPressed(Qt::MouseButton button, bool doubleClick, const QPoint& globalPos);
 
     // The header text as set, each line break a CR.
     const std::string& HeaderText() const { return header_; }

@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const bool removable : {false, true})
             (void)text::DriveTypeOf(m.fsType, {true, removable, false});
         const std::uint32_t flags = text::FileSystemFlags(m.fsType, m.options, m.superOptions);
-        if (text::HasOption(m.options, "ro")) FUZZ_CHECK(flags & os::kReadOnlyVolume);
+        if (text::HasOption(m.options, "ro")) FUZZ_CHECK(flags & text::kReadOnlyVolume);
     }
 
     // udev's escapes stand for one byte each: decoding never lengthens a text.

@@ -33,7 +33,7 @@ enum class MovingPicture {
 struct MovingStart {
     bool onWindow;       // hides the surface and draws on the bare window
     int intervalMs;      // the timer interval it sets; 0: it leaves the interval alone
-    bool resetsLinePos;  // FLinePos := 0
+    bool resetsLinePos;  // linePos := 0
 };
 MovingStart StartOf(MovingPicture picture);
 
@@ -55,7 +55,7 @@ void ColorCrossTick(widgets::FillSettings& s, const os::Clock& clock, os::Random
 // Window ticks: the lines to draw, in order. The sizes are the screen's as read when the
 // tester was created.
 std::array<CanvasLine, 2> CrossLinesTick(os::Random& random, int screenWidth, int screenHeight);
-// `linePos` is FLinePos: it runs 1 to the screen size and starts at 1 again.
+// `linePos` is the window's line position: it runs 1 to the screen size and starts at 1 again.
 std::array<CanvasLine, 2> VerticalSweepTick(int& linePos, int screenWidth, int screenHeight);
 std::array<CanvasLine, 2> HorizontalSweepTick(int& linePos, int screenWidth, int screenHeight);
 // A tick that stands for `intervals` ended intervals (a timer that woke late): the line goes

@@ -1,5 +1,5 @@
 #pragma once
-// The tester group (OutlookGroup4): the introduction pane and the button that opens the
+// The tester group: the introduction pane and the button that opens the
 // full-screen display tester.
 
 #include <QObject>
@@ -19,20 +19,20 @@ class TesterGroup : public QObject {
   public:
     TesterGroup(ui::GroupHost& host, int index);
 
-    QWidget* OutlookGroup4;
-    ui::Panel* Panel4;
-    ui::ToolButton *SpeedButton27, *SpeedButton23, *SpeedButton22;
-    ui::TextPane* Memo3;
+    QWidget* page;
+    ui::Panel* toolbar;
+    ui::ToolButton *startTesterButton, *aboutButton, *helpButton;
+    ui::TextPane* testerPane;
 
-    void SpeedButton27Click();
-    void N23Click();
-    void N24Click();
+    void OpenTester();
+    void SwitchToTester();
+    void SwitchToTesterTip();
 
     // The size of the screen the tester covers; tests fix it.
     std::function<QSize()> ScreenSize;
 
   protected:
-    // A double click on Memo3 opens the tester.
+    // A double click on testerPane opens the tester.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -115,62 +115,67 @@ TesterWindow::TesterWindow(QWidget* owner, const os::Provider& provider, QSize s
     f.setPixelSize(11);
     setFont(f);
 
-    Fiw1 = new widgets::FillView(this);
+    surface = new widgets::FillView(this);
     widgets::FillSettings look;
     tester::ApplyCreationLook(look);
-    Fiw1->SetSettings(look);
-    Fiw1->OnMouseDown = [this](Qt::MouseButton b, int x, int y) { Fiw1MouseDown(b, x, y); };
+    surface->SetSettings(look);
+    surface->OnMouseDown = [this](Qt::MouseButton b, int x, int y) { SurfacePressed(b, x, y); };
 
-    Panel2 = new ui::Panel(this, ui::Bevel::Lowered);
-    Panel2->setLineWidth(kBevelWidth);
-    Colour(Panel2, kSkyBlue);
-    Panel2->installEventFilter(this);  // presses on its bare area stay with it
-    Label1 = NewLabel(Panel2, QStringLiteral("静态检测 ( 注：进入后点击鼠标左或右键即返回！)"));
-    Bevel1 = new BottomLine(Panel2);
-    Label2 = NewLabel(Panel2,
-                      QStringLiteral("动态检测 ( 注：进入后点击鼠标左键返回，右键暂停或继续！)"));
-    Panel1 = new ui::Panel(Panel2, ui::Bevel::None);
-    Colour(Panel1, kSkyBlue);
-    LMDScrollText1 = new widgets::ScrollingText(Panel2, QString::fromUtf8(kMarquee), 300);
+    testPanel = new ui::Panel(this, ui::Bevel::Lowered);
+    testPanel->setLineWidth(kBevelWidth);
+    Colour(testPanel, kSkyBlue);
+    testPanel->installEventFilter(this);  // presses on its bare area stay with it
+    stillCaption =
+        NewLabel(testPanel, QStringLiteral("静态检测 ( 注：进入后点击鼠标左或右键即返回！)"));
+    stillRule = new BottomLine(testPanel);
+    movingCaption = NewLabel(
+        testPanel, QStringLiteral("动态检测 ( 注：进入后点击鼠标左键返回，右键暂停或继续！)"));
+    controlPanel = new ui::Panel(testPanel, ui::Bevel::None);
+    Colour(controlPanel, kSkyBlue);
+    marquee = new widgets::ScrollingText(testPanel, QString::fromUtf8(kMarquee), 300);
 
-    SpeedButton24 = NewButton("SpeedButton24", Panel2, &TesterWindow::SpeedButton24MouseDown);
-    SpeedButton23 = NewButton("SpeedButton23", Panel2, &TesterWindow::SpeedButton23MouseDown);
-    SpeedButton1 = NewButton("SpeedButton1", Panel2, &TesterWindow::SpeedButton1MouseDown);
-    SpeedButton10 = NewButton("SpeedButton10", Panel2, &TesterWindow::SpeedButton10MouseDown);
-    SpeedButton7 = NewButton("SpeedButton7", Panel2, &TesterWindow::SpeedButton7MouseDown);
-    SpeedButton5 = NewButton("SpeedButton5", Panel2, &TesterWindow::SpeedButton5MouseDown);
-    SpeedButton6 = NewButton("SpeedButton6", Panel2, &TesterWindow::SpeedButton6MouseDown);
-    SpeedButton2 = NewButton("SpeedButton2", Panel2, &TesterWindow::SpeedButton2MouseDown);
-    SpeedButton3 = NewButton("SpeedButton3", Panel2, &TesterWindow::SpeedButton3MouseDown);
-    SpeedButton21 = NewButton("SpeedButton21", Panel2, &TesterWindow::SpeedButton21MouseDown);
-    SpeedButton20 = NewButton("SpeedButton20", Panel2, &TesterWindow::SpeedButton20MouseDown);
-    SpeedButton25 = NewButton("SpeedButton25", Panel2, &TesterWindow::SpeedButton25MouseDown);
-    SpeedButton26 = NewButton("SpeedButton26", Panel2, &TesterWindow::SpeedButton26MouseDown);
-    SpeedButton27 = NewButton("SpeedButton27", Panel2, &TesterWindow::SpeedButton27MouseDown);
-    SpeedButton14 = NewButton("SpeedButton14", Panel2, &TesterWindow::SpeedButton14MouseDown);
-    SpeedButton22 = NewButton("SpeedButton22", Panel2, &TesterWindow::SpeedButton22MouseDown);
-    SpeedButton16 = NewButton("SpeedButton16", Panel2, &TesterWindow::SpeedButton16MouseDown);
-    SpeedButton12 = NewButton("SpeedButton12", Panel2, &TesterWindow::SpeedButton12MouseDown);
-    SpeedButton19 = NewButton("SpeedButton19", Panel2, nullptr);
-    SpeedButton19->hide();
-    SpeedButton17 = NewButton("SpeedButton17", Panel1, &TesterWindow::SpeedButton17MouseDown);
-    SpeedButton4 = NewButton("SpeedButton4", Panel1, &TesterWindow::SpeedButton4MouseDown);
-    SpeedButton13 = NewButton("SpeedButton13", Panel1, &TesterWindow::SpeedButton13MouseDown);
+    whiteButton = NewButton("SpeedButton24", testPanel, &TesterWindow::WhiteDown);
+    blackButton = NewButton("SpeedButton23", testPanel, &TesterWindow::BlackDown);
+    edgeFocusButton = NewButton("SpeedButton1", testPanel, &TesterWindow::EdgeFocusDown);
+    edgesButton = NewButton("SpeedButton10", testPanel, &TesterWindow::EdgesDown);
+    contrastButton = NewButton("SpeedButton7", testPanel, &TesterWindow::ContrastDown);
+    verticalStripesButton =
+        NewButton("SpeedButton5", testPanel, &TesterWindow::VerticalStripesDown);
+    horizontalStripesButton =
+        NewButton("SpeedButton6", testPanel, &TesterWindow::HorizontalStripesDown);
+    slantButton = NewButton("SpeedButton2", testPanel, &TesterWindow::SlantDown);
+    crossSlantButton = NewButton("SpeedButton3", testPanel, &TesterWindow::CrossSlantDown);
+    verticalLinesButton = NewButton("SpeedButton21", testPanel, &TesterWindow::VerticalLinesDown);
+    horizontalLinesButton =
+        NewButton("SpeedButton20", testPanel, &TesterWindow::HorizontalLinesDown);
+    gridButton = NewButton("SpeedButton25", testPanel, &TesterWindow::GridDown);
+    colourFlashButton = NewButton("SpeedButton26", testPanel, &TesterWindow::ColourFlashDown);
+    colourCrossButton = NewButton("SpeedButton27", testPanel, &TesterWindow::ColourCrossDown);
+    crossLinesButton = NewButton("SpeedButton14", testPanel, &TesterWindow::CrossLinesDown);
+    contrastSwapButton = NewButton("SpeedButton22", testPanel, &TesterWindow::ContrastSwapDown);
+    verticalSweepButton = NewButton("SpeedButton16", testPanel, &TesterWindow::VerticalSweepDown);
+    horizontalSweepButton =
+        NewButton("SpeedButton12", testPanel, &TesterWindow::HorizontalSweepDown);
+    dotsButton = NewButton("SpeedButton19", testPanel, nullptr);
+    dotsButton->hide();
+    settingsButton = NewButton("SpeedButton17", controlPanel, &TesterWindow::SettingsDown);
+    exitButton = NewButton("SpeedButton4", controlPanel, &TesterWindow::ExitDown);
+    helpButton = NewButton("SpeedButton13", controlPanel, &TesterWindow::HelpDown);
 
-    Timer1 = new ui::Timer(this, 1000, false);
+    tickTimer = new ui::Timer(this, 1000, false);
     // The sweeps run at 1 ms, faster than a busy machine wakes a program: a counting timer
     // lets a late tick catch up instead of dropping the intervals it missed.
-    if (provider_.intervalTimers) Timer1->CountWith(provider_.intervalTimers->Create());
+    if (provider_.intervalTimers) tickTimer->CountWith(provider_.intervalTimers->Create());
     ui::Dispatch([&] {
-        FScreenWidth = screen.width();
-        FScreenHeight = screen.height();
+        screenWidth = screen.width();
+        screenHeight = screen.height();
         FormCreate();
     });
-    Mess = new widgets::BalloonHint(this, QRect(0, 0, FScreenWidth, FScreenHeight));
+    balloon = new widgets::BalloonHint(this, QRect(0, 0, screenWidth, screenHeight));
 
     // Maximised and borderless: the window is the screen, so client and screen coordinates
     // agree. A window manager is asked for full screen when the size is the real screen's.
-    setGeometry(0, 0, FScreenWidth, FScreenHeight);
+    setGeometry(0, 0, screenWidth, screenHeight);
     if (const QScreen* real = QGuiApplication::primaryScreen();
         real && real->geometry().size() == screen)
         setWindowState(Qt::WindowFullScreen);
@@ -191,76 +196,76 @@ PictureButton* TesterWindow::NewButton(const char* name, QWidget* parent,
 }
 
 void TesterWindow::FormCreate() {
-    LMDScrollText1->SetScroll(true);
-    FDynamicTest = false;
-    // FScreenWidth and FScreenHeight are read by the constructor from the screen it was given.
+    marquee->SetScroll(true);
+    movingTest = false;
+    // screenWidth and screenHeight are read by the constructor from the screen it was given.
 }
 
 void TesterWindow::Realign() {
     const int w = width(), h = height();
-    const bool panel = !Panel2->isHidden();
-    Panel2->setGeometry(0, h - kPanelHeight, w, kPanelHeight);
-    Fiw1->setGeometry(0, 0, w, panel ? h - kPanelHeight : h);
+    const bool panel = !testPanel->isHidden();
+    testPanel->setGeometry(0, h - kPanelHeight, w, kPanelHeight);
+    surface->setGeometry(0, 0, w, panel ? h - kPanelHeight : h);
 
     const int inner = w - 2 * kBevelWidth;
-    Label1->setGeometry(kBevelWidth, kBevelWidth, inner, 15);
-    Bevel1->setGeometry(kBevelWidth, kBevelWidth + 15, inner, 41);
-    Label2->setGeometry(kBevelWidth, kBevelWidth + 56, inner, 12);
-    LMDScrollText1->setGeometry(kBevelWidth, kPanelHeight - kBevelWidth - 19, inner, 19);
-    Panel1->setGeometry(w - kBevelWidth - 124, kBevelWidth + 68, 124, 44);
+    stillCaption->setGeometry(kBevelWidth, kBevelWidth, inner, 15);
+    stillRule->setGeometry(kBevelWidth, kBevelWidth + 15, inner, 41);
+    movingCaption->setGeometry(kBevelWidth, kBevelWidth + 56, inner, 12);
+    marquee->setGeometry(kBevelWidth, kPanelHeight - kBevelWidth - 19, inner, 19);
+    controlPanel->setGeometry(w - kBevelWidth - 124, kBevelWidth + 68, 124, 44);
 }
 
 bool TesterWindow::Explained(PictureButton* button, Qt::MouseButton pressed) {
     if (pressed != Qt::RightButton) return false;
-    Mess->ShowControlMessage(button->accessibleName(), button);
+    balloon->ShowControlMessage(button->accessibleName(), button);
     return true;
 }
 
 void TesterWindow::StartStill(PictureButton* button, Qt::MouseButton pressed) {
     if (Explained(button, pressed)) return;
-    widgets::FillSettings s = Fiw1->Settings();
+    widgets::FillSettings s = surface->Settings();
     tester::ApplyStillPicture(s, Entry(button->objectName()).still);
-    Panel2->hide();
-    FDynamicTest = false;
-    Fiw1->SetSettings(s);
+    testPanel->hide();
+    movingTest = false;
+    surface->SetSettings(s);
     Realign();
 }
 
-void TesterWindow::SpeedButton24MouseDown(Qt::MouseButton b) {
-    StartStill(SpeedButton24, b);
+void TesterWindow::WhiteDown(Qt::MouseButton b) {
+    StartStill(whiteButton, b);
 }
-void TesterWindow::SpeedButton23MouseDown(Qt::MouseButton b) {
-    StartStill(SpeedButton23, b);
+void TesterWindow::BlackDown(Qt::MouseButton b) {
+    StartStill(blackButton, b);
 }
-void TesterWindow::SpeedButton1MouseDown(Qt::MouseButton b) {
-    StartStill(SpeedButton1, b);
+void TesterWindow::EdgeFocusDown(Qt::MouseButton b) {
+    StartStill(edgeFocusButton, b);
 }
-void TesterWindow::SpeedButton10MouseDown(Qt::MouseButton b) {
-    StartStill(SpeedButton10, b);
+void TesterWindow::EdgesDown(Qt::MouseButton b) {
+    StartStill(edgesButton, b);
 }
-void TesterWindow::SpeedButton7MouseDown(Qt::MouseButton b) {
-    StartStill(SpeedButton7, b);
+void TesterWindow::ContrastDown(Qt::MouseButton b) {
+    StartStill(contrastButton, b);
 }
-void TesterWindow::SpeedButton5MouseDown(Qt::MouseButton b) {
-    StartStill(SpeedButton5, b);
+void TesterWindow::VerticalStripesDown(Qt::MouseButton b) {
+    StartStill(verticalStripesButton, b);
 }
-void TesterWindow::SpeedButton6MouseDown(Qt::MouseButton b) {
-    StartStill(SpeedButton6, b);
+void TesterWindow::HorizontalStripesDown(Qt::MouseButton b) {
+    StartStill(horizontalStripesButton, b);
 }
-void TesterWindow::SpeedButton2MouseDown(Qt::MouseButton b) {
-    StartStill(SpeedButton2, b);
+void TesterWindow::SlantDown(Qt::MouseButton b) {
+    StartStill(slantButton, b);
 }
-void TesterWindow::SpeedButton3MouseDown(Qt::MouseButton b) {
-    StartStill(SpeedButton3, b);
+void TesterWindow::CrossSlantDown(Qt::MouseButton b) {
+    StartStill(crossSlantButton, b);
 }
-void TesterWindow::SpeedButton21MouseDown(Qt::MouseButton b) {
-    StartStill(SpeedButton21, b);
+void TesterWindow::VerticalLinesDown(Qt::MouseButton b) {
+    StartStill(verticalLinesButton, b);
 }
-void TesterWindow::SpeedButton20MouseDown(Qt::MouseButton b) {
-    StartStill(SpeedButton20, b);
+void TesterWindow::HorizontalLinesDown(Qt::MouseButton b) {
+    StartStill(horizontalLinesButton, b);
 }
-void TesterWindow::SpeedButton25MouseDown(Qt::MouseButton b) {
-    StartStill(SpeedButton25, b);
+void TesterWindow::GridDown(Qt::MouseButton b) {
+    StartStill(gridButton, b);
 }
 
 void TesterWindow::StartMoving(PictureButton* button, Qt::MouseButton pressed,
@@ -268,70 +273,70 @@ void TesterWindow::StartMoving(PictureButton* button, Qt::MouseButton pressed,
     if (Explained(button, pressed)) return;
     const tester::MovingStart start = tester::StartOf(picture);
     if (start.onWindow) {
-        Fiw1->hide();
+        surface->hide();
     } else {
-        widgets::FillSettings s = Fiw1->Settings();
+        widgets::FillSettings s = surface->Settings();
         s.Caption.clear();
-        Fiw1->SetSettings(s);
+        surface->SetSettings(s);
     }
-    Panel2->hide();
-    FDynamicTest = true;
-    if (start.resetsLinePos) FLinePos = 0;
-    if (start.intervalMs > 0) Timer1->SetInterval(start.intervalMs);
-    Timer1->SetEnabled(true);
-    Timer1->OnTimer = [this, tick] { (this->*tick)(); };
+    testPanel->hide();
+    movingTest = true;
+    if (start.resetsLinePos) linePos = 0;
+    if (start.intervalMs > 0) tickTimer->SetInterval(start.intervalMs);
+    tickTimer->SetEnabled(true);
+    tickTimer->OnTimer = [this, tick] { (this->*tick)(); };
     Realign();
 }
 
-void TesterWindow::SpeedButton26MouseDown(Qt::MouseButton b) {
-    StartMoving(SpeedButton26, b, tester::MovingPicture::ColorFlash,
+void TesterWindow::ColourFlashDown(Qt::MouseButton b) {
+    StartMoving(colourFlashButton, b, tester::MovingPicture::ColorFlash,
                 &TesterWindow::ColorFlashTimer);
 }
-void TesterWindow::SpeedButton27MouseDown(Qt::MouseButton b) {
-    StartMoving(SpeedButton27, b, tester::MovingPicture::ColorCross,
+void TesterWindow::ColourCrossDown(Qt::MouseButton b) {
+    StartMoving(colourCrossButton, b, tester::MovingPicture::ColorCross,
                 &TesterWindow::ColorCrossTimer);
 }
-void TesterWindow::SpeedButton14MouseDown(Qt::MouseButton b) {
-    StartMoving(SpeedButton14, b, tester::MovingPicture::CrossLines,
+void TesterWindow::CrossLinesDown(Qt::MouseButton b) {
+    StartMoving(crossLinesButton, b, tester::MovingPicture::CrossLines,
                 &TesterWindow::CrossLinesTimer);
 }
-void TesterWindow::SpeedButton22MouseDown(Qt::MouseButton b) {
-    StartMoving(SpeedButton22, b, tester::MovingPicture::ContrastSwap,
+void TesterWindow::ContrastSwapDown(Qt::MouseButton b) {
+    StartMoving(contrastSwapButton, b, tester::MovingPicture::ContrastSwap,
                 &TesterWindow::ContrastSwapTimer);
 }
-void TesterWindow::SpeedButton16MouseDown(Qt::MouseButton b) {
-    StartMoving(SpeedButton16, b, tester::MovingPicture::VerticalSweep,
+void TesterWindow::VerticalSweepDown(Qt::MouseButton b) {
+    StartMoving(verticalSweepButton, b, tester::MovingPicture::VerticalSweep,
                 &TesterWindow::VerticalSweepTimer);
 }
-void TesterWindow::SpeedButton12MouseDown(Qt::MouseButton b) {
-    StartMoving(SpeedButton12, b, tester::MovingPicture::HorizontalSweep,
+void TesterWindow::HorizontalSweepDown(Qt::MouseButton b) {
+    StartMoving(horizontalSweepButton, b, tester::MovingPicture::HorizontalSweep,
                 &TesterWindow::HorizontalSweepTimer);
 }
 
-// The surface tests change Fiw1's settings, starting from what it shows now.
+// The surface tests change surface's settings, starting from what it shows now.
 void TesterWindow::ContrastSwapTimer() {
-    widgets::FillSettings s = Fiw1->Settings();
+    widgets::FillSettings s = surface->Settings();
     tester::ContrastSwapTick(s);
-    Fiw1->SetSettings(s);
+    surface->SetSettings(s);
 }
 
 void TesterWindow::ColorFlashTimer() {
-    widgets::FillSettings s = Fiw1->Settings();
+    widgets::FillSettings s = surface->Settings();
     tester::ColorFlashTick(s, *provider_.clock, *provider_.random);
-    Fiw1->SetSettings(s);
+    surface->SetSettings(s);
 }
 
 void TesterWindow::ColorCrossTimer() {
-    widgets::FillSettings s = Fiw1->Settings();
+    widgets::FillSettings s = surface->Settings();
     tester::ColorCrossTick(s, *provider_.clock, *provider_.random);
-    Fiw1->SetSettings(s);
+    surface->SetSettings(s);
 }
 
 // The line tests draw on the window with the size read at creation, in the monitor's own
 // pixels: one step of a sweep is one pixel of the monitor at any scale factor.
 QSize TesterWindow::ScreenInDevicePixels() const {
     const qreal ratio = devicePixelRatioF();
-    return {qRound(FScreenWidth * ratio), qRound(FScreenHeight * ratio)};
+    return {qRound(screenWidth * ratio), qRound(screenHeight * ratio)};
 }
 
 void TesterWindow::CrossLinesTimer() {
@@ -342,13 +347,13 @@ void TesterWindow::CrossLinesTimer() {
 // A late tick moves the line once for every interval that ended and draws its last place only.
 void TesterWindow::VerticalSweepTimer() {
     const QSize screen = ScreenInDevicePixels();
-    Draw(
-        tester::VerticalSweepTicks(FLinePos, Timer1->Intervals(), screen.width(), screen.height()));
+    Draw(tester::VerticalSweepTicks(linePos, tickTimer->Intervals(), screen.width(),
+                                    screen.height()));
 }
 
 void TesterWindow::HorizontalSweepTimer() {
     const QSize screen = ScreenInDevicePixels();
-    Draw(tester::HorizontalSweepTicks(FLinePos, Timer1->Intervals(), screen.width(),
+    Draw(tester::HorizontalSweepTicks(linePos, tickTimer->Intervals(), screen.width(),
                                       screen.height()));
 }
 
@@ -361,8 +366,8 @@ void TesterWindow::Draw(std::span<const tester::CanvasLine> lines) {
     }
 }
 
-void TesterWindow::SpeedButton17MouseDown(Qt::MouseButton b) {
-    if (Explained(SpeedButton17, b)) return;
+void TesterWindow::SettingsDown(Qt::MouseButton b) {
+    if (Explained(settingsButton, b)) return;
     // The desktop's own display settings, the first we find; none found: nothing happens.
     os::Shell& shell = *provider_.shell;
     for (const tester::ProgramCommand& command : tester::DisplaySettingsPrograms()) {
@@ -373,19 +378,19 @@ void TesterWindow::SpeedButton17MouseDown(Qt::MouseButton b) {
     }
 }
 
-void TesterWindow::SpeedButton4MouseDown(Qt::MouseButton b) {
-    if (Explained(SpeedButton4, b)) return;
+void TesterWindow::ExitDown(Qt::MouseButton b) {
+    if (Explained(exitButton, b)) return;
     close();
 }
 
-void TesterWindow::SpeedButton13MouseDown(Qt::MouseButton b) {
-    if (Explained(SpeedButton13, b)) return;
+void TesterWindow::HelpDown(Qt::MouseButton b) {
+    if (Explained(helpButton, b)) return;
     ui::Application().MessageBox(QStringLiteral(
         "显示器检测精灵提示您：\r\r当您在任何图标上按住鼠标右键，就会出现相关提示信息！"));
 }
 
-void TesterWindow::Fiw1MouseDown(Qt::MouseButton button, int x, int y) {
-    PressOnTestScreen(button, Fiw1->mapToGlobal(QPoint(x, y)), false);
+void TesterWindow::SurfacePressed(Qt::MouseButton button, int x, int y) {
+    PressOnTestScreen(button, surface->mapToGlobal(QPoint(x, y)), false);
 }
 
 void TesterWindow::FormMouseDown(Qt::MouseButton button, int x, int y) {
@@ -393,24 +398,24 @@ void TesterWindow::FormMouseDown(Qt::MouseButton button, int x, int y) {
 }
 
 void TesterWindow::PressOnTestScreen(Qt::MouseButton button, QPoint global, bool onBareWindow) {
-    if (button == Qt::RightButton && FDynamicTest) {
+    if (button == Qt::RightButton && movingTest) {
         // Pause or resume the moving test where it stands.
-        if (Timer1->Enabled()) {
-            Timer1->SetEnabled(false);
-            Mess->ShowMessage(QStringLiteral(">>暂停检测！<<"), global.x(), global.y());
+        if (tickTimer->Enabled()) {
+            tickTimer->SetEnabled(false);
+            balloon->ShowMessage(QStringLiteral(">>暂停检测！<<"), global.x(), global.y());
         } else {
-            Timer1->SetEnabled(true);
-            Mess->ShowMessage(QStringLiteral(">>继续检测！<<"), global.x(), global.y());
+            tickTimer->SetEnabled(true);
+            balloon->ShowMessage(QStringLiteral(">>继续检测！<<"), global.x(), global.y());
         }
         return;
     }
-    Panel2->show();
-    if (onBareWindow) Fiw1->show();
-    Timer1->SetInterval(1000);
-    if (Timer1->Enabled()) Timer1->SetEnabled(false);
-    widgets::FillSettings s = Fiw1->Settings();
+    testPanel->show();
+    if (onBareWindow) surface->show();
+    tickTimer->SetInterval(1000);
+    if (tickTimer->Enabled()) tickTimer->SetEnabled(false);
+    widgets::FillSettings s = surface->Settings();
     tester::ApplyReturnLook(s);
-    Fiw1->SetSettings(s);
+    surface->SetSettings(s);
     Realign();
 }
 
@@ -438,16 +443,16 @@ void TesterWindow::FormKeyDown(int key) {
     // As a left press: with a balloon up it only closes the balloon; on a test picture it
     // returns to the panel, through the handler of whatever the press would land on. On the
     // panel there is nothing to return from.
-    if (Mess->Visible()) {
-        Mess->HideMessage();
+    if (balloon->Visible()) {
+        balloon->HideMessage();
         return;
     }
-    if (!Panel2->isHidden()) return;
+    if (!testPanel->isHidden()) return;
     // A left press acts the same wherever it lands.
-    if (Fiw1->isHidden()) {
+    if (surface->isHidden()) {
         FormMouseDown(Qt::LeftButton, 0, 0);
     } else {
-        Fiw1MouseDown(Qt::LeftButton, 0, 0);
+        SurfacePressed(Qt::LeftButton, 0, 0);
     }
 }
 
@@ -457,9 +462,9 @@ void TesterWindow::resizeEvent(QResizeEvent* event) {
 }
 
 bool TesterWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Panel2 && (event->type() == QEvent::MouseButtonPress ||
-                              event->type() == QEvent::MouseButtonDblClick ||
-                              event->type() == QEvent::MouseButtonRelease))
+    if (watched == testPanel && (event->type() == QEvent::MouseButtonPress ||
+                                 event->type() == QEvent::MouseButtonDblClick ||
+                                 event->type() == QEvent::MouseButtonRelease))
         return true;
     return QDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The display tester: a borderless window over the whole screen with the test surface Fiw1
-// and, along the bottom, the control panel Panel2 with the still-test row, the moving-test
+// The display tester: a borderless window over the whole screen with the test surface surface
+// and, along the bottom, the control panel testPanel with the still-test row, the moving-test
 // row, the control buttons and the marquee. A right press on a button explains it in a
 // balloon; a left or middle press acts. A press on a test picture returns to the panel; during
 // a moving test the right button pauses and resumes it instead. Escape is a left press.
@@ -49,64 +49,64 @@ class TesterWindow : public QDialog {
     TesterWindow(QWidget* owner, const os::Provider& provider, QSize screen);
     ~TesterWindow() override;
 
-    widgets::FillView* Fiw1;
-    ui::Panel* Panel2;
-    QLabel* Label1;
-    QWidget* Bevel1;
-    QLabel* Label2;
-    ui::Panel* Panel1;
-    widgets::ScrollingText* LMDScrollText1;
-    widgets::BalloonHint* Mess;
-    ui::Timer* Timer1;
-    // The window's own canvas, on which the line tests draw while Fiw1 is hidden.
+    widgets::FillView* surface;
+    ui::Panel* testPanel;
+    QLabel* stillCaption;
+    QWidget* stillRule;
+    QLabel* movingCaption;
+    ui::Panel* controlPanel;
+    widgets::ScrollingText* marquee;
+    widgets::BalloonHint* balloon;
+    ui::Timer* tickTimer;
+    // The window's own canvas, on which the line tests draw while surface is hidden.
     widgets::LiveCanvas* Canvas;
 
     // Still-test row.
-    PictureButton *SpeedButton24, *SpeedButton23, *SpeedButton1, *SpeedButton10, *SpeedButton7,
-        *SpeedButton5, *SpeedButton6, *SpeedButton2, *SpeedButton3, *SpeedButton21, *SpeedButton20,
-        *SpeedButton25;
-    // Moving-test row (SpeedButton19 is hidden for good).
-    PictureButton *SpeedButton26, *SpeedButton27, *SpeedButton14, *SpeedButton22, *SpeedButton16,
-        *SpeedButton12, *SpeedButton19;
-    // Control buttons in Panel1.
-    PictureButton *SpeedButton17, *SpeedButton4, *SpeedButton13;
+    PictureButton *whiteButton, *blackButton, *edgeFocusButton, *edgesButton, *contrastButton,
+        *verticalStripesButton, *horizontalStripesButton, *slantButton, *crossSlantButton,
+        *verticalLinesButton, *horizontalLinesButton, *gridButton;
+    // Moving-test row (dotsButton is hidden for good).
+    PictureButton *colourFlashButton, *colourCrossButton, *crossLinesButton, *contrastSwapButton,
+        *verticalSweepButton, *horizontalSweepButton, *dotsButton;
+    // Control buttons in controlPanel.
+    PictureButton *settingsButton, *exitButton, *helpButton;
 
-    bool FDynamicTest = false;
-    int FScreenHeight = 0;
-    int FScreenWidth = 0;
-    int FLinePos = 0;
+    bool movingTest = false;
+    int screenHeight = 0;
+    int screenWidth = 0;
+    int linePos = 0;
 
     void FormCreate();
-    // A press on the bare window (while Fiw1 is hidden) and on the surface; (x, y) are
+    // A press on the bare window (while surface is hidden) and on the surface; (x, y) are
     // client coordinates.
     void FormMouseDown(Qt::MouseButton button, int x, int y);
-    void Fiw1MouseDown(Qt::MouseButton button, int x, int y);
+    void SurfacePressed(Qt::MouseButton button, int x, int y);
     // Escape acts as a left press on the test picture; no key closes the tester.
     void FormKeyDown(int key);
 
-    void SpeedButton24MouseDown(Qt::MouseButton button);
-    void SpeedButton23MouseDown(Qt::MouseButton button);
-    void SpeedButton1MouseDown(Qt::MouseButton button);
-    void SpeedButton10MouseDown(Qt::MouseButton button);
-    void SpeedButton7MouseDown(Qt::MouseButton button);
-    void SpeedButton5MouseDown(Qt::MouseButton button);
-    void SpeedButton6MouseDown(Qt::MouseButton button);
-    void SpeedButton2MouseDown(Qt::MouseButton button);
-    void SpeedButton3MouseDown(Qt::MouseButton button);
-    void SpeedButton21MouseDown(Qt::MouseButton button);
-    void SpeedButton20MouseDown(Qt::MouseButton button);
-    void SpeedButton25MouseDown(Qt::MouseButton button);
-    void SpeedButton26MouseDown(Qt::MouseButton button);
-    void SpeedButton27MouseDown(Qt::MouseButton button);
-    void SpeedButton14MouseDown(Qt::MouseButton button);
-    void SpeedButton22MouseDown(Qt::MouseButton button);
-    void SpeedButton16MouseDown(Qt::MouseButton button);
-    void SpeedButton12MouseDown(Qt::MouseButton button);
-    void SpeedButton17MouseDown(Qt::MouseButton button);
-    void SpeedButton4MouseDown(Qt::MouseButton button);
-    void SpeedButton13MouseDown(Qt::MouseButton button);
+    void WhiteDown(Qt::MouseButton button);
+    void BlackDown(Qt::MouseButton button);
+    void EdgeFocusDown(Qt::MouseButton button);
+    void EdgesDown(Qt::MouseButton button);
+    void ContrastDown(Qt::MouseButton button);
+    void VerticalStripesDown(Qt::MouseButton button);
+    void HorizontalStripesDown(Qt::MouseButton button);
+    void SlantDown(Qt::MouseButton button);
+    void CrossSlantDown(Qt::MouseButton button);
+    void VerticalLinesDown(Qt::MouseButton button);
+    void HorizontalLinesDown(Qt::MouseButton button);
+    void GridDown(Qt::MouseButton button);
+    void ColourFlashDown(Qt::MouseButton button);
+    void ColourCrossDown(Qt::MouseButton button);
+    void CrossLinesDown(Qt::MouseButton button);
+    void ContrastSwapDown(Qt::MouseButton button);
+    void VerticalSweepDown(Qt::MouseButton button);
+    void HorizontalSweepDown(Qt::MouseButton button);
+    void SettingsDown(Qt::MouseButton button);
+    void ExitDown(Qt::MouseButton button);
+    void HelpDown(Qt::MouseButton button);
 
-    // Tick handlers of the moving tests; a start handler makes one of them Timer1's.
+    // Tick handlers of the moving tests; a start handler makes one of them tickTimer's.
     void ContrastSwapTimer();
     void ColorFlashTimer();
     void ColorCrossTimer();
@@ -114,7 +114,7 @@ class TesterWindow : public QDialog {
     void VerticalSweepTimer();
     void HorizontalSweepTimer();
 
-    // Panel2 shown: Fiw1 above it; hidden: Fiw1 over the whole window.
+    // testPanel shown: surface above it; hidden: surface over the whole window.
     void Realign();
 
   protected:

@@ -15,35 +15,35 @@
 namespace ui {
 
 TextActions::TextActions(QWidget* window) : QObject(window) {
-    EditCopy1 = new QAction(QStringLiteral("复制"), window);
-    EditCopy1->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
-    EditSelectAll1 = new QAction(QStringLiteral("全选"), window);
-    EditSelectAll1->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
-    SearchFind1 = new QAction(QStringLiteral("查找..."), window);
-    SearchFind1->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
-    SetHint(SearchFind1, QStringLiteral("Find|Finds the specified text"));
-    SearchFindNext1 = new QAction(QStringLiteral("查下一个"), window);
-    SearchFindNext1->setShortcut(QKeySequence(Qt::Key_F3));
-    for (QAction* action : {EditCopy1, EditSelectAll1, SearchFind1, SearchFindNext1}) {
+    copyAction = new QAction(QStringLiteral("复制"), window);
+    copyAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+C")));
+    selectAllAction = new QAction(QStringLiteral("全选"), window);
+    selectAllAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+A")));
+    findAction = new QAction(QStringLiteral("查找..."), window);
+    findAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+F")));
+    SetHint(findAction, QStringLiteral("Find|Finds the specified text"));
+    findNextAction = new QAction(QStringLiteral("查下一个"), window);
+    findNextAction->setShortcut(QKeySequence(Qt::Key_F3));
+    for (QAction* action : {copyAction, selectAllAction, findAction, findNextAction}) {
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
     }
     findDialog = new FindDialog(window);
 
-    connect(EditCopy1, &QAction::triggered, this, Guarded([this] {
+    connect(copyAction, &QAction::triggered, this, Guarded([this] {
                 if (auto* pane = FocusedPane()) pane->copy();
             }));
-    connect(EditSelectAll1, &QAction::triggered, this, Guarded([this] {
+    connect(selectAllAction, &QAction::triggered, this, Guarded([this] {
                 if (auto* pane = FocusedPane()) pane->selectAll();
             }));
-    connect(SearchFind1, &QAction::triggered, this, Guarded([this] {
+    connect(findAction, &QAction::triggered, this, Guarded([this] {
                 target_ = FocusedPane();
                 findDialog->show();
                 findDialog->raise();
                 findDialog->activateWindow();
             }));
-    connect(SearchFindNext1, &QAction::triggered, this, Guarded([this] { FindNext(); }));
-    findDialog->OnFind = [this] { SearchFind1FindDialogFind(); };
+    connect(findNextAction, &QAction::triggered, this, Guarded([this] { FindNext(); }));
+    findDialog->OnFind = [this] { FindFromDialog(); };
     pane_ = qobject_cast<QPlainTextEdit*>(QApplication::focusWidget());
     findDialog->OnTextChanged = [this] { UpdateStates(); };
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -72,14 +72,14 @@ QPlainTextEdit* TextActions::Target() const {
 
 void TextActions::UpdateStates() {
     QPlainTextEdit* pane = FocusedPane();
-    EditCopy1->setEnabled(pane && pane->textCursor().hasSelection());
-    EditSelectAll1->setEnabled(pane != nullptr);
-    SearchFind1->setEnabled(pane != nullptr);
-    SearchFindNext1->setEnabled(!findDialog->FindText().isEmpty());
+    copyAction->setEnabled(pane && pane->textCursor().hasSelection());
+    selectAllAction->setEnabled(pane != nullptr);
+    findAction->setEnabled(pane != nullptr);
+    findNextAction->setEnabled(!findDialog->FindText().isEmpty());
 }
 
-void TextActions::SearchFind1FindDialogFind() {
-    SearchFindNext1->trigger();
+void TextActions::FindFromDialog() {
+    findNextAction->trigger();
 }
 
 void TextActions::FindNext() {

@@ -20,17 +20,17 @@ class TextActions : public QObject {
     // The actions are added to `window`, so their shortcuts work anywhere in it.
     explicit TextActions(QWidget* window);
 
-    QAction* EditCopy1;
-    QAction* EditSelectAll1;
-    QAction* SearchFind1;
-    QAction* SearchFindNext1;
+    QAction* copyAction;
+    QAction* selectAllAction;
+    QAction* findAction;
+    QAction* findNextAction;
     FindDialog* findDialog;
 
     // Searches the target pane from its selection onwards with the dialog's text and options
     // and selects the match; shows "Text not found: ..." when there is none.
     void FindNext();
-    // The find dialog's find-next button; executes SearchFindNext1.
-    void SearchFind1FindDialogFind();
+    // The find dialog's find-next button; executes findNextAction.
+    void FindFromDialog();
 
     void UpdateStates();
 

@@ -20,7 +20,7 @@ constexpr int kCellPixels = 6;
 // What the view shows of a displayed line: a line break inside it (CR, LF, U+2028, U+2029) is
 // drawn as nothing, so it does not start a row; the line itself keeps it for its readers.
 QString Drawn(const std::string& piece) {
-    return QString::fromStdString(ReplaceInlineBreaks(piece, ""));
+    return QString::fromStdString(text::ReplaceInlineBreaks(piece, ""));
 }
 
 }  // namespace
@@ -36,8 +36,8 @@ TextPane::TextPane(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::NoWrap);  // we wrap ourselves, so Lines() match the view
     setFont(PaneFont());
-    document()->setDocumentMargin(0);             // the whole viewport width holds text cells
-    setTabStopDistance(kTabCells * kCellPixels);  // where the wrap rule puts them
+    document()->setDocumentMargin(0);                   // the whole viewport width holds text cells
+    setTabStopDistance(text::kTabCells * kCellPixels);  // where the wrap rule puts them
     setFrameShape(QFrame::StyledPanel);
     cells_ = WidthInCells();
 }
@@ -52,7 +52,7 @@ int TextPane::WidthInCells() const {
 }
 
 std::vector<std::string> TextPane::Wrap(const std::string& line) const {
-    return WrapLine(line, cells_);
+    return text::WrapLine(line, cells_);
 }
 
 void TextPane::Clear() {
@@ -107,7 +107,7 @@ std::vector<std::string> TextPane::Lines() const {
         lines = displayed_;
     } else {
         for (const auto& line : logical_)
-            for (auto& piece : WrapLine(line, cells)) lines.push_back(std::move(piece));
+            for (auto& piece : text::WrapLine(line, cells)) lines.push_back(std::move(piece));
     }
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;

@@ -1,5 +1,5 @@
 #pragma once
-// The window-class group (OutlookGroup5): every top-level window's class and title with the
+// The window-class group: every top-level window's class and title with the
 // classes of its descendants.
 
 #include <QObject>
@@ -19,16 +19,16 @@ class ClassGroup : public QObject {
   public:
     ClassGroup(ui::GroupHost& host, int index);
 
-    QWidget* OutlookGroup5;
-    ui::Panel* Panel9;
-    ui::ToolButton *SpeedButton38, *SpeedButton37, *SpeedButton36;
-    ui::TextPane* Memo5;
+    QWidget* page;
+    ui::Panel* toolbar;
+    ui::ToolButton *scanButton, *aboutButton, *helpButton;
+    ui::TextPane* classPane;
 
     // The scan; `limit` bounds it (the start-up report's), and a cut scan ends with a line
     // that says so.
-    void SpeedButton38Click(const os::ScanLimit& limit = {});
-    void SpeedButton39Click(const os::ScanLimit& limit = {});
-    void N39Click();
+    void ScanWindowClasses(const os::ScanLimit& limit = {});
+    void SwitchToClassScan(const os::ScanLimit& limit = {});
+    void ShowClassTip();
 
     // Where the pointer goes after a scan, in the main window's client coordinates.
     QPoint PointerStep() const;

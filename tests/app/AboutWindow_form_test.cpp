@@ -45,15 +45,12 @@ class AboutTest : public FormFixture {
     Opening Open(const std::function<void()>& open) {
         Opening seen;
         QTimer::singleShot(0, [&seen] {
-            auto* gywm = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
-            if (!gywm) return;
-            seen = {gywm->PhysMem->text(),
-                    gywm->mm->text(),
-                    gywm->isModal(),
-                    gywm->parentWidget(),
-                    gywm->frameGeometry().center(),
-                    gywm};
-            gywm->close();
+            auto* about = qobject_cast<AboutWindow*>(QApplication::activeModalWidget());
+            if (!about) return;
+            seen = {
+                about->physicalMemory->text(), about->usedMemory->text(),       about->isModal(),
+                about->parentWidget(),         about->frameGeometry().center(), about};
+            about->close();
         });
         open();
         return seen;
@@ -64,7 +61,7 @@ struct FigureCase {
     uint64_t totalPhys;
     uint32_t load;
     const char* physMem;
-    const char* mm;
+    const char* usedMemory;
 };
 
 TEST_F(AboutTest, FiguresComeFromTheMemoryStatusAtEveryOpening) {
@@ -77,9 +74,9 @@ TEST_F(AboutTest, FiguresComeFromTheMemoryStatusAtEveryOpening) {
     for (const FigureCase& c : cases) {
         fake.memory.status.totalPhys = c.totalPhys;
         fake.memory.status.memoryLoad = c.load;
-        const Opening seen = Open([&form] { form.About1Click(); });
+        const Opening seen = Open([&form] { form.ShowAbout(); });
         EXPECT_EQ(seen.physMem, QString::fromUtf8(c.physMem));
-        EXPECT_EQ(seen.load, QString::fromUtf8(c.mm));
+        EXPECT_EQ(seen.load, QString::fromUtf8(c.usedMemory));
     }
 }
 
@@ -87,16 +84,13 @@ TEST_F(AboutTest, EveryEntryOpensItModallyOverTheMainWindowAndFreesIt) {
     MainWindow& form = Form();
     form.move(100, 80);
     form.show();
-    QAction* contextAbout = form.PopupM->actions().last();
+    QAction* contextAbout = form.paneMenu->actions().last();
     ASSERT_EQ(contextAbout->text(), QStringLiteral("关于我们..."));
     const std::vector<std::function<void()>> entries = {
-        [&] { form.About1->trigger(); },
-        [&] { contextAbout->trigger(); },
-        [&] { form.Process->SpeedButton5->Click(); },
-        [&] { form.Dynamic->SpeedButton21->Click(); },
-        [&] { form.Static->SpeedButton8->Click(); },
-        [&] { form.Tester->SpeedButton23->Click(); },
-        [&] { form.Classes->SpeedButton37->Click(); },
+        [&] { form.aboutAction->trigger(); },        [&] { contextAbout->trigger(); },
+        [&] { form.Process->aboutButton->Click(); }, [&] { form.Dynamic->aboutButton->Click(); },
+        [&] { form.Static->aboutButton->Click(); },  [&] { form.Tester->aboutButton->Click(); },
+        [&] { form.Classes->aboutButton->Click(); },
     };
     for (size_t i = 0; i < entries.size(); ++i) {
         const Opening seen = Open(entries[i]);
@@ -109,75 +103,76 @@ TEST_F(AboutTest, EveryEntryOpensItModallyOverTheMainWindowAndFreesIt) {
 }
 
 TEST_F(AboutTest, HasItsSizeAndTexts) {
-    AboutWindow gywm(nullptr, fake.memory);
-    EXPECT_EQ(gywm.size(), QSize(251, 363));  // client 247 x 359 inside a 2-pixel border
-    EXPECT_TRUE(gywm.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(gywm.Panel1->Caption(), QStringLiteral("Orrel软件实验室"));
-    EXPECT_EQ(gywm.Panel4->Caption(), QStringLiteral("关闭"));
-    EXPECT_EQ(gywm.Label2->text(), QStringLiteral("TovikriziV2.0"));
-    EXPECT_EQ(gywm.Label6->text(), QStringLiteral("本机物理内存："));
-    EXPECT_EQ(gywm.Label7->text(), QStringLiteral("已经使用："));
-    EXPECT_FALSE(gywm.Image1->pixmap().isNull());
-    EXPECT_EQ(gywm.Image1->pixmap().size(), QSize(62, 96));
+    AboutWindow about(nullptr, fake.memory);
+    EXPECT_EQ(about.size(), QSize(251, 363));  // client 247 x 359 inside a 2-pixel border
+    EXPECT_TRUE(about.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(about.titleBar->Caption(), QStringLiteral("Orrel软件实验室"));
+    EXPECT_EQ(about.closePanel->Caption(), QStringLiteral("关闭"));
+    EXPECT_EQ(about.programName->text(), QStringLiteral("TovikriziV2.0"));
+    EXPECT_EQ(about.physicalCaption->text(), QStringLiteral("本机物理内存："));
+    EXPECT_EQ(about.usedCaption->text(), QStringLiteral("已经使用："));
+    EXPECT_FALSE(about.logo->pixmap().isNull());
+    EXPECT_EQ(about.logo->pixmap().size(), QSize(62, 96));
 }
 
 class AboutMouseTest : public FormFixture {
   protected:
     void SetUp() override {
         FormFixture::SetUp();
-        gywm = std::make_unique<AboutWindow>(nullptr, fake.memory);
-        gywm->move(200, 150);
-        gywm->show();
+        about = std::make_unique<AboutWindow>(nullptr, fake.memory);
+        about->move(200, 150);
+        about->show();
         QApplication::processEvents();
     }
     // Presses `button` on `target`, moves the pointer by (30, 20) and releases.
     QPoint PressAndMove(QWidget* target, Qt::MouseButton button) {
-        const QPoint before = gywm->pos();
+        const QPoint before = about->pos();
         const QPoint start = target->mapToGlobal(QPoint(3, 3));
         Send(target, QEvent::MouseButtonPress, button, start);
         Send(target, QEvent::MouseMove, button, start + QPoint(30, 20));
         Send(target, QEvent::MouseButtonRelease, button, start + QPoint(30, 20));
-        EXPECT_FALSE(gywm->Dragging());
-        return gywm->pos() - before;
+        EXPECT_FALSE(about->Dragging());
+        return about->pos() - before;
     }
-    std::unique_ptr<AboutWindow> gywm;
+    std::unique_ptr<AboutWindow> about;
 };
 
 TEST_F(AboutMouseTest, OnlyALeftPressOnTheTitleTheMiddleOrTheNameDrags) {
-    EXPECT_EQ(PressAndMove(gywm->Panel1, Qt::RightButton), QPoint(0, 0));
-    EXPECT_EQ(PressAndMove(gywm->Panel1, Qt::MiddleButton), QPoint(0, 0));
-    EXPECT_EQ(PressAndMove(gywm->Label4, Qt::LeftButton), QPoint(0, 0));  // no handler there
-    EXPECT_EQ(PressAndMove(gywm->Image1, Qt::LeftButton), QPoint(0, 0));
+    EXPECT_EQ(PressAndMove(about->titleBar, Qt::RightButton), QPoint(0, 0));
+    EXPECT_EQ(PressAndMove(about->titleBar, Qt::MiddleButton), QPoint(0, 0));
+    EXPECT_EQ(PressAndMove(about->languageLabel, Qt::LeftButton),
+              QPoint(0, 0));  // no handler there
+    EXPECT_EQ(PressAndMove(about->logo, Qt::LeftButton), QPoint(0, 0));
     for (QWidget* handle :
-         {static_cast<QWidget*>(gywm->Panel1), static_cast<QWidget*>(gywm->Panel3),
-          static_cast<QWidget*>(gywm->Label2)})
+         {static_cast<QWidget*>(about->titleBar), static_cast<QWidget*>(about->body),
+          static_cast<QWidget*>(about->programName)})
         EXPECT_EQ(PressAndMove(handle, Qt::LeftButton), QPoint(30, 20))
             << handle->objectName().toStdString();
-    EXPECT_TRUE(gywm->isVisible());
+    EXPECT_TRUE(about->isVisible());
 }
 
 TEST_F(AboutMouseTest, DoubleClickOnTheTitleCloses) {
-    const QPoint at = gywm->Panel1->mapToGlobal(QPoint(5, 5));
-    Send(gywm->Panel1, QEvent::MouseButtonPress, Qt::LeftButton, at);
-    Send(gywm->Panel1, QEvent::MouseButtonRelease, Qt::LeftButton, at);
-    EXPECT_TRUE(gywm->isVisible());
-    Send(gywm->Panel1, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
-    EXPECT_FALSE(gywm->isVisible());
+    const QPoint at = about->titleBar->mapToGlobal(QPoint(5, 5));
+    Send(about->titleBar, QEvent::MouseButtonPress, Qt::LeftButton, at);
+    Send(about->titleBar, QEvent::MouseButtonRelease, Qt::LeftButton, at);
+    EXPECT_TRUE(about->isVisible());
+    Send(about->titleBar, QEvent::MouseButtonDblClick, Qt::LeftButton, at);
+    EXPECT_FALSE(about->isVisible());
 }
 
 TEST_F(AboutMouseTest, ClosePanelLooksPressedAndClosesOnReleaseAnywhere) {
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
-        gywm->show();
-        const QPoint at = gywm->Panel4->mapToGlobal(QPoint(5, 5));
-        Send(gywm->Panel4, QEvent::MouseButtonPress, button, at);
-        EXPECT_EQ(gywm->Panel4->Outer(), ui::Bevel::Lowered);
-        EXPECT_EQ(gywm->Panel4->Inner(), ui::Bevel::Lowered);
-        EXPECT_TRUE(gywm->isVisible());
-        Send(gywm->Panel4, QEvent::MouseButtonRelease, button,
+        about->show();
+        const QPoint at = about->closePanel->mapToGlobal(QPoint(5, 5));
+        Send(about->closePanel, QEvent::MouseButtonPress, button, at);
+        EXPECT_EQ(about->closePanel->Outer(), ui::Bevel::Lowered);
+        EXPECT_EQ(about->closePanel->Inner(), ui::Bevel::Lowered);
+        EXPECT_TRUE(about->isVisible());
+        Send(about->closePanel, QEvent::MouseButtonRelease, button,
              at + QPoint(400, -300));  // far outside
-        EXPECT_EQ(gywm->Panel4->Outer(), ui::Bevel::Raised);
-        EXPECT_EQ(gywm->Panel4->Inner(), ui::Bevel::Raised);
-        EXPECT_FALSE(gywm->isVisible());
+        EXPECT_EQ(about->closePanel->Outer(), ui::Bevel::Raised);
+        EXPECT_EQ(about->closePanel->Inner(), ui::Bevel::Raised);
+        EXPECT_FALSE(about->isVisible());
     }
 }
 

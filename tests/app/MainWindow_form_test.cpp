@@ -36,39 +36,41 @@ TEST_F(ShellTest, StartsOnTheDynamicGroupWithItsRefreshStopped) {
     MainWindow& form = Form();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("TovikriziV2.00"));
     EXPECT_EQ(form.ActiveGroup(), kDynamicGroup);
-    EXPECT_FALSE(form.Timer3->Enabled());
-    EXPECT_TRUE(form.Timer1->Enabled());
-    EXPECT_EQ(form.Timer1->Interval(), 200);
+    EXPECT_FALSE(form.monitorTimer->Enabled());
+    EXPECT_TRUE(form.arrowTimer->Enabled());
+    EXPECT_EQ(form.arrowTimer->Interval(), 200);
 }
 
 TEST_F(ShellTest, DispatchRunsOncePerRealChangeAndNeverForTheActiveGroup) {
     MainWindow& form = Form();
     int ticks = 0;
-    form.Timer3->OnTimer = [&ticks] { ++ticks; };
+    form.monitorTimer->OnTimer = [&ticks] { ++ticks; };
     form.SetActiveGroup(kProcessGroup);
     EXPECT_EQ(ticks, 0);
 
-    form.SetActiveGroup(kDynamicGroup);  // activation: Timer3 on, one refresh at once
+    form.SetActiveGroup(kDynamicGroup);  // activation: monitorTimer on, one refresh at once
     EXPECT_EQ(ticks, 1);
-    EXPECT_TRUE(form.Timer3->Enabled());
+    EXPECT_TRUE(form.monitorTimer->Enabled());
 
-    form.dxfOutlookBar1->Header(kDynamicGroup)->click();  // already active: no dispatch
-    form.N3Click();
+    form.outlookBar->Header(kDynamicGroup)->click();  // already active: no dispatch
+    form.ShowDynamicGroup();
     EXPECT_EQ(ticks, 1);
 
-    form.N5Click();  // any other group stops the refresh
-    EXPECT_FALSE(form.Timer3->Enabled());
-    form.dxfOutlookBar1->Header(kDynamicGroup)->click();
+    form.ShowStaticGroup();  // any other group stops the refresh
+    EXPECT_FALSE(form.monitorTimer->Enabled());
+    form.outlookBar->Header(kDynamicGroup)->click();
     EXPECT_EQ(ticks, 2);
-    EXPECT_TRUE(form.Timer3->Enabled());
+    EXPECT_TRUE(form.monitorTimer->Enabled());
 }
 
 TEST_F(ShellTest, MenuItemsSwitchGroups) {
     MainWindow& form = Form();
     const std::vector<std::pair<QAction*, int>> items = {
-        {form.New1, kProcessGroup}, {form.N5, kStaticGroup},  {form.N9, kTesterGroup},
-        {form.N13, kClassGroup},    {form.N7, kHelpGroup},    {form.N3, kDynamicGroup},
-        {form.N40, kHelpGroup},     {form.N24, kTesterGroup}, {form.N21, kProcessGroup}};
+        {form.showProcessesAction, kProcessGroup}, {form.showStaticAction, kStaticGroup},
+        {form.showTesterAction, kTesterGroup},     {form.showClassesAction, kClassGroup},
+        {form.showHelpAction, kHelpGroup},         {form.showDynamicAction, kDynamicGroup},
+        {form.helpWindowAction, kHelpGroup},       {form.testerTipAction, kTesterGroup},
+        {form.terminateTipAction, kProcessGroup}};
     for (const auto& [item, group] : items) {
         item->trigger();
         EXPECT_EQ(form.ActiveGroup(), group) << item->text().toStdString();
@@ -81,7 +83,7 @@ TEST_F(ShellTest, OutlookBarPlacesStripsAroundTheActiveGroup) {
     form.resize(800, 500);
     form.SetActiveGroup(kStaticGroup);
     QApplication::processEvents();
-    widgets::OutlookBar& bar = *form.dxfOutlookBar1;
+    widgets::OutlookBar& bar = *form.outlookBar;
     const int strip = bar.HeaderWidth();
     for (int i = 0; i <= kStaticGroup; ++i) EXPECT_EQ(bar.Header(i)->x(), i * strip) << i;
     for (int i = kStaticGroup + 1; i < bar.GroupCount(); ++i)
@@ -99,7 +101,7 @@ TEST_F(ShellTest, AtItsOwnSizeEachGroupIs503PixelsWide) {
     MainWindow& form = Form();
     form.show();
     QApplication::processEvents();
-    widgets::OutlookBar& bar = *form.dxfOutlookBar1;
+    widgets::OutlookBar& bar = *form.outlookBar;
     ASSERT_EQ(bar.width(), 625);
     // The strips are as wide as the header font's 12-pixel characters plus 8.
     EXPECT_EQ(bar.HeaderWidth(), 20);
@@ -108,27 +110,27 @@ TEST_F(ShellTest, AtItsOwnSizeEachGroupIs503PixelsWide) {
         EXPECT_EQ(bar.Group(group)->width(), 503) << group;
         EXPECT_EQ(bar.Header(group)->width(), 20) << group;
     }
-    EXPECT_EQ(form.Process->ToolBar1->width(), 503);
+    EXPECT_EQ(form.Process->captionBar->width(), 503);
 }
 
 TEST_F(ShellTest, HintsReachTheStatusBarAndAHintlessControlClearsThem) {
     MainWindow& form = Form();
     form.FormCreate();
     // A highlighted menu item sends its status tip; one without a hint sends an empty one.
-    form.New1->showStatusText(&form);
+    form.showProcessesAction->showStatusText(&form);
     EXPECT_EQ(form.StatusText(), QStringLiteral("系统内驻留的进程查看于终止！"));
-    form.N19->showStatusText(&form);
+    form.refreshProcessesAction->showStatusText(&form);
     EXPECT_EQ(form.StatusText(), QStringLiteral("刷新进程列表（推荐使用）！"));
-    form.N26->showStatusText(&form);
+    form.physicalMemoryAction->showStatusText(&form);
     EXPECT_EQ(form.StatusText(), QString());
 
     // A speed button's hint is its status tip; "short|long" shows the long part.
-    QStatusTipEvent enter(form.Process->SpeedButton4->statusTip());
-    QApplication::sendEvent(form.Process->SpeedButton4, &enter);
+    QStatusTipEvent enter(form.Process->listButton->statusTip());
+    QApplication::sendEvent(form.Process->listButton, &enter);
     EXPECT_EQ(form.StatusText(), QStringLiteral("列出新的进程清单"));
-    EXPECT_EQ(form.ActionList1->SearchFind1->statusTip(),
+    EXPECT_EQ(form.textActions->findAction->statusTip(),
               QStringLiteral("Finds the specified text"));
-    EXPECT_EQ(form.ActionList1->SearchFind1->toolTip(), QStringLiteral("Find"));
+    EXPECT_EQ(form.textActions->findAction->toolTip(), QStringLiteral("Find"));
 }
 
 TEST_F(ShellTest, ResizeGivesEachColumnCaptionAThirdOfTheToolBar) {
@@ -137,13 +139,13 @@ TEST_F(ShellTest, ResizeGivesEachColumnCaptionAThirdOfTheToolBar) {
     for (QSize size : {QSize(900, 600), QSize(1001, 700)}) {
         form.resize(size);  // the process group stays hidden: its captions must follow all the same
         QApplication::processEvents();
-        const int third = form.Process->ToolBar1->width() / 3;
+        const int third = form.Process->captionBar->width() / 3;
         ASSERT_GT(third, 150);
-        EXPECT_EQ(form.Process->Label2->width(), third);
-        EXPECT_EQ(form.Process->Label3->width(), third);
-        EXPECT_EQ(form.Process->Label4->width(), third);
-        EXPECT_EQ(form.Process->Label4->x(), third);  // "  PID", window name, class name
-        EXPECT_EQ(form.Process->Label3->x(), 2 * third);
+        EXPECT_EQ(form.Process->pidCaption->width(), third);
+        EXPECT_EQ(form.Process->classCaption->width(), third);
+        EXPECT_EQ(form.Process->titleCaption->width(), third);
+        EXPECT_EQ(form.Process->titleCaption->x(), third);  // "  PID", window name, class name
+        EXPECT_EQ(form.Process->classCaption->x(), 2 * third);
     }
 }
 
@@ -152,17 +154,17 @@ TEST_F(ShellTest, ResizeGivesEachColumnCaptionAThirdOfTheToolBar) {
 TEST_F(ShellTest, TheShellWiresTheCallsThatCrossGroups) {
     MainWindow& form = Form();
     form.SetActiveGroup(kProcessGroup);
-    form.Process->SpeedButton39->Click();  // the class scan, from the process group
+    form.Process->scanClassesButton->Click();  // the class scan, from the process group
     EXPECT_EQ(form.ActiveGroup(), kClassGroup);
-    form.Dynamic->SpeedButton34->Click();  // the drive details, from the dynamic group
+    form.Dynamic->diskDetailsButton->Click();  // the drive details, from the dynamic group
     EXPECT_EQ(form.ActiveGroup(), kStaticGroup);
 
     const int arrow = form.Process->ArrowState();
-    form.Timer1->Tick();
+    form.arrowTimer->Tick();
     EXPECT_NE(form.Process->ArrowState(), arrow);
     fake.memory.status.memoryLoad = 37;
-    form.Timer3->Tick();
-    EXPECT_EQ(form.Dynamic->ProgressBar1->value(), 37);
+    form.monitorTimer->Tick();
+    EXPECT_EQ(form.Dynamic->physicalBar->value(), 37);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -170,7 +172,7 @@ TEST_F(ShellTest, FormShowShowsTheFeaturesTopicAndStartsTheCompanionOnlyWhenPres
     MainWindow& form = Form();
     form.FormShow();
     EXPECT_EQ(form.ActiveGroup(), kHelpGroup);
-    EXPECT_EQ(form.Help->Tat2->TabIndex(), 3);
+    EXPECT_EQ(form.Help->topicTabs->TabIndex(), 3);
     EXPECT_TRUE(fake.shell.started.empty());
 
     fake.shell.files.insert("/opt/vantrel/Quillet");
@@ -179,7 +181,7 @@ TEST_F(ShellTest, FormShowShowsTheFeaturesTopicAndStartsTheCompanionOnlyWhenPres
     EXPECT_EQ(fake.shell.started[0].path, "/opt/vantrel/Quillet");
     EXPECT_EQ(fake.shell.started[0].args, std::vector<std::string>{"1"});
 
-    form.rongYuBClick();
+    form.ShowHonourRoll();
     ASSERT_EQ(fake.shell.started.size(), 2u);
     EXPECT_EQ(fake.shell.started[1].args, std::vector<std::string>{"2"});
     EXPECT_TRUE(boxes.empty());
@@ -187,8 +189,8 @@ TEST_F(ShellTest, FormShowShowsTheFeaturesTopicAndStartsTheCompanionOnlyWhenPres
 
 TEST_F(ShellTest, AnEscapedExceptionGoesToTheErrorBoxAndTheProgramCarriesOn) {
     MainWindow& form = Form();
-    form.Timer3->OnTimer = [] { throw ui::Exception("Cannot create file /x"); };
-    form.Timer3->Tick();
+    form.monitorTimer->OnTimer = [] { throw ui::Exception("Cannot create file /x"); };
+    form.monitorTimer->Tick();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, ui::BoxKind::Error);
     EXPECT_EQ(boxes[0].caption, QStringLiteral("TovikriziV2.0"));
@@ -197,7 +199,7 @@ TEST_F(ShellTest, AnEscapedExceptionGoesToTheErrorBoxAndTheProgramCarriesOn) {
 
 TEST_F(ShellTest, PlainMessagesBreakLinesAtCarriageReturns) {
     MainWindow& form = Form();
-    form.N39->trigger();
+    form.classTipAction->trigger();
     EXPECT_EQ(form.ActiveGroup(), kClassGroup);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, ui::BoxKind::Plain);
@@ -213,12 +215,12 @@ class FindTest : public FormFixture {
         FormFixture::SetUp();
         MainWindow& form = Form();
         form.show();
-        form.N7Click();
-        pane = form.Help->Me6;
+        form.ShowHelpGroup();
+        pane = form.Help->helpPane;
         pane->SetLines({"Alpha beta", "alphabet ALPHA", "gamma alpha"});
         pane->setFocus();
         QApplication::processEvents();
-        actions = form.ActionList1;
+        actions = form.textActions;
     }
     // Runs find next with the given options; returns the selected text's start and text.
     std::pair<int, QString> Next(const QString& text, bool down, bool matchCase, bool wholeWord) {
@@ -226,7 +228,7 @@ class FindTest : public FormFixture {
         actions->findDialog->SetDown(down);
         actions->findDialog->SetMatchCase(matchCase);
         actions->findDialog->SetWholeWord(wholeWord);
-        actions->SearchFindNext1->trigger();
+        actions->findNextAction->trigger();
         const QTextCursor c = pane->textCursor();
         return {c.selectionStart(), c.selectedText()};
     }
@@ -259,14 +261,14 @@ TEST_F(FindTest, NotFoundShowsTheTextInQuotes) {
 }
 
 TEST_F(FindTest, ActionsFollowFocusAndSelection) {
-    EXPECT_TRUE(actions->SearchFind1->isEnabled());
-    EXPECT_FALSE(actions->EditCopy1->isEnabled());
-    actions->EditSelectAll1->trigger();
-    EXPECT_TRUE(actions->EditCopy1->isEnabled());
-    EXPECT_FALSE(actions->SearchFindNext1->isEnabled());
+    EXPECT_TRUE(actions->findAction->isEnabled());
+    EXPECT_FALSE(actions->copyAction->isEnabled());
+    actions->selectAllAction->trigger();
+    EXPECT_TRUE(actions->copyAction->isEnabled());
+    EXPECT_FALSE(actions->findNextAction->isEnabled());
     actions->findDialog->SetFindText("beta");
-    EXPECT_TRUE(actions->SearchFindNext1->isEnabled());
-    actions->EditCopy1->trigger();
+    EXPECT_TRUE(actions->findNextAction->isEnabled());
+    actions->copyAction->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("Alpha beta\nalphabet ALPHA\ngamma alpha"));
 }
@@ -285,8 +287,8 @@ void WithContextMenu(QAbstractScrollArea* pane, QMenu* menu, const std::function
 }
 
 TEST_F(FindTest, ContextMenuStatesFollowItsPaneAfterKeyboardUse) {
-    QMenu* menu = Form().PopupM;
-    actions->EditSelectAll1->trigger();
+    QMenu* menu = Form().paneMenu;
+    actions->selectAllAction->trigger();
     // The arrow keys give the open menu the keyboard focus.
     bool opened = false;
     WithContextMenu(pane, menu, [&] {
@@ -301,9 +303,9 @@ TEST_F(FindTest, ContextMenuStatesFollowItsPaneAfterKeyboardUse) {
 
     bool copy = false, selectAll = false, find = false;
     WithContextMenu(pane, menu, [&] {
-        copy = actions->EditCopy1->isEnabled();
-        selectAll = actions->EditSelectAll1->isEnabled();
-        find = actions->SearchFind1->isEnabled();
+        copy = actions->copyAction->isEnabled();
+        selectAll = actions->selectAllAction->isEnabled();
+        find = actions->findAction->isEnabled();
     });
     EXPECT_TRUE(copy);
     EXPECT_TRUE(selectAll);
@@ -311,7 +313,7 @@ TEST_F(FindTest, ContextMenuStatesFollowItsPaneAfterKeyboardUse) {
 
     // Picking "复制" from the menu copies the pane it was opened on.
     QApplication::clipboard()->clear();
-    WithContextMenu(pane, menu, [&] { actions->EditCopy1->trigger(); });
+    WithContextMenu(pane, menu, [&] { actions->copyAction->trigger(); });
     EXPECT_EQ(QApplication::clipboard()->text(),
               QStringLiteral("Alpha beta\nalphabet ALPHA\ngamma alpha"));
 }

@@ -26,7 +26,7 @@ TEST(StartupPictureTest, CentredOnTheScreenRoundedDown) {
     EXPECT_EQ(picture.windowTitle(), QStringLiteral("StaPIC"));
     EXPECT_TRUE(picture.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(picture.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_FALSE(picture.Image1->pixmap().isNull());
+    EXPECT_FALSE(picture.picture->pixmap().isNull());
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ TEST(StartupPictureTest, LeavesNoDecodedCopyOfThePictureBehind) {
     const size_t before = HeapInUse();
     {
         StartupPicture picture(nullptr);
-        ASSERT_FALSE(picture.Image1->pixmap().isNull());
+        ASSERT_FALSE(picture.picture->pixmap().isNull());
     }
     const size_t after = HeapInUse();
     EXPECT_LT(after, before + 100 * 1024) << "held after the window went: " << after - before;

@@ -100,18 +100,18 @@ TEST_F(StartupReportTest, RunsEveryScannerInOrderAndWritesTheFileBesideTheProgra
     }
     // Block G: the process list's items, whole.
     const auto processes = std::find(lines.begin(), lines.end(), "当前进程检测信息：");
-    EXPECT_EQ(processes[3], f.Process->ListBox1->item(0)->text().toStdString());
+    EXPECT_EQ(processes[3], f.Process->processList->item(0)->text().toStdString());
     // Block F is what the time report left in the static pane, which it still shows (a
     // character GBK lacks, such as the currency sign U+00A5, is written as "?").
     std::vector<std::string> pane;
-    for (const std::string& line : f.Static->Memo4->Lines())
+    for (const std::string& line : f.Static->staticPane->Lines())
         pane.push_back(text::gbk::ToUtf8(text::gbk::FromUtf8(line)));
     const auto zone = std::find(lines.begin(), lines.end(), "时区检测信息：");
     EXPECT_EQ(std::vector<std::string>(zone + 3, zone + 3 + pane.size()), pane);
-    EXPECT_EQ(f.Static->TabSet1->TabIndex(), 5);
+    EXPECT_EQ(f.Static->reportTabs->TabIndex(), 5);
     // The dynamic group was read once, its refresh stopped again.
     EXPECT_EQ(f.ActiveGroup(), kDynamicGroup);
-    EXPECT_FALSE(f.Timer3->Enabled());
+    EXPECT_FALSE(f.monitorTimer->Enabled());
 }
 
 // A file that cannot be written, from the start or midway: one box naming the report (never a
@@ -179,35 +179,35 @@ TEST_F(StartupReportTest, LeavesEveryPaneFilledAndTheRefreshOffThenShowsTheHelpG
 
     // The process list: filled and enabled, with clear and refresh ready, nothing to end yet.
     const ProcessGroup& p = *f.Process;
-    EXPECT_EQ(p.ListBox1->count(), 2);
-    EXPECT_TRUE(p.ListBox1->isEnabled());
-    EXPECT_TRUE(p.SpeedButton3->isEnabled());
-    EXPECT_TRUE(p.SpeedButton2->isEnabled());
-    EXPECT_FALSE(p.SpeedButton1->isEnabled());
+    EXPECT_EQ(p.processList->count(), 2);
+    EXPECT_TRUE(p.processList->isEnabled());
+    EXPECT_TRUE(p.clearButton->isEnabled());
+    EXPECT_TRUE(p.refreshButton->isEnabled());
+    EXPECT_FALSE(p.terminateButton->isEnabled());
     // The class pane holds the scan, which a second or 100,000 windows would have cut.
-    const std::vector<std::string> classes = f.Classes->Memo5->Lines();
+    const std::vector<std::string> classes = f.Classes->classPane->Lines();
     EXPECT_NE(std::find(classes.begin(), classes.end(), "Notepad (记事本)"), classes.end());
     EXPECT_EQ(fake.windowTree.lastLimit.time, std::chrono::seconds(1));
     EXPECT_EQ(fake.windowTree.lastLimit.windows, 100'000u);
     // The dynamic group: read once, labels and environment filled, its refresh off.
     const DynamicGroup& d = *f.Dynamic;
     EXPECT_EQ(fake.processors.taken, 1);
-    for (const QLabel* label : {d.Label1, d.Label5, d.Label6})
+    for (const QLabel* label : {d.physicalLabel, d.pageFileLabel, d.virtualLabel})
         EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
-    EXPECT_EQ(d.Memo1->Lines().front(), "PATH=/usr/bin:/bin");
+    EXPECT_EQ(d.environmentPane->Lines().front(), "PATH=/usr/bin:/bin");
     EXPECT_EQ(f.ActiveGroup(), kDynamicGroup);
-    EXPECT_FALSE(f.Timer3->Enabled());
+    EXPECT_FALSE(f.monitorTimer->Enabled());
     // The static pane holds the time report, the last one run: running it again changes
     // nothing.
-    const std::vector<std::string> shown = f.Static->Memo4->Lines();
-    f.Static->SpeedButton13Click();
-    EXPECT_EQ(f.Static->Memo4->Lines(), shown);
+    const std::vector<std::string> shown = f.Static->staticPane->Lines();
+    f.Static->ShowTimeReport();
+    EXPECT_EQ(f.Static->staticPane->Lines(), shown);
 
     // Showing the window switches to the help group; the dynamic refresh stays off.
     f.show();
     QApplication::processEvents();
     EXPECT_EQ(f.ActiveGroup(), kHelpGroup);
-    EXPECT_FALSE(f.Timer3->Enabled());
+    EXPECT_FALSE(f.monitorTimer->Enabled());
     EXPECT_EQ(fake.processors.taken, 1);
 }
 
@@ -244,7 +244,7 @@ TEST_F(StartupReportTest, ReportFinishedIsFalseWhileTheScannersRunAndTrueOnlyAft
         // From now on a static scanner moves the pointer only after a finished report.
         fake.timeZone.error.clear();
         moves.clear();
-        f.Static->SpeedButton10Click();
+        f.Static->ShowCpuReport();
         EXPECT_EQ(!moves.empty(), c.finished);
         form.reset();
     }

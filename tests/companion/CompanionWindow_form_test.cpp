@@ -65,12 +65,11 @@ class OrrelCGTest : public ::testing::Test {
     }
     QStringList Captions() const {
         QStringList captions;
-        for (int i = 0; i < form->PageMain->PageCount(); ++i)
-            captions << form->PageMain->PageCaption(i);
+        for (int i = 0; i < form->pages->PageCount(); ++i) captions << form->pages->PageCaption(i);
         return captions;
     }
     QStringList Row(int index) const {
-        const QTreeWidgetItem* item = form->ListView1->topLevelItem(index);
+        const QTreeWidgetItem* item = form->honourList->topLevelItem(index);
         return {item->text(0), item->text(1), item->text(2)};
     }
 
@@ -92,12 +91,12 @@ TEST_F(OrrelCGTest, WithoutSettingsEverythingTakesItsDefault) {
     CompanionWindow& f = Open({"2"});
     EXPECT_EQ(f.windowTitle(), kTitle);
     EXPECT_EQ(ui::Application().Title, kTitle);
-    EXPECT_EQ(f.Label2->text(), "");
+    EXPECT_EQ(f.headerLabel->text(), "");
     EXPECT_EQ(Captions(), kDesignCaptions);
-    EXPECT_EQ(f.MemSoft->toPlainText(), "");  // replaced by the (absent) feature lines
-    EXPECT_EQ(f.ListView1->topLevelItemCount(), 0);
-    EXPECT_EQ(f.PageMain->ActivePageIndex(), 0);
-    EXPECT_FALSE(f.CheckBox1->isChecked());
+    EXPECT_EQ(f.featureText->toPlainText(), "");  // replaced by the (absent) feature lines
+    EXPECT_EQ(f.honourList->topLevelItemCount(), 0);
+    EXPECT_EQ(f.pages->ActivePageIndex(), 0);
+    EXPECT_FALSE(f.dontShowAgain->isChecked());
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(fake.files.writes.empty());  // reading never creates the file
 }
@@ -114,40 +113,41 @@ TEST_F(OrrelCGTest, WindowAndComponentsAsDesigned) {
     EXPECT_EQ(f.font().pixelSize(), 13);
 
     // Frame: 4-pixel border, strip 20 left, 12 right; banner 68 high, bottom bar 37.
-    EXPECT_EQ(f.Panel11->geometry(), QRect(4, 4, 20, 409));
-    EXPECT_EQ(f.Panel12->geometry(), QRect(542, 4, 12, 409));
-    EXPECT_EQ(f.Panel9->geometry(), QRect(24, 4, 518, 409));
-    EXPECT_EQ(f.Image5->geometry(), QRect(518 - 285, 0, 285, 68));
-    EXPECT_EQ(f.Image1->geometry(), QRect(518 - 170, 0, 170, 37));
-    EXPECT_EQ(f.Panel8->geometry(), QRect(0, 409 - 37, 518, 37));
-    EXPECT_EQ(f.CheckBox1->geometry(), QRect(154, 11, 151, 17));
-    for (QLabel* picture : {f.Image3, f.Image5, f.Image1, f.Imagea, f.Image2})
+    EXPECT_EQ(f.sideStrip->geometry(), QRect(4, 4, 20, 409));
+    EXPECT_EQ(f.rightStrip->geometry(), QRect(542, 4, 12, 409));
+    EXPECT_EQ(f.body->geometry(), QRect(24, 4, 518, 409));
+    EXPECT_EQ(f.banner->geometry(), QRect(518 - 285, 0, 285, 68));
+    EXPECT_EQ(f.motto->geometry(), QRect(518 - 170, 0, 170, 37));
+    EXPECT_EQ(f.footerPanel->geometry(), QRect(0, 409 - 37, 518, 37));
+    EXPECT_EQ(f.dontShowAgain->geometry(), QRect(154, 11, 151, 17));
+    for (QLabel* picture : {f.sidePicture, f.banner, f.motto, f.labPicture, f.earthPicture})
         EXPECT_FALSE(picture->pixmap().isNull()) << picture->accessibleName().toStdString();
-    EXPECT_EQ(f.Image1->toolTip(), "Orrel软件实验室的尊旨");
-    EXPECT_EQ(f.SpeedButton1->text(), "关闭");
-    EXPECT_EQ(f.SpeedButton1->toolTip(), "关闭此窗口");
-    EXPECT_FALSE(f.SpeedButton1->icon().isNull());
-    EXPECT_EQ(f.CheckBox1->text(), "下次运行时不要显示。");
+    EXPECT_EQ(f.motto->toolTip(), "Orrel软件实验室的尊旨");
+    EXPECT_EQ(f.closeButton->text(), "关闭");
+    EXPECT_EQ(f.closeButton->toolTip(), "关闭此窗口");
+    EXPECT_FALSE(f.closeButton->icon().isNull());
+    EXPECT_EQ(f.dontShowAgain->text(), "下次运行时不要显示。");
 
-    EXPECT_EQ(f.Label7->text(), "技术支持/联系方式：");
-    EXPECT_EQ(f.Label5->text(), "QQ:");
-    EXPECT_EQ(f.Label6->text(), "E-Mail:");
-    EXPECT_TRUE(f.Label3->text().startsWith("网址："));
-    EXPECT_EQ(f.Panel6->Caption(), "Orrel软件实验室荣誉榜");
-    EXPECT_EQ(f.Panel4->Caption(), "Orrel软件实验室简介");
-    const QTreeWidgetItem* header = f.ListView1->headerItem();
+    EXPECT_EQ(f.supportCaption->text(), "技术支持/联系方式：");
+    EXPECT_EQ(f.qqCaption->text(), "QQ:");
+    EXPECT_EQ(f.mailCaption->text(), "E-Mail:");
+    EXPECT_TRUE(f.webLink->text().startsWith("网址："));
+    EXPECT_EQ(f.honourHeading->Caption(), "Orrel软件实验室荣誉榜");
+    EXPECT_EQ(f.labHeading->Caption(), "Orrel软件实验室简介");
+    const QTreeWidgetItem* header = f.honourList->headerItem();
     EXPECT_EQ(QStringList({header->text(0), header->text(1), header->text(2)}),
               QStringList({"姓名：", "工作地址：", "荣耀等级："}));
-    EXPECT_EQ(QList<int>({f.ListView1->columnWidth(0), f.ListView1->columnWidth(1),
-                          f.ListView1->columnWidth(2)}),
+    EXPECT_EQ(QList<int>({f.honourList->columnWidth(0), f.honourList->columnWidth(1),
+                          f.honourList->columnWidth(2)}),
               QList<int>({80, 310, 90}));
 
-    EXPECT_EQ(f.Label1->text(), "珍视地球，保护环境！");
+    EXPECT_EQ(f.earthSlogan->text(), "珍视地球，保护环境！");
     const QStringList publicService{
         "当保护环境只是一种口号，每个人都这样喊，",     "那样做，我们得到了什么，大家都能感受。",
         "当你、我、他不认为这是耻辱时，你、我、",       "他的耻辱由空气、阳光……传递给我们，",
         "记住，那不是环境的污染，而是我们灵魂的丑恶！", "——Orrel软件.Yeskel"};
-    const QList<QLabel*> labels{f.Label8, f.Label10, f.Label11, f.Label12, f.Label13, f.Label9};
+    const QList<QLabel*> labels{f.verseLines[0], f.verseLines[1], f.verseLines[2],
+                                f.verseLines[3], f.verseLines[4], f.verseLines[5]};
     for (int i = 0; i < labels.size(); ++i) {
         EXPECT_EQ(labels[i]->text(), publicService[i]);
         if (i > 0) {
@@ -155,9 +155,9 @@ TEST_F(OrrelCGTest, WindowAndComponentsAsDesigned) {
         }
         EXPECT_EQ(labels[i]->palette().color(QPalette::WindowText), QColor(0, 255, 0));
     }
-    for (QPlainTextEdit* pane : {f.MemSoft, f.Memo1, f.Memo2, f.Memo3})
+    for (QPlainTextEdit* pane : {f.featureText, f.programsText, f.labText, f.partnerText})
         EXPECT_TRUE(pane->isReadOnly());
-    for (QPlainTextEdit* pane : {f.Memo1, f.Memo2, f.Memo3})
+    for (QPlainTextEdit* pane : {f.programsText, f.labText, f.partnerText})
         EXPECT_FALSE(pane->toPlainText().isEmpty());
 }
 
@@ -182,8 +182,8 @@ TEST_F(OrrelCGTest, ArgumentsAndStoredChoice) {
         CompanionWindow& f = Open(c.arguments);
         const std::string label =
             (c.arguments.empty() ? "none" : c.arguments[0]) + (c.showGG ? " ShowGG" : "");
-        EXPECT_EQ(!f.CheckBox1->isHidden(), c.shown) << label;
-        EXPECT_EQ(f.CheckBox1->isChecked(), c.ticked) << label;
+        EXPECT_EQ(!f.dontShowAgain->isHidden(), c.shown) << label;
+        EXPECT_EQ(f.dontShowAgain->isChecked(), c.ticked) << label;
         EXPECT_EQ(SettingsText(), text) << label;  // the choice written back is the one stored
     }
     // Only the start with "2" and the choice stored ticks the box, which writes it back.
@@ -195,18 +195,18 @@ TEST_F(OrrelCGTest, ClearingAndSettingTheTickEditsOnlyShowGG) {
     const std::string rest = "; note\n[SET]\nTit1=Header\n[ry]\nc=0\n";
     Settings("; note\n[SET]\nTit1=Header\nShowGG=1\n[ry]\nc=0\n");
     CompanionWindow& f = Open({"2"});
-    ASSERT_TRUE(f.CheckBox1->isChecked());
-    f.CheckBox1->click();
-    EXPECT_FALSE(f.CheckBox1->isChecked());
+    ASSERT_TRUE(f.dontShowAgain->isChecked());
+    f.dontShowAgain->click();
+    EXPECT_FALSE(f.dontShowAgain->isChecked());
     EXPECT_EQ(SettingsText(), rest);
-    f.CheckBox1->click();
+    f.dontShowAgain->click();
     EXPECT_EQ(SettingsText(), "; note\n[SET]\nTit1=Header\nShowGG=1\n[ry]\nc=0\n");
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(OrrelCGTest, TickingCreatesTheFile) {
     CompanionWindow& f = Open({"1"});
-    f.CheckBox1->click();
+    f.dontShowAgain->click();
     EXPECT_EQ(SettingsText(), "[SET]\nShowGG=1\n");
 }
 
@@ -221,10 +221,10 @@ TEST_F(OrrelCGTest, TheSystemLayoutKeepsTheTickInTheUsersCopy) {
     CompanionWindow& f = Open({"1"}, text::Layout::System);
     EXPECT_EQ(f.SettingsPath(), copy);
     EXPECT_EQ(f.windowTitle(), "Shipped");
-    EXPECT_EQ(f.PageMain->PageCaption(0), "Shipped tab");
+    EXPECT_EQ(f.pages->PageCaption(0), "Shipped tab");
     EXPECT_TRUE(fake.files.writes.empty());
 
-    f.CheckBox1->click();
+    f.dontShowAgain->click();
     EXPECT_EQ(fake.files.files.at(copy), "[SET]\nTit=Shipped\nTab1=Shipped tab\nShowGG=1\n");
     EXPECT_EQ(fake.files.files.at(installed), "[SET]\nTit=Shipped\nTab1=Shipped tab\n");
     EXPECT_EQ(fake.files.writes, std::vector<std::string>{copy});
@@ -236,13 +236,13 @@ TEST_F(OrrelCGTest, AnUnwritableFileShowsTheErrorAndTheTickStays) {
     fake.shell.executablePath = dir + "/missing/Quillet";
     fake.files.unwritable.insert(dir + "/missing/Quillet.dll");
     CompanionWindow& f = Open({"1"});
-    f.CheckBox1->click();
-    EXPECT_TRUE(f.CheckBox1->isChecked());
+    f.dontShowAgain->click();
+    EXPECT_TRUE(f.dontShowAgain->isChecked());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, ui::BoxKind::Error);
     EXPECT_EQ(boxes[0].text.toStdString(), "Unable to write to " + dir + "/missing/Quillet.dll");
-    f.CheckBox1->click();  // removing reports nothing
-    EXPECT_FALSE(f.CheckBox1->isChecked());
+    f.dontShowAgain->click();  // removing reports nothing
+    EXPECT_FALSE(f.dontShowAgain->isChecked());
     EXPECT_EQ(boxes.size(), 1u);
 }
 
@@ -255,16 +255,16 @@ TEST_F(OrrelCGTest, SettingsFillCaptionHeaderPagesFeaturesAndHonourRoll) {
     EXPECT_EQ(f.windowTitle(), "Orrel 公告");
     EXPECT_EQ(ui::Application().Title, "Orrel 公告");  // a different caption becomes the title
     EXPECT_EQ(f.HeaderText(), "第一行\r第二行\r第三行");
-    EXPECT_EQ(f.Label2->text(), "第一行\n第二行\n第三行");
+    EXPECT_EQ(f.headerLabel->text(), "第一行\n第二行\n第三行");
     QStringList captions = kDesignCaptions;
     captions[0] = "特色";
     captions[1] = "联系";
     EXPECT_EQ(Captions(), captions);
     // The text line and one empty line; the empty value "2" is skipped.
-    EXPECT_EQ(f.MemSoft->toPlainText(), "小巧快速\n");
-    EXPECT_EQ(f.MemSoft->document()->blockCount(), 2);
+    EXPECT_EQ(f.featureText->toPlainText(), "小巧快速\n");
+    EXPECT_EQ(f.featureText->document()->blockCount(), 2);
     // "c" = 2 with only row 1 set: the second row is there, empty.
-    ASSERT_EQ(f.ListView1->topLevelItemCount(), 2);
+    ASSERT_EQ(f.honourList->topLevelItemCount(), 2);
     EXPECT_EQ(Row(0), QStringList({"张三", "北京某公司", "★★★"}));
     EXPECT_EQ(Row(1), QStringList({"", "", ""}));
 }
@@ -274,7 +274,7 @@ TEST_F(OrrelCGTest, TheStoredTickWrittenBackToAReadOnlyFileShowsTheError) {
     Settings("[SET]\r\nShowGG=1\r\n");
     fake.files.unwritable.insert(settings);
     CompanionWindow& f = Open({"2"});
-    EXPECT_TRUE(f.CheckBox1->isChecked());
+    EXPECT_TRUE(f.dontShowAgain->isChecked());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, ui::BoxKind::Error);
     EXPECT_EQ(boxes[0].text.toStdString(), "Unable to write to " + settings);
@@ -286,9 +286,9 @@ TEST_F(OrrelCGTest, HonourRollColumnsKeepTheirWidthsOnScreen) {
     CompanionWindow& f = Open({"2", "2"});
     f.show();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(f.ListView1->isVisible());
-    EXPECT_EQ(QList<int>({f.ListView1->columnWidth(0), f.ListView1->columnWidth(1),
-                          f.ListView1->columnWidth(2)}),
+    ASSERT_TRUE(f.honourList->isVisible());
+    EXPECT_EQ(QList<int>({f.honourList->columnWidth(0), f.honourList->columnWidth(1),
+                          f.honourList->columnWidth(2)}),
               QList<int>({80, 310, 90}));
 }
 
@@ -297,8 +297,8 @@ TEST_F(OrrelCGTest, QuotedValuesLoseTheirQuotes) {
     CompanionWindow& f = Open({});
     EXPECT_EQ(f.windowTitle(), "Orrel 公告");
     EXPECT_EQ(f.HeaderText(), " 第一行 ");
-    EXPECT_EQ(f.PageMain->PageCaption(0), "特色");
-    ASSERT_EQ(f.ListView1->topLevelItemCount(), 1);
+    EXPECT_EQ(f.pages->PageCaption(0), "特色");
+    ASSERT_EQ(f.honourList->topLevelItemCount(), 1);
     EXPECT_EQ(Row(0)[0], "张三");
 }
 
@@ -327,7 +327,7 @@ TEST_F(OrrelCGTest, Tit2WithoutTit1StartsTheHeaderWithALineBreak) {
     Settings("[SET]\nTit2=Second\n");
     CompanionWindow& f = Open({});
     EXPECT_EQ(f.HeaderText(), "\rSecond");
-    EXPECT_EQ(f.Label2->text(), "\nSecond");
+    EXPECT_EQ(f.headerLabel->text(), "\nSecond");
 }
 
 TEST_F(OrrelCGTest, SecondArgumentSelectsThePage) {
@@ -337,12 +337,12 @@ TEST_F(OrrelCGTest, SecondArgumentSelectsThePage) {
     } cases[] = {{"2", 2}, {"0", 0}, {"6", 6}, {"0x3", 3}, {"7", -1}, {"-1", -1}, {"", 0}};
     for (const auto& c : cases) {
         CompanionWindow& f = Open({"2", c.argument});
-        EXPECT_EQ(f.PageMain->ActivePageIndex(), c.page) << c.argument;
+        EXPECT_EQ(f.pages->ActivePageIndex(), c.page) << c.argument;
     }
-    EXPECT_EQ(form->PageMain->Page(form->PageMain->ActivePageIndex()), form->TabSheet1);
+    EXPECT_EQ(form->pages->Page(form->pages->ActivePageIndex()), form->featuresPage);
     Open({"1", "2"});
-    EXPECT_EQ(form->PageMain->Page(2), form->TabSheet6);  // the honour roll
-    EXPECT_TRUE(form->PageMain->Tab(2)->isChecked());
+    EXPECT_EQ(form->pages->Page(2), form->honourPage);  // the honour roll
+    EXPECT_TRUE(form->pages->Tab(2)->isChecked());
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -352,38 +352,38 @@ TEST_F(OrrelCGTest, ABadPageIndexShowsTheErrorAndSkipsTheRest) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, ui::BoxKind::Error);
     EXPECT_EQ(boxes[0].text, "'abc' is not a valid integer value");
-    EXPECT_TRUE(f.CheckBox1->isChecked());  // steps before the conversion did run
-    EXPECT_EQ(f.Label2->text(), "");
+    EXPECT_TRUE(f.dontShowAgain->isChecked());  // steps before the conversion did run
+    EXPECT_EQ(f.headerLabel->text(), "");
     EXPECT_EQ(Captions(), kDesignCaptions);
-    EXPECT_TRUE(f.MemSoft->toPlainText().startsWith("Tovikrizi"));  // as designed
-    EXPECT_EQ(f.ListView1->topLevelItemCount(), 0);
-    EXPECT_EQ(f.PageMain->ActivePageIndex(), 0);
+    EXPECT_TRUE(f.featureText->toPlainText().startsWith("Tovikrizi"));  // as designed
+    EXPECT_EQ(f.honourList->topLevelItemCount(), 0);
+    EXPECT_EQ(f.pages->ActivePageIndex(), 0);
 }
 
 TEST_F(OrrelCGTest, WebAddressLabelHoverAndClick) {
     CompanionWindow& f = Open({});
     QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(f.Label3, &enter);
-    EXPECT_TRUE(f.Label3->font().bold());
-    EXPECT_TRUE(f.Label3->font().italic());
-    EXPECT_TRUE(f.Label3->font().underline());
+    QCoreApplication::sendEvent(f.webLink, &enter);
+    EXPECT_TRUE(f.webLink->font().bold());
+    EXPECT_TRUE(f.webLink->font().italic());
+    EXPECT_TRUE(f.webLink->font().underline());
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(f.Label3, &leave);
-    EXPECT_FALSE(f.Label3->font().bold() || f.Label3->font().italic() ||
-                 f.Label3->font().underline());
+    QCoreApplication::sendEvent(f.webLink, &leave);
+    EXPECT_FALSE(f.webLink->font().bold() || f.webLink->font().italic() ||
+                 f.webLink->font().underline());
 
-    Click(f.Label3, Qt::LeftButton);
+    Click(f.webLink, Qt::LeftButton);
     ASSERT_EQ(fake.shell.openedUrls.size(), 1u);
     const std::string url = fake.shell.openedUrls[0];
-    EXPECT_EQ(url, "http://" + f.Label3->text().mid(3).toStdString() + "/");
-    Click(f.Label3, Qt::RightButton);
+    EXPECT_EQ(url, "http://" + f.webLink->text().mid(3).toStdString() + "/");
+    Click(f.webLink, Qt::RightButton);
     EXPECT_EQ(fake.shell.openedUrls.size(), 1u);
 }
 
 TEST_F(OrrelCGTest, DraggingByTheListedComponentsMovesTheWindow) {
     CompanionWindow& f = Open({});
-    for (QWidget* handle : std::initializer_list<QWidget*>{f.Image5, f.Label2, f.Panel8, f.Image1,
-                                                           f.Image3, f.Panel12}) {
+    for (QWidget* handle : std::initializer_list<QWidget*>{f.banner, f.headerLabel, f.footerPanel,
+                                                           f.motto, f.sidePicture, f.rightStrip}) {
         f.move(100, 100);
         const QPoint start = handle->mapToGlobal(QPoint(5, 5));
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(start), Qt::LeftButton,
@@ -400,11 +400,11 @@ TEST_F(OrrelCGTest, DraggingByTheListedComponentsMovesTheWindow) {
     }
     // Other buttons and double clicks do nothing.
     f.move(100, 100);
-    EXPECT_FALSE(f.Image5MouseDown(Qt::RightButton, false, QPoint(0, 0)));
-    EXPECT_FALSE(f.Image5MouseDown(Qt::LeftButton, true, QPoint(0, 0)));
+    EXPECT_FALSE(f.DragPressed(Qt::RightButton, false, QPoint(0, 0)));
+    EXPECT_FALSE(f.DragPressed(Qt::LeftButton, true, QPoint(0, 0)));
     QMouseEvent moveEvent(QEvent::MouseMove, QPointF(1, 1), QPointF(300, 300), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(f.Image5, &moveEvent);
+    QCoreApplication::sendEvent(f.banner, &moveEvent);
     EXPECT_EQ(f.pos(), QPoint(100, 100));
 }
 
@@ -412,17 +412,17 @@ TEST_F(OrrelCGTest, CloseButtonClosesTheWindow) {
     CompanionWindow& f = Open({});
     f.show();
     ASSERT_TRUE(f.isVisible());
-    f.SpeedButton1->Click();
+    f.closeButton->Click();
     EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(OrrelCGTest, TabsSelectTheirPages) {
     CompanionWindow& f = Open({});
-    for (int i = f.PageMain->PageCount() - 1; i >= 0; --i) {
-        f.PageMain->Tab(i)->click();
-        EXPECT_EQ(f.PageMain->ActivePageIndex(), i);
-        for (int j = 0; j < f.PageMain->PageCount(); ++j)
-            EXPECT_EQ(f.PageMain->Tab(j)->isChecked(), i == j);
+    for (int i = f.pages->PageCount() - 1; i >= 0; --i) {
+        f.pages->Tab(i)->click();
+        EXPECT_EQ(f.pages->ActivePageIndex(), i);
+        for (int j = 0; j < f.pages->PageCount(); ++j)
+            EXPECT_EQ(f.pages->Tab(j)->isChecked(), i == j);
     }
 }
 

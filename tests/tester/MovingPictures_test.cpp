@@ -190,7 +190,7 @@ TEST(SweepTest, HorizontalSweepRunsOneToHeightAndStartsAgain) {
     }
 }
 
-// A pause keeps FLinePos; a position set from outside (a new sweep starts at 0) is taken up.
+// A pause keeps linePos; a position set from outside (a new sweep starts at 0) is taken up.
 TEST(SweepTest, SweepContinuesFromTheKeptPosition) {
     int linePos = 500;
     const auto lines = VerticalSweepTick(linePos, kW, kH);

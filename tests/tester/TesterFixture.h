@@ -42,8 +42,8 @@ inline widgets::FillSettings ReturnLook() {
 // The surface shows what `look` shows: same caption, same pixels. Settings that no picture
 // uses may differ.
 inline bool Shows(TesterWindow& t, const widgets::FillSettings& look) {
-    const widgets::Picture& shown = t.Fiw1->CurrentPicture();
-    return t.Fiw1->Settings().Caption == look.Caption &&
+    const widgets::Picture& shown = t.surface->CurrentPicture();
+    return t.surface->Settings().Caption == look.Caption &&
            shown.pixels == widgets::RenderFill(look, shown.width, shown.height).pixels;
 }
 
@@ -66,7 +66,7 @@ class TesterTest : public FormFixture {
         Send(w, QEvent::MouseButtonPress, button, at);
         Send(w, QEvent::MouseButtonRelease, button, at);
     }
-    bool InPanel() { return !Tester().Panel2->isHidden(); }
+    bool InPanel() { return !Tester().testPanel->isHidden(); }
 
     std::unique_ptr<TesterWindow> tester;
 };

@@ -63,7 +63,7 @@ TEST(DriveKinds, SlowFileSystemsAreTheNetworkAndUserSpaceOnes) {
 }
 
 TEST(DriveKinds, FlagsFromTheKindAndTheMountOptions) {
-    using namespace os;
+    using namespace text;
     constexpr std::uint32_t names = kCaseSensitiveSearch | kCasePreservedNames | kUnicodeOnDisk;
     constexpr std::uint32_t posix =
         names | kSupportsSparseFiles | kSupportsHardLinks | kSupportsExtendedAttributes;

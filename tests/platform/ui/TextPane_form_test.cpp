@@ -74,8 +74,8 @@ TEST_F(WrappedPaneTest, CopyGivesTheLinesWithoutTheSoftBreaks) {
     ASSERT_GT(memo->Lines().size(), 5u) << "the lines did not wrap";
     EXPECT_EQ(memo->Lines()[1], kPath.substr(0, memo->Lines()[1].size()));  // readers: displayed
 
-    actions->EditSelectAll1->trigger();
-    actions->EditCopy1->trigger();
+    actions->selectAllAction->trigger();
+    actions->copyAction->trigger();
     EXPECT_EQ(Copied(), kFirst + "\n" + kPath + "\n" + kLast);
 
     // From the start of the PATH line, across its soft breaks and the hard one, into the next.
@@ -93,7 +93,7 @@ TEST_F(WrappedPaneTest, FindMatchesAcrossASoftBreak) {
     ASSERT_TRUE(memo->document()->find(name).isNull()) << "the name is not cut by a soft break";
     memo->moveCursor(QTextCursor::Start);
     actions->findDialog->SetFindText(name);
-    actions->SearchFindNext1->trigger();
+    actions->findNextAction->trigger();
     EXPECT_TRUE(boxes.empty()) << boxes.front().text.toStdString();
     memo->copy();
     EXPECT_EQ(Copied(), name.toStdString());
@@ -103,7 +103,7 @@ TEST_F(WrappedPaneTest, FindMatchesAcrossASoftBreak) {
     actions->findDialog->SetDown(false);
     actions->findDialog->SetWholeWord(true);
     actions->findDialog->SetFindText(QStringLiteral("bin:/sbin"));
-    actions->SearchFindNext1->trigger();
+    actions->findNextAction->trigger();
     memo->copy();
     EXPECT_EQ(Copied(), "bin:/sbin");
 }

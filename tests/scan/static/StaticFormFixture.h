@@ -32,7 +32,7 @@ class StaticFormFixture : public FormFixture {
     virtual void BeforeShow() {}
     // Lines of the static pane equal to `text`.
     int Count(const std::string& text) const {
-        const auto lines = group->Memo4->Lines();
+        const auto lines = group->staticPane->Lines();
         return static_cast<int>(std::count(lines.begin(), lines.end(), text));
     }
     // Runs of the user report: it asks the registered owner once per run.
