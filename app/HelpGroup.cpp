@@ -3,12 +3,13 @@
 #include <QVBoxLayout>
 
 #include "app/AboutWindow.h"
-#include "app/MainWindow.h"
+#include "platform/os/Provider.h"
 #include "platform/ui/TabRow.h"
 #include "platform/ui/TextPane.h"
+#include "platform/widgets/GroupHost.h"
 #include "platform/widgets/ResourceTexts.h"
 
-HelpGroup::HelpGroup(MainWindow& form) : QObject(&form), form_(form) {
+HelpGroup::HelpGroup(widgets::GroupHost& host, int index) : host_(host), index_(index) {
     helpTexts =
         std::make_unique<widgets::ResourceTexts>(QStringLiteral(":/help/topic"), kTopicCount);
 
@@ -33,14 +34,14 @@ HelpGroup::HelpGroup(MainWindow& form) : QObject(&form), form_(form) {
     layout->addWidget(topicTabs);
 
     helpPane = new ui::TextPane(page);
-    helpPane->PopupMenu = form.paneMenu;
+    helpPane->PopupMenu = host.ContextMenu();
     layout->addWidget(helpPane, 1);
 }
 
 HelpGroup::~HelpGroup() = default;
 
 void HelpGroup::ShowTopic(int n) {
-    form_.SetActiveGroup(kHelpGroup);
+    host_.SetActiveGroup(index_);
     topicTabs->SetTabIndex(n);  // a real change runs TopicTabClicked, which fills the pane already
     FillPane(n);                // and a tab that was already selected still refreshes it
 }
@@ -56,6 +57,7 @@ void HelpGroup::FillPane(int n) {
 }
 
 void HelpGroup::ShowAbout() {
-    AboutWindow about(&form_, *form_.Provider().memory);
+    // The page lies in the main window, over which the about window is centred.
+    AboutWindow about(page->window(), *host_.Provider().memory);
     about.exec();
 }

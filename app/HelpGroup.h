@@ -6,10 +6,10 @@
 #include <memory>
 
 class QWidget;
-class MainWindow;
 namespace widgets {
+class GroupHost;
 class ResourceTexts;
-}
+}  // namespace widgets
 namespace ui {
 class TextPane;
 class TabRow;
@@ -18,7 +18,7 @@ class TabRow;
 class HelpGroup : public QObject {
     Q_OBJECT
   public:
-    explicit HelpGroup(MainWindow& form);
+    HelpGroup(widgets::GroupHost& host, int index);
     ~HelpGroup() override;
 
     static constexpr int kTopicCount = 9;
@@ -46,5 +46,6 @@ class HelpGroup : public QObject {
   private:
     void FillPane(int n);
 
-    MainWindow& form_;
+    widgets::GroupHost& host_;
+    const int index_;  // this group's place in the outlook bar
 };

@@ -87,7 +87,7 @@ MainWindow::MainWindow(const os::Provider& provider, widgets::SingleInstance* on
     Static = std::make_unique<StaticGroup>(*this, kStaticGroup);
     Tester = std::make_unique<TesterGroup>(*this, kTesterGroup);
     Classes = std::make_unique<ClassGroup>(*this, kClassGroup);
-    Help = std::make_unique<HelpGroup>(*this);
+    Help = std::make_unique<HelpGroup>(*this, kHelpGroup);
     WireGroups();
     outlookBar->AddGroup(QStringLiteral("系统进程管理器"), Process->page);
     outlookBar->AddGroup(QStringLiteral("系统『动态』资源扫描器"), Dynamic->page);

@@ -12,7 +12,7 @@
 #include "app/StartupReport.h"
 #include "platform/os/Provider.h"
 #include "platform/text/Layout.h"
-#include "platform/ui/GroupHost.h"
+#include "platform/widgets/GroupHost.h"
 
 class QAction;
 class QMenu;
@@ -38,7 +38,7 @@ class TesterGroup;
 class ClassGroup;
 class HelpGroup;
 
-class MainWindow : public QMainWindow, public ui::GroupHost {
+class MainWindow : public QMainWindow, public widgets::GroupHost {
     Q_OBJECT
   public:
     // `oneInstance` may be null (tests); when given, its check runs once the components are

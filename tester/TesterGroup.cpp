@@ -7,10 +7,10 @@
 
 #include "platform/os/Provider.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/GroupHost.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TextPane.h"
 #include "platform/ui/ToolButton.h"
+#include "platform/widgets/GroupHost.h"
 #include "tester/TesterWindow.h"
 
 namespace {
@@ -55,7 +55,7 @@ const std::vector<std::string> kIntroductionLines = {
 
 }  // namespace
 
-TesterGroup::TesterGroup(ui::GroupHost& host, int index) : host_(host), index_(index) {
+TesterGroup::TesterGroup(widgets::GroupHost& host, int index) : host_(host), index_(index) {
     page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);

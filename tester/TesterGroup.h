@@ -7,8 +7,10 @@
 #include <functional>
 
 class QWidget;
-namespace ui {
+namespace widgets {
 class GroupHost;
+}
+namespace ui {
 class TextPane;
 class Panel;
 class ToolButton;
@@ -17,7 +19,7 @@ class ToolButton;
 class TesterGroup : public QObject {
     Q_OBJECT
   public:
-    TesterGroup(ui::GroupHost& host, int index);
+    TesterGroup(widgets::GroupHost& host, int index);
 
     QWidget* page;
     ui::Panel* toolbar;
@@ -36,6 +38,6 @@ class TesterGroup : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    ui::GroupHost& host_;
+    widgets::GroupHost& host_;
     const int index_;  // this group's place in the outlook bar
 };

@@ -13,13 +13,13 @@
 #include "platform/os/SystemInfo.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/BevelFrame.h"
-#include "platform/ui/GroupHost.h"
 #include "platform/ui/Hint.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TextPane.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/ToolButton.h"
 #include "platform/widgets/CpuUsage.h"
+#include "platform/widgets/GroupHost.h"
 #include "platform/widgets/PlatformLabel.h"
 #include "scan/dynamic/DiskPanelPlan.h"
 #include "scan/dynamic/DiskUsagePanel.h"
@@ -55,7 +55,7 @@ QLabel* NewLabel(QWidget* parent) {
 
 }  // namespace
 
-DynamicGroup::DynamicGroup(ui::GroupHost& host, int index, ui::Timer& monitorTimer)
+DynamicGroup::DynamicGroup(widgets::GroupHost& host, int index, ui::Timer& monitorTimer)
     : host_(host),
       index_(index),
       monitorTimer_(monitorTimer),

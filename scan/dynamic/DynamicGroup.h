@@ -13,9 +13,9 @@ class DiskUsagePanel;
 struct MonitorLine;
 namespace widgets {
 class CpuUsage;
-}
-namespace ui {
 class GroupHost;
+}  // namespace widgets
+namespace ui {
 class BevelFrame;
 class TextPane;
 class Panel;
@@ -27,7 +27,7 @@ class DynamicGroup : public QObject {
     Q_OBJECT
   public:
     // `monitorTimer` is the main window's timer of the monitor; its tick runs MonitorTick.
-    DynamicGroup(ui::GroupHost& host, int index, ui::Timer& monitorTimer);
+    DynamicGroup(widgets::GroupHost& host, int index, ui::Timer& monitorTimer);
     ~DynamicGroup() override;
 
     QWidget* page;
@@ -72,7 +72,7 @@ class DynamicGroup : public QObject {
   private:
     static void Show(QProgressBar* bar, QLabel* label, const MonitorLine& line);
 
-    ui::GroupHost& host_;
+    widgets::GroupHost& host_;
     const int index_;  // this group's place in the outlook bar
     ui::Timer& monitorTimer_;
     std::unique_ptr<widgets::CpuUsage> cpuUsage_;

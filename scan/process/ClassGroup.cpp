@@ -6,16 +6,16 @@
 #include "platform/os/Provider.h"
 #include "platform/os/WindowTree.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/GroupHost.h"
 #include "platform/ui/HourGlass.h"
 #include "platform/ui/Mouse.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TextPane.h"
 #include "platform/ui/ToolButton.h"
+#include "platform/widgets/GroupHost.h"
 #include "scan/process/ClassLines.h"
 #include "scan/process/NativeLines.h"
 
-ClassGroup::ClassGroup(ui::GroupHost& host, int index) : host_(host), index_(index) {
+ClassGroup::ClassGroup(widgets::GroupHost& host, int index) : host_(host), index_(index) {
     page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -7,8 +7,10 @@
 #include "platform/os/WindowTree.h"
 
 class QWidget;
-namespace ui {
+namespace widgets {
 class GroupHost;
+}
+namespace ui {
 class TextPane;
 class Panel;
 class ToolButton;
@@ -17,7 +19,7 @@ class ToolButton;
 class ClassGroup : public QObject {
     Q_OBJECT
   public:
-    ClassGroup(ui::GroupHost& host, int index);
+    ClassGroup(widgets::GroupHost& host, int index);
 
     QWidget* page;
     ui::Panel* toolbar;
@@ -36,6 +38,6 @@ class ClassGroup : public QObject {
   private:
     void PointPastPane();
 
-    ui::GroupHost& host_;
+    widgets::GroupHost& host_;
     const int index_;  // this group's place in the outlook bar
 };

@@ -16,11 +16,11 @@
 #include "platform/os/Provider.h"
 #include "platform/os/TopLevelWindows.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/GroupHost.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TextPane.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/ToolButton.h"
+#include "platform/widgets/GroupHost.h"
 #include "scan/process/NativeLines.h"
 #include "scan/process/ProcessLine.h"
 
@@ -112,7 +112,7 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 }  // namespace
 
-ProcessGroup::ProcessGroup(ui::GroupHost& host, int index, ui::Timer& autoRefreshTimer)
+ProcessGroup::ProcessGroup(widgets::GroupHost& host, int index, ui::Timer& autoRefreshTimer)
     : host_(host), index_(index), autoRefreshTimer_(autoRefreshTimer) {
     page = new QWidget;
     auto* layout = new QVBoxLayout(page);

@@ -13,8 +13,10 @@ namespace os {
 struct NativeListing;
 }
 class QWidget;
-namespace ui {
+namespace widgets {
 class GroupHost;
+}
+namespace ui {
 class Panel;
 class ToolButton;
 class Timer;
@@ -25,7 +27,7 @@ class ProcessGroup : public QObject {
   public:
     // `autoRefreshTimer` is the main window's timer of the automatic refresh; its tick runs
     // RefreshProcesses.
-    ProcessGroup(ui::GroupHost& host, int index, ui::Timer& autoRefreshTimer);
+    ProcessGroup(widgets::GroupHost& host, int index, ui::Timer& autoRefreshTimer);
 
     QWidget* page;
     ui::Panel* toolbar;
@@ -65,7 +67,7 @@ class ProcessGroup : public QObject {
     // Tells in the status bar when the compositor's windows are missing from the list.
     void ReportNativeSource(const os::NativeListing& native);
 
-    ui::GroupHost& host_;
+    widgets::GroupHost& host_;
     const int index_;  // this group's place in the outlook bar
     ui::Timer& autoRefreshTimer_;
     int arrowState_ = 0;

@@ -5,20 +5,20 @@
 #include <QVBoxLayout>
 
 #include "platform/os/Provider.h"
-#include "platform/ui/GroupHost.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Mouse.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/TabRow.h"
 #include "platform/ui/TextPane.h"
 #include "platform/ui/ToolButton.h"
+#include "platform/widgets/GroupHost.h"
 #include "platform/widgets/SystemInfo.h"
 #include "scan/static/CpuReport.h"
 #include "scan/static/DriveReport.h"
 #include "scan/static/TimeReport.h"
 #include "scan/static/UserReport.h"
 
-StaticGroup::StaticGroup(ui::GroupHost& host, int index)
+StaticGroup::StaticGroup(widgets::GroupHost& host, int index)
     : ProcessorInfo(*host.Provider().cpu), host_(host), index_(index) {
     page = new QWidget;
     auto* layout = new QVBoxLayout(page);

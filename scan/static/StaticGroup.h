@@ -13,8 +13,10 @@
 class QPainter;
 class QRect;
 class QWidget;
-namespace ui {
+namespace widgets {
 class GroupHost;
+}
+namespace ui {
 class ListBox;
 class TextPane;
 class Panel;
@@ -25,7 +27,7 @@ class TabRow;
 class StaticGroup : public QObject {
     Q_OBJECT
   public:
-    StaticGroup(ui::GroupHost& host, int index);
+    StaticGroup(widgets::GroupHost& host, int index);
 
     QWidget* page;
     ui::Panel* toolbar;
@@ -83,7 +85,7 @@ class StaticGroup : public QObject {
     std::vector<std::string> FontList();
     const std::vector<std::string>& PrinterList();
 
-    ui::GroupHost& host_;
+    widgets::GroupHost& host_;
     const int index_;  // this group's place in the outlook bar
     FontSampleFaces faces_;
     std::optional<std::vector<std::string>> printers_;

@@ -10,19 +10,20 @@ class QMenu;
 namespace os {
 struct Provider;
 }
-namespace widgets {
-class SystemInfo;
-}
-
 namespace ui {
 class Panel;
 class ToolButton;
+}  // namespace ui
+
+namespace widgets {
+
+class SystemInfo;
 
 class GroupHost {
   public:
     virtual const os::Provider& Provider() const = 0;
     // The system-information component the main window holds.
-    virtual widgets::SystemInfo& SysInfo() const = 0;
+    virtual SystemInfo& SysInfo() const = 0;
 
     // Makes `group` the active group through the outlook bar's setter (a real change runs
     // the group dispatch); the index of the active group. The main window gives each group
@@ -39,8 +40,9 @@ class GroupHost {
 
     // The shell's two buttons of a group toolbar: the about button and the button of help
     // topic `topic`. The toolbar owns them.
-    virtual ToolButton* NewAboutButton(Panel* toolbar, int left, const QString& hint) = 0;
-    virtual ToolButton* NewHelpButton(Panel* toolbar, int left, const QString& hint, int topic) = 0;
+    virtual ui::ToolButton* NewAboutButton(ui::Panel* toolbar, int left, const QString& hint) = 0;
+    virtual ui::ToolButton* NewHelpButton(ui::Panel* toolbar, int left, const QString& hint,
+                                          int topic) = 0;
 
     // False while the startup report gathers its lines, true once it has.
     virtual bool IsReportFinished() const = 0;
@@ -53,4 +55,4 @@ class GroupHost {
     virtual ~GroupHost() = default;
 };
 
-}  // namespace ui
+}  // namespace widgets
