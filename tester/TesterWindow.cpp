@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <optional>
 
 #include "platform/os/Shell.h"
 #include "platform/ui/Application.h"
@@ -32,6 +33,43 @@ const tester::TesterButton& Entry(const QString& name) {
         if (name == QLatin1String(b.name)) return b;
     throw std::logic_error("unknown tester button");
 }
+
+// The test-picture buttons, in the order they are made: the still row, then the moving row. A
+// still one shows its catalogue picture; a moving one starts its test, whose tick runs `tick`.
+struct PictureRow {
+    PictureButton* TesterWindow::*button;
+    const char* name;  // its object name, which keys the catalogue
+    std::optional<tester::MovingPicture> moving = std::nullopt;
+    void (TesterWindow::*tick)() = nullptr;
+};
+
+using M = tester::MovingPicture;
+const PictureRow kPictureRows[] = {
+    {&TesterWindow::whiteButton, "SpeedButton24"},
+    {&TesterWindow::blackButton, "SpeedButton23"},
+    {&TesterWindow::edgeFocusButton, "SpeedButton1"},
+    {&TesterWindow::edgesButton, "SpeedButton10"},
+    {&TesterWindow::contrastButton, "SpeedButton7"},
+    {&TesterWindow::verticalStripesButton, "SpeedButton5"},
+    {&TesterWindow::horizontalStripesButton, "SpeedButton6"},
+    {&TesterWindow::slantButton, "SpeedButton2"},
+    {&TesterWindow::crossSlantButton, "SpeedButton3"},
+    {&TesterWindow::verticalLinesButton, "SpeedButton21"},
+    {&TesterWindow::horizontalLinesButton, "SpeedButton20"},
+    {&TesterWindow::gridButton, "SpeedButton25"},
+    {&TesterWindow::colourFlashButton, "SpeedButton26", M::ColorFlash,
+     &TesterWindow::ColorFlashTimer},
+    {&TesterWindow::colourCrossButton, "SpeedButton27", M::ColorCross,
+     &TesterWindow::ColorCrossTimer},
+    {&TesterWindow::crossLinesButton, "SpeedButton14", M::CrossLines,
+     &TesterWindow::CrossLinesTimer},
+    {&TesterWindow::contrastSwapButton, "SpeedButton22", M::ContrastSwap,
+     &TesterWindow::ContrastSwapTimer},
+    {&TesterWindow::verticalSweepButton, "SpeedButton16", M::VerticalSweep,
+     &TesterWindow::VerticalSweepTimer},
+    {&TesterWindow::horizontalSweepButton, "SpeedButton12", M::HorizontalSweep,
+     &TesterWindow::HorizontalSweepTimer},
+};
 
 QFont LabelFont() {
     QFont f = ui::PaneFont();
@@ -134,28 +172,11 @@ TesterWindow::TesterWindow(QWidget* owner, const os::Provider& provider, QSize s
     Colour(controlPanel, kSkyBlue);
     marquee = new widgets::ScrollingText(testPanel, QString::fromUtf8(kMarquee), 300);
 
-    whiteButton = NewButton("SpeedButton24", testPanel, &TesterWindow::WhiteDown);
-    blackButton = NewButton("SpeedButton23", testPanel, &TesterWindow::BlackDown);
-    edgeFocusButton = NewButton("SpeedButton1", testPanel, &TesterWindow::EdgeFocusDown);
-    edgesButton = NewButton("SpeedButton10", testPanel, &TesterWindow::EdgesDown);
-    contrastButton = NewButton("SpeedButton7", testPanel, &TesterWindow::ContrastDown);
-    verticalStripesButton =
-        NewButton("SpeedButton5", testPanel, &TesterWindow::VerticalStripesDown);
-    horizontalStripesButton =
-        NewButton("SpeedButton6", testPanel, &TesterWindow::HorizontalStripesDown);
-    slantButton = NewButton("SpeedButton2", testPanel, &TesterWindow::SlantDown);
-    crossSlantButton = NewButton("SpeedButton3", testPanel, &TesterWindow::CrossSlantDown);
-    verticalLinesButton = NewButton("SpeedButton21", testPanel, &TesterWindow::VerticalLinesDown);
-    horizontalLinesButton =
-        NewButton("SpeedButton20", testPanel, &TesterWindow::HorizontalLinesDown);
-    gridButton = NewButton("SpeedButton25", testPanel, &TesterWindow::GridDown);
-    colourFlashButton = NewButton("SpeedButton26", testPanel, &TesterWindow::ColourFlashDown);
-    colourCrossButton = NewButton("SpeedButton27", testPanel, &TesterWindow::ColourCrossDown);
-    crossLinesButton = NewButton("SpeedButton14", testPanel, &TesterWindow::CrossLinesDown);
-    contrastSwapButton = NewButton("SpeedButton22", testPanel, &TesterWindow::ContrastSwapDown);
-    verticalSweepButton = NewButton("SpeedButton16", testPanel, &TesterWindow::VerticalSweepDown);
-    horizontalSweepButton =
-        NewButton("SpeedButton12", testPanel, &TesterWindow::HorizontalSweepDown);
+    for (const PictureRow& row : kPictureRows) {
+        PictureButton* button = NewButton(row.name, testPanel, nullptr);
+        button->OnMouseDown = [this, button](Qt::MouseButton b) { PictureDown(button, b); };
+        this->*row.button = button;
+    }
     dotsButton = NewButton("SpeedButton19", testPanel, nullptr);
     dotsButton->hide();
     settingsButton = NewButton("SpeedButton17", controlPanel, &TesterWindow::SettingsDown);
@@ -231,41 +252,16 @@ void TesterWindow::StartStill(PictureButton* button, Qt::MouseButton pressed) {
     Realign();
 }
 
-void TesterWindow::WhiteDown(Qt::MouseButton b) {
-    StartStill(whiteButton, b);
-}
-void TesterWindow::BlackDown(Qt::MouseButton b) {
-    StartStill(blackButton, b);
-}
-void TesterWindow::EdgeFocusDown(Qt::MouseButton b) {
-    StartStill(edgeFocusButton, b);
-}
-void TesterWindow::EdgesDown(Qt::MouseButton b) {
-    StartStill(edgesButton, b);
-}
-void TesterWindow::ContrastDown(Qt::MouseButton b) {
-    StartStill(contrastButton, b);
-}
-void TesterWindow::VerticalStripesDown(Qt::MouseButton b) {
-    StartStill(verticalStripesButton, b);
-}
-void TesterWindow::HorizontalStripesDown(Qt::MouseButton b) {
-    StartStill(horizontalStripesButton, b);
-}
-void TesterWindow::SlantDown(Qt::MouseButton b) {
-    StartStill(slantButton, b);
-}
-void TesterWindow::CrossSlantDown(Qt::MouseButton b) {
-    StartStill(crossSlantButton, b);
-}
-void TesterWindow::VerticalLinesDown(Qt::MouseButton b) {
-    StartStill(verticalLinesButton, b);
-}
-void TesterWindow::HorizontalLinesDown(Qt::MouseButton b) {
-    StartStill(horizontalLinesButton, b);
-}
-void TesterWindow::GridDown(Qt::MouseButton b) {
-    StartStill(gridButton, b);
+void TesterWindow::PictureDown(PictureButton* button, Qt::MouseButton pressed) {
+    for (const PictureRow& row : kPictureRows) {
+        if (this->*row.button != button) continue;
+        if (row.moving) {
+            StartMoving(button, pressed, *row.moving, row.tick);
+        } else {
+            StartStill(button, pressed);
+        }
+        return;
+    }
 }
 
 void TesterWindow::StartMoving(PictureButton* button, Qt::MouseButton pressed,
@@ -286,31 +282,6 @@ void TesterWindow::StartMoving(PictureButton* button, Qt::MouseButton pressed,
     tickTimer->SetEnabled(true);
     tickTimer->OnTimer = [this, tick] { (this->*tick)(); };
     Realign();
-}
-
-void TesterWindow::ColourFlashDown(Qt::MouseButton b) {
-    StartMoving(colourFlashButton, b, tester::MovingPicture::ColorFlash,
-                &TesterWindow::ColorFlashTimer);
-}
-void TesterWindow::ColourCrossDown(Qt::MouseButton b) {
-    StartMoving(colourCrossButton, b, tester::MovingPicture::ColorCross,
-                &TesterWindow::ColorCrossTimer);
-}
-void TesterWindow::CrossLinesDown(Qt::MouseButton b) {
-    StartMoving(crossLinesButton, b, tester::MovingPicture::CrossLines,
-                &TesterWindow::CrossLinesTimer);
-}
-void TesterWindow::ContrastSwapDown(Qt::MouseButton b) {
-    StartMoving(contrastSwapButton, b, tester::MovingPicture::ContrastSwap,
-                &TesterWindow::ContrastSwapTimer);
-}
-void TesterWindow::VerticalSweepDown(Qt::MouseButton b) {
-    StartMoving(verticalSweepButton, b, tester::MovingPicture::VerticalSweep,
-                &TesterWindow::VerticalSweepTimer);
-}
-void TesterWindow::HorizontalSweepDown(Qt::MouseButton b) {
-    StartMoving(horizontalSweepButton, b, tester::MovingPicture::HorizontalSweep,
-                &TesterWindow::HorizontalSweepTimer);
 }
 
 // The surface tests change surface's settings, starting from what it shows now.

@@ -84,24 +84,9 @@ class TesterWindow : public QDialog {
     // Escape acts as a left press on the test picture; no key closes the tester.
     void FormKeyDown(int key);
 
-    void WhiteDown(Qt::MouseButton button);
-    void BlackDown(Qt::MouseButton button);
-    void EdgeFocusDown(Qt::MouseButton button);
-    void EdgesDown(Qt::MouseButton button);
-    void ContrastDown(Qt::MouseButton button);
-    void VerticalStripesDown(Qt::MouseButton button);
-    void HorizontalStripesDown(Qt::MouseButton button);
-    void SlantDown(Qt::MouseButton button);
-    void CrossSlantDown(Qt::MouseButton button);
-    void VerticalLinesDown(Qt::MouseButton button);
-    void HorizontalLinesDown(Qt::MouseButton button);
-    void GridDown(Qt::MouseButton button);
-    void ColourFlashDown(Qt::MouseButton button);
-    void ColourCrossDown(Qt::MouseButton button);
-    void CrossLinesDown(Qt::MouseButton button);
-    void ContrastSwapDown(Qt::MouseButton button);
-    void VerticalSweepDown(Qt::MouseButton button);
-    void HorizontalSweepDown(Qt::MouseButton button);
+    // A press on a test-picture button: the left button starts its picture, the right one
+    // explains it.
+    void PictureDown(PictureButton* button, Qt::MouseButton pressed);
     void SettingsDown(Qt::MouseButton button);
     void ExitDown(Qt::MouseButton button);
     void HelpDown(Qt::MouseButton button);

@@ -179,7 +179,7 @@ TEST_F(TesterTest, FirstPressOnTheBackgroundTurnsTheCreationLookIntoTheReturnLoo
 TEST_F(TesterTest, ReopeningStartsFromTheCreationLook) {
     {
         TesterWindow first(&Form(), fake.Get(), QSize(1024, 768));
-        first.BlackDown(Qt::LeftButton);
+        first.PictureDown(first.blackButton, Qt::LeftButton);
         first.SurfacePressed(Qt::LeftButton, 10, 10);
         first.movingTest = true;
         ASSERT_TRUE(Shows(first, ReturnLook()));
