@@ -205,22 +205,6 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>(negative ? -q : q);
 }
 
-bool FillSettings::operator==(const FillSettings& o) const {
-    const auto& f = FillObject;
-    const auto& g = o.FillObject;
-    const auto& b = Bevel;
-    const auto& c = o.Bevel;
-    return f.Style == g.Style && f.Brush.Style == g.Brush.Style && f.Brush.Color == g.Brush.Color &&
-           f.Gradient.Style == g.Gradient.Style && f.Gradient.ColorCount == g.Gradient.ColorCount &&
-           f.Gradient.Color == g.Gradient.Color && f.Gradient.EndColor == g.Gradient.EndColor &&
-           b.Mode == c.Mode && b.StandardStyle == c.StandardStyle && b.StyleOuter == c.StyleOuter &&
-           b.StyleInner == c.StyleInner && b.WidthOuter == c.WidthOuter &&
-           b.WidthInner == c.WidthInner && b.BorderWidth == c.BorderWidth &&
-           b.BorderInnerWidth == c.BorderInnerWidth && b.BorderColor == c.BorderColor &&
-           b.LightColor == c.LightColor && b.ShadowColor == c.ShadowColor && Color == o.Color &&
-           Caption == o.Caption;
-}
-
 Rgb Picture::ColorAt(int x, int y) const {
     const std::uint32_t px = pixels.at(static_cast<size_t>(y) * width + x);
     return ((px >> 16) & 0xFF) | (px & 0xFF00) | ((px & 0xFF) << 16);

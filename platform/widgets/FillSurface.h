@@ -58,20 +58,25 @@ enum class StandardLine { lsNone, lsSingle };
 enum class BevelStyle { bvNone, bvNormal, bvFrameLowered, bvFrameRaised };
 
 struct FillSettings {
-    struct {
+    struct BrushSettings {
+        BrushStyle Style = BrushStyle::bsSolid;
+        Rgb Color = clWhite;
+        bool operator==(const BrushSettings&) const = default;
+    };
+    struct GradientSettings {
+        GradientStyle Style = GradientStyle::gstHorizontal;
+        int ColorCount = 2;
+        Rgb Color = clBlack;
+        Rgb EndColor = clWhite;
+        bool operator==(const GradientSettings&) const = default;
+    };
+    struct FillObjectSettings {
         FillStyle Style = FillStyle::sfBrush;
-        struct {
-            BrushStyle Style = BrushStyle::bsSolid;
-            Rgb Color = clWhite;
-        } Brush;
-        struct {
-            GradientStyle Style = GradientStyle::gstHorizontal;
-            int ColorCount = 2;
-            Rgb Color = clBlack;
-            Rgb EndColor = clWhite;
-        } Gradient;
-    } FillObject;
-    struct {
+        BrushSettings Brush;
+        GradientSettings Gradient;
+        bool operator==(const FillObjectSettings&) const = default;
+    };
+    struct BevelSettings {
         BevelMode Mode = BevelMode::bmStandard;
         StandardLine StandardStyle = StandardLine::lsNone;
         BevelStyle StyleOuter = BevelStyle::bvNone;
@@ -83,11 +88,15 @@ struct FillSettings {
         Rgb BorderColor = clBlack;
         Rgb LightColor = clWhite;
         Rgb ShadowColor = clGray;
-    } Bevel;
+        bool operator==(const BevelSettings&) const = default;
+    };
+
+    FillObjectSettings FillObject;
+    BevelSettings Bevel;
     Rgb Color = clBlack;  // ground under hatch lines
     std::string Caption;  // UTF-8; drawn by the widget in the fill area's middle
 
-    bool operator==(const FillSettings&) const;
+    bool operator==(const FillSettings&) const = default;
 };
 
 struct Rect {
