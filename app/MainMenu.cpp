@@ -16,15 +16,18 @@
 
 namespace {
 
-// One row of a menu table; a null `item` is a separator.
+// One row of a menu table; a null `item` is a separator. An item with a `group` makes that
+// group active first, then runs `handler` (if any) as the group's own button does.
 struct MenuRow {
     QAction** item;
     const char* caption;
     const char* hint;
     std::function<void()> handler;
+    int group = -1;
 };
 
-void AddMenu(QMenuBar* bar, const char* caption, const std::vector<MenuRow>& rows) {
+void AddMenu(QMenuBar* bar, const char* caption, const std::vector<MenuRow>& rows,
+             const std::function<void(int)>& setActiveGroup) {
     QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
     for (const MenuRow& row : rows) {
         if (!row.item) {
@@ -33,8 +36,16 @@ void AddMenu(QMenuBar* bar, const char* caption, const std::vector<MenuRow>& row
         }
         QAction* action = menu->addAction(QString::fromUtf8(row.caption));
         ui::SetHint(action, QString::fromUtf8(row.hint));
-        if (row.handler)
+        if (row.group >= 0) {
+            QObject::connect(
+                action, &QAction::triggered, menu,
+                ui::Guarded([setActiveGroup, group = row.group, handler = row.handler] {
+                    setActiveGroup(group);
+                    if (handler) handler();
+                }));
+        } else if (row.handler) {
             QObject::connect(action, &QAction::triggered, menu, ui::Guarded(row.handler));
+        }
         *row.item = action;
     }
 }
@@ -50,6 +61,7 @@ void MainWindow::BuildMainMenu() {
     TesterGroup& tester = *Tester;
     ClassGroup& classes = *Classes;
     HelpGroup& help = *Help;
+    const auto activate = [this](int group) { SetActiveGroup(group); };
 
     AddMenu(
         bar, "文件[&F]",
@@ -73,41 +85,56 @@ void MainWindow::BuildMainMenu() {
          {&showHelpAction, "相关特色与帮助", "本软件的相关说明与操作帮助。",
           [this] { ShowHelpGroup(); }},
          separator,
-         {&exitAction, "退出程序", "退出并关闭程序", [this] { Exit(); }}});
-    AddMenu(
-        bar, "进程[&P]",
-        {{&refreshProcessesAction, "刷新进程列表", "刷新进程列表（推荐使用）！",
-          [&process] { process.SwitchToProcessList(); }},
-         separator,
-         {&terminateTipAction, "终止进程提示", "", [&process] { process.ShowTerminateTip(); }}});
+         {&exitAction, "退出程序", "退出并关闭程序", [this] { Exit(); }}},
+        activate);
+    AddMenu(bar, "进程[&P]",
+            {{&refreshProcessesAction, "刷新进程列表", "刷新进程列表（推荐使用）！",
+              [&process] { process.RefreshProcesses(); }, kProcessGroup},
+             separator,
+             {&terminateTipAction, "终止进程提示", "", [&process] { process.ShowTerminateTip(); }}},
+            activate);
     AddMenu(
         bar, "动态[&D]",
-        {{&physicalMemoryAction, "物理内存", "", [&dynamic] { dynamic.SwitchToMonitor(); }},
-         {&pageMemoryAction, "页面内存", "", [&dynamic] { dynamic.SwitchToMonitor(); }},
-         {&virtualMemoryAction, "虚内存", "", [&dynamic] { dynamic.SwitchToMonitor(); }},
+        {{&physicalMemoryAction, "物理内存", "", [&dynamic] { dynamic.ShowMonitor(); },
+          kDynamicGroup},
+         {&pageMemoryAction, "页面内存", "", [&dynamic] { dynamic.ShowMonitor(); }, kDynamicGroup},
+         {&virtualMemoryAction, "虚内存", "", [&dynamic] { dynamic.ShowMonitor(); }, kDynamicGroup},
          separator,
-         {&diskUsageAction, "硬盘使用情况列表", "", [&dynamic] { dynamic.SwitchToDiskUsage(); }},
-         {&diskDetailsAction, "硬盘详细资料", "", [&statics] { statics.SwitchToDriveReport(); }}});
+         {&diskUsageAction, "硬盘使用情况列表", "", [&dynamic] { dynamic.ShowDiskUsage(); },
+          kDynamicGroup},
+         {&diskDetailsAction, "硬盘详细资料", "", [&statics] { statics.ShowDriveReport(); },
+          kStaticGroup}},
+        activate);
     AddMenu(
         bar, "固态[&J]",
-        {{&userInfoAction, "用户信息", "", [&statics] { statics.SwitchToUserReport(); }},
+        {{&userInfoAction, "用户信息", "", [&statics] { statics.ShowUserReport(); }, kStaticGroup},
          separator,
-         {&cpuReportAction, "CPU 检测列表", "", [&statics] { statics.SwitchToCpuReport(); }},
-         {&driveReportAction, "驱动器信息列表", "", [&statics] { statics.SwitchToDriveReport(); }},
-         {&fontListAction, "本机字体列表", "", [&statics] { statics.SwitchToFontList(); }},
-         {&fontMapAction, "本机字体映射", "", [&statics] { statics.SwitchToFontSamples(); }},
-         {&printerListAction, "本机打印机列表", "", [&statics] { statics.SwitchToPrinterList(); }},
+         {&cpuReportAction, "CPU 检测列表", "", [&statics] { statics.ShowCpuReport(); },
+          kStaticGroup},
+         {&driveReportAction, "驱动器信息列表", "", [&statics] { statics.ShowDriveReport(); },
+          kStaticGroup},
+         {&fontListAction, "本机字体列表", "", [&statics] { statics.ShowFontList(); },
+          kStaticGroup},
+         {&fontMapAction, "本机字体映射", "", [&statics] { statics.ShowFontSamples(); },
+          kStaticGroup},
+         {&printerListAction, "本机打印机列表", "", [&statics] { statics.ShowPrinterList(); },
+          kStaticGroup},
          separator,
-         {&timeZoneAction, "时区信息...", "", [&statics] { statics.SwitchToTimeReport(); }}});
+         {&timeZoneAction, "时区信息...", "", [&statics] { statics.ShowTimeReport(); },
+          kStaticGroup}},
+        activate);
     AddMenu(bar, "检测[&M]",
-            {{&startTesterAction, "启动『显示器检测』", "", [&tester] { tester.SwitchToTester(); }},
+            {{&startTesterAction, "启动『显示器检测』", "", [&tester] { tester.OpenTester(); },
+              kTesterGroup},
              separator,
-             {&testerTipAction, "显示器检测提示", "", [&tester] { tester.SwitchToTesterTip(); }}});
+             {&testerTipAction, "显示器检测提示", "", {}, kTesterGroup}},
+            activate);
     AddMenu(bar, "类[&C]",
             {{&scanClassesAction, "扫描所有窗口类", "扫描所有窗口类信息！",
               [&classes] { classes.SwitchToClassScan(); }},
              separator,
-             {&classTipAction, "窗口类查看说明", "", [&classes] { classes.ShowClassTip(); }}});
+             {&classTipAction, "窗口类查看说明", "", [&classes] { classes.ShowClassTip(); }}},
+            activate);
     AddMenu(
         bar, "相关[&A]",
         {{&honourRollAction, "查看荣誉榜...", "", [this] { ShowHonourRoll(); }},
@@ -127,7 +154,8 @@ void MainWindow::BuildMainMenu() {
           [&help] { help.ShowDynamicHelp(); }},
          {&staticHelpAction, "系统『固态』信息扫描器帮助", "", [&help] { help.ShowStaticHelp(); }},
          {&testerHelpAction, "显示器检测精灵帮助", "", [&help] { help.ShowTesterHelp(); }},
-         {&classHelpAction, "窗口类扫描器帮助", "", [&help] { help.ShowClassHelp(); }}});
+         {&classHelpAction, "窗口类扫描器帮助", "", [&help] { help.ShowClassHelp(); }}},
+        activate);
 }
 
 void MainWindow::BuildPopupMenu() {

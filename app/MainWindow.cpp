@@ -145,7 +145,10 @@ void MainWindow::WireGroups() {
     monitorTimer->OnTimer = [this] { Dynamic->MonitorTick(); };
     // Buttons of one group that run another group's handler.
     Process->scanClassesButton->SetOnClick([this] { Classes->SwitchToClassScan(); });
-    Dynamic->diskDetailsButton->SetOnClick([this] { Static->SwitchToDriveReport(); });
+    Dynamic->diskDetailsButton->SetOnClick([this] {
+        SetActiveGroup(kStaticGroup);
+        Static->ShowDriveReport();
+    });
 }
 
 void MainWindow::FormCreate() {

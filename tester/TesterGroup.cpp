@@ -91,15 +91,6 @@ void TesterGroup::OpenTester() {
     tester.exec();
 }
 
-void TesterGroup::SwitchToTester() {
-    host_.SetActiveGroup(index_);
-    OpenTester();
-}
-
-void TesterGroup::SwitchToTesterTip() {
-    host_.SetActiveGroup(index_);
-}
-
 bool TesterGroup::eventFilter(QObject* watched, QEvent* event) {
     if (watched == testerPane->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         ui::Dispatch([this] { OpenTester(); });

@@ -27,8 +27,6 @@ class TesterGroup : public QObject {
     ui::TextPane* testerPane;
 
     void OpenTester();
-    void SwitchToTester();
-    void SwitchToTesterTip();
 
     // The size of the screen the tester covers; tests fix it.
     std::function<QSize()> ScreenSize;

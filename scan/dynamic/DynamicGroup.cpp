@@ -179,16 +179,6 @@ void DynamicGroup::ShowDiskUsage() {
     diskPanel_->Build(plan);
 }
 
-void DynamicGroup::SwitchToMonitor() {
-    host_.SetActiveGroup(index_);
-    ShowMonitor();
-}
-
-void DynamicGroup::SwitchToDiskUsage() {
-    host_.SetActiveGroup(index_);
-    ShowDiskUsage();
-}
-
 void DynamicGroup::Refresh() {
     if (diskScrollBox->isHidden()) {
         Activate();

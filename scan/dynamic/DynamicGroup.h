@@ -58,8 +58,6 @@ class DynamicGroup : public QObject {
     void MonitorTick();
     void ShowMonitor();
     void ShowDiskUsage();
-    void SwitchToMonitor();
-    void SwitchToDiskUsage();
     // What F5 refreshes: the disk panel, when it shows, is rebuilt from the drives as they
     // are now; the monitor takes its activation again (a tick at once, the environment read).
     void Refresh();

@@ -313,12 +313,6 @@ void ProcessGroup::StepArrow() {
     arrowState_ = frame.next;
 }
 
-void ProcessGroup::SwitchToProcessList() {
-    host_.SetActiveGroup(index_);
-    ListProcesses();
-    terminateButton->setEnabled(false);
-}
-
 void ProcessGroup::ShowTerminateTip() {
     host_.SetActiveGroup(index_);
     ui::Application().MessageBox(

@@ -51,7 +51,6 @@ class ProcessGroup : public QObject {
     void ProcessSelected();
     void ColourChosen(QRadioButton* sender);
     void StepArrow();
-    void SwitchToProcessList();
     void ShowTerminateTip();
     // Sets the widths of the three column captions to a third of captionBar each, in the order
     // pidCaption, classCaption, titleCaption, and flows them left to right; the main window's

@@ -167,22 +167,3 @@ void StaticGroup::ShowTimeReport() {
                         [this](const std::string& line) { staticPane->Add(line); });
     });
 }
-
-void StaticGroup::SwitchToDriveReport() {
-    host_.SetActiveGroup(index_);
-    ShowDriveReport();
-}
-
-void StaticGroup::SwitchToUserReport() {
-    host_.SetActiveGroup(index_);
-    ShowUserReport();
-}
-
-void StaticGroup::SwitchToCpuReport() {
-    host_.SetActiveGroup(index_);
-    ShowCpuReport();
-}
-void StaticGroup::SwitchToTimeReport() {
-    host_.SetActiveGroup(index_);
-    ShowTimeReport();
-}

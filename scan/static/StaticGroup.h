@@ -64,13 +64,6 @@ class StaticGroup : public QObject {
     void ShowPrinterList();
     void ShowTimeReport();
     void ShowFontSamples();
-    void SwitchToDriveReport();
-    void SwitchToUserReport();
-    void SwitchToCpuReport();
-    void SwitchToFontList();
-    void SwitchToFontSamples();
-    void SwitchToPrinterList();
-    void SwitchToTimeReport();
     int FontSampleHeight(int index);
     void DrawItem(QPainter& canvas, int index, const QRect& rect);
     void FontSampleChosen();

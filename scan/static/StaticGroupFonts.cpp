@@ -48,21 +48,6 @@ void StaticGroup::ShowFontSamples() {
     PointAtPane(fontSamples, 0);
 }
 
-void StaticGroup::SwitchToFontList() {
-    host_.SetActiveGroup(index_);
-    ShowFontList();
-}
-
-void StaticGroup::SwitchToPrinterList() {
-    host_.SetActiveGroup(index_);
-    ShowPrinterList();
-}
-
-void StaticGroup::SwitchToFontSamples() {
-    host_.SetActiveGroup(index_);
-    ShowFontSamples();
-}
-
 int StaticGroup::FontSampleHeight(int index) {
     return faces_.RowHeight(fontSamples->Item(index));
 }
