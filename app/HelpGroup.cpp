@@ -4,6 +4,7 @@
 
 #include "app/AboutWindow.h"
 #include "platform/os/Provider.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/TabRow.h"
 #include "platform/ui/TextPane.h"
 #include "platform/widgets/GroupHost.h"
@@ -13,10 +14,7 @@ HelpGroup::HelpGroup(widgets::GroupHost& host, int index) : host_(host), index_(
     helpTexts =
         std::make_unique<widgets::ResourceTexts>(QStringLiteral(":/help/topic"), kTopicCount);
 
-    page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = ui::NewGroupPage(page);
 
     topicTabs = new ui::TabRow(
         page, {QStringLiteral("联系方法"), QStringLiteral("Liberon 介绍"),

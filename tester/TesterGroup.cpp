@@ -56,10 +56,7 @@ const std::vector<std::string> kIntroductionLines = {
 }  // namespace
 
 TesterGroup::TesterGroup(widgets::GroupHost& host, int index) : host_(host), index_(index) {
-    page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = ui::NewGroupPage(page);
 
     toolbar = ui::NewToolbarPanel(page);
     startTesterButton = new ui::ToolButton(toolbar, 3, 1, 25, QStringLiteral(":/icons/cube.png"),

@@ -1,6 +1,7 @@
 #include "platform/ui/Panel.h"
 
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace ui {
 
@@ -42,6 +43,14 @@ Panel* NewToolbarPanel(QWidget* group) {
     auto* panel = new Panel(group, Bevel::Lowered);
     panel->setFixedHeight(27);
     return panel;
+}
+
+QVBoxLayout* NewGroupPage(QWidget*& page) {
+    page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
 }
 
 }  // namespace ui

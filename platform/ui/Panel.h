@@ -3,6 +3,8 @@
 
 #include <QFrame>
 
+class QVBoxLayout;
+
 namespace ui {
 
 enum class Bevel { None, Lowered, Raised };
@@ -26,5 +28,9 @@ class Panel : public QFrame {
 // The 27-pixel toolbar panel at the top of a group (lowered inner bevel); its buttons are
 // placed at fixed left positions by their owners.
 Panel* NewToolbarPanel(QWidget* group);
+
+// A group's page of the outlook bar, made into `page`: its parts stack top to bottom, edge to
+// edge, in the returned layout.
+QVBoxLayout* NewGroupPage(QWidget*& page);
 
 }  // namespace ui

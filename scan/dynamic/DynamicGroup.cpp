@@ -60,10 +60,7 @@ DynamicGroup::DynamicGroup(widgets::GroupHost& host, int index, ui::Timer& monit
       index_(index),
       monitorTimer_(monitorTimer),
       cpuUsage_(std::make_unique<widgets::CpuUsage>(*host.Provider().processors)) {
-    page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = ui::NewGroupPage(page);
 
     toolbar = ui::NewToolbarPanel(page);
     monitorButton = new ui::ToolButton(toolbar, 3, 1, 25, QStringLiteral(":/icons/memory.png"),

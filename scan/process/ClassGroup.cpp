@@ -16,10 +16,7 @@
 #include "scan/process/NativeLines.h"
 
 ClassGroup::ClassGroup(widgets::GroupHost& host, int index) : host_(host), index_(index) {
-    page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = ui::NewGroupPage(page);
 
     toolbar = ui::NewToolbarPanel(page);
     scanButton = new ui::ToolButton(toolbar, 4, 1, 25, QStringLiteral(":/icons/bulb.png"),

@@ -114,10 +114,7 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 ProcessGroup::ProcessGroup(widgets::GroupHost& host, int index, ui::Timer& autoRefreshTimer)
     : host_(host), index_(index), autoRefreshTimer_(autoRefreshTimer) {
-    page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = ui::NewGroupPage(page);
 
     toolbar = ui::NewToolbarPanel(page);
     listButton = new ui::ToolButton(toolbar, 3, 1, 25, QStringLiteral(":/icons/list.png"),

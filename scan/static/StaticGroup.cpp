@@ -20,10 +20,7 @@
 
 StaticGroup::StaticGroup(widgets::GroupHost& host, int index)
     : ProcessorInfo(*host.Provider().cpu), host_(host), index_(index) {
-    page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = ui::NewGroupPage(page);
 
     toolbar = ui::NewToolbarPanel(page);
     auto button = [this](int left, const char* icon, const char* hint) {
