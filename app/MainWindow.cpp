@@ -83,9 +83,9 @@ MainWindow::MainWindow(const os::Provider& provider, widgets::SingleInstance* on
     setStatusBar(statusLine);
 
     Process = std::make_unique<ProcessGroup>(*this, kProcessGroup, *autoRefreshTimer);
-    Dynamic = std::make_unique<DynamicGroup>(*this, kDynamicGroup, *monitorTimer);
-    Static = std::make_unique<StaticGroup>(*this, kStaticGroup);
-    Tester = std::make_unique<TesterGroup>(*this, kTesterGroup);
+    Dynamic = std::make_unique<DynamicGroup>(*this, *monitorTimer);
+    Static = std::make_unique<StaticGroup>(*this);
+    Tester = std::make_unique<TesterGroup>(*this);
     Classes = std::make_unique<ClassGroup>(*this, kClassGroup);
     Help = std::make_unique<HelpGroup>(*this, kHelpGroup);
     WireGroups();

@@ -55,7 +55,7 @@ const std::vector<std::string> kIntroductionLines = {
 
 }  // namespace
 
-TesterGroup::TesterGroup(widgets::GroupHost& host, int index) : host_(host), index_(index) {
+TesterGroup::TesterGroup(widgets::GroupHost& host) : host_(host) {
     QVBoxLayout* layout = ui::NewGroupPage(page);
 
     toolbar = ui::NewToolbarPanel(page);

@@ -19,7 +19,7 @@ class ToolButton;
 class TesterGroup : public QObject {
     Q_OBJECT
   public:
-    TesterGroup(widgets::GroupHost& host, int index);
+    explicit TesterGroup(widgets::GroupHost& host);
 
     QWidget* page;
     ui::Panel* toolbar;
@@ -37,5 +37,4 @@ class TesterGroup : public QObject {
 
   private:
     widgets::GroupHost& host_;
-    const int index_;  // this group's place in the outlook bar
 };

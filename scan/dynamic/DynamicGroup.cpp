@@ -55,9 +55,8 @@ QLabel* NewLabel(QWidget* parent) {
 
 }  // namespace
 
-DynamicGroup::DynamicGroup(widgets::GroupHost& host, int index, ui::Timer& monitorTimer)
+DynamicGroup::DynamicGroup(widgets::GroupHost& host, ui::Timer& monitorTimer)
     : host_(host),
-      index_(index),
       monitorTimer_(monitorTimer),
       cpuUsage_(std::make_unique<widgets::CpuUsage>(*host.Provider().processors)) {
     QVBoxLayout* layout = ui::NewGroupPage(page);

@@ -27,7 +27,7 @@ class DynamicGroup : public QObject {
     Q_OBJECT
   public:
     // `monitorTimer` is the main window's timer of the monitor; its tick runs MonitorTick.
-    DynamicGroup(widgets::GroupHost& host, int index, ui::Timer& monitorTimer);
+    DynamicGroup(widgets::GroupHost& host, ui::Timer& monitorTimer);
     ~DynamicGroup() override;
 
     QWidget* page;
@@ -71,7 +71,6 @@ class DynamicGroup : public QObject {
     static void Show(QProgressBar* bar, QLabel* label, const MonitorLine& line);
 
     widgets::GroupHost& host_;
-    const int index_;  // this group's place in the outlook bar
     ui::Timer& monitorTimer_;
     std::unique_ptr<widgets::CpuUsage> cpuUsage_;
     DiskUsagePanel* diskPanel_;  // owned by diskScrollBox

@@ -18,8 +18,8 @@
 #include "scan/static/TimeReport.h"
 #include "scan/static/UserReport.h"
 
-StaticGroup::StaticGroup(widgets::GroupHost& host, int index)
-    : ProcessorInfo(*host.Provider().cpu), host_(host), index_(index) {
+StaticGroup::StaticGroup(widgets::GroupHost& host)
+    : ProcessorInfo(*host.Provider().cpu), host_(host) {
     QVBoxLayout* layout = ui::NewGroupPage(page);
 
     toolbar = ui::NewToolbarPanel(page);

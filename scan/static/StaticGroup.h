@@ -27,7 +27,7 @@ class TabRow;
 class StaticGroup : public QObject {
     Q_OBJECT
   public:
-    StaticGroup(widgets::GroupHost& host, int index);
+    explicit StaticGroup(widgets::GroupHost& host);
 
     QWidget* page;
     ui::Panel* toolbar;
@@ -79,7 +79,6 @@ class StaticGroup : public QObject {
     const std::vector<std::string>& PrinterList();
 
     widgets::GroupHost& host_;
-    const int index_;  // this group's place in the outlook bar
     FontSampleFaces faces_;
     std::optional<std::vector<std::string>> printers_;
 };
