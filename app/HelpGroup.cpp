@@ -2,61 +2,60 @@
 
 #include <QVBoxLayout>
 
-#include "app/TFormMain.h"
-#include "app/Tgywm.h"
-#include "platform/packs/TLMDStringList.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TTabSet.h"
+#include "app/AboutWindow.h"
+#include "platform/os/Provider.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/widgets/GroupHost.h"
+#include "platform/widgets/ResourceTexts.h"
 
-HelpGroup::HelpGroup(TFormMain& form) : QObject(&form), form_(form) {
-    HelpStrList1 =
-        std::make_unique<packs::TLMDStringList>(QStringLiteral(":/help/topic"), kTopicCount);
+HelpGroup::HelpGroup(widgets::GroupHost& host, int index) : host_(host), index_(index) {
+    helpTexts =
+        std::make_unique<widgets::ResourceTexts>(QStringLiteral(":/help/topic"), kTopicCount);
 
-    OutlookGroup6 = new QWidget;
-    auto* layout = new QVBoxLayout(OutlookGroup6);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    QVBoxLayout* layout = ui::NewGroupPage(page);
 
-    Tat2 = new vcl::TTabSet(
-        OutlookGroup6,
-        {QStringLiteral("联系方法"), QStringLiteral("Liberon 介绍"),
-         QStringLiteral("Orrel软件简介"), QStringLiteral("本软件特色"),
-         QStringLiteral("系统进程管理器帮助"), QStringLiteral("系统『动态』资源扫描器帮助"),
-         QStringLiteral("系统『固态』信息扫描器帮助"), QStringLiteral("显示器检测精灵帮助"),
-         QStringLiteral("窗口类扫描器帮助")});
-    Tat2->setFixedHeight(20);
+    topicTabs = new ui::TabRow(
+        page, {QStringLiteral("联系方法"), QStringLiteral("Liberon 介绍"),
+               QStringLiteral("Orrel软件简介"), QStringLiteral("本软件特色"),
+               QStringLiteral("系统进程管理器帮助"), QStringLiteral("系统『动态』资源扫描器帮助"),
+               QStringLiteral("系统『固态』信息扫描器帮助"), QStringLiteral("显示器检测精灵帮助"),
+               QStringLiteral("窗口类扫描器帮助")});
+    topicTabs->setFixedHeight(20);
     // Black captions, the selected tab white, the others in the button-face colour.
-    Tat2->setStyleSheet(QStringLiteral(
+    topicTabs->setStyleSheet(QStringLiteral(
         "QTabBar::tab { color: black; background: palette(button); border: 1px solid palette(mid);"
         " border-top: none; padding: 0 6px; height: 18px; }"
         "QTabBar::tab:selected { background: white; }"));
-    Tat2->OnClick = [this] { Tat2Click(); };
-    layout->addWidget(Tat2);
+    topicTabs->OnClick = [this] { TopicTabClicked(); };
+    layout->addWidget(topicTabs);
 
-    Me6 = new vcl::TMemo(OutlookGroup6);
-    Me6->PopupMenu = form.PopupM;
-    layout->addWidget(Me6, 1);
+    helpPane = new ui::TextPane(page);
+    helpPane->PopupMenu = host.ContextMenu();
+    layout->addWidget(helpPane, 1);
 }
 
 HelpGroup::~HelpGroup() = default;
 
 void HelpGroup::ShowTopic(int n) {
-    form_.SetActiveGroup(kHelpGroup);
-    Tat2->SetTabIndex(n);  // a real change runs Tat2Click, which fills the pane already
-    FillPane(n);           // and a tab that was already selected still refreshes it
+    host_.SetActiveGroup(index_);
+    topicTabs->SetTabIndex(n);  // a real change runs TopicTabClicked, which fills the pane already
+    FillPane(n);                // and a tab that was already selected still refreshes it
 }
 
-void HelpGroup::Tat2Click() {
-    const int n = Tat2->TabIndex();
+void HelpGroup::TopicTabClicked() {
+    const int n = topicTabs->TabIndex();
     if (n >= 0 && n < kTopicCount) FillPane(n);
 }
 
 void HelpGroup::FillPane(int n) {
-    Me6->SetLines(HelpStrList1->Items(n));  // clears first
-    Me6->moveCursor(QTextCursor::Start);    // a topic is read from its first line
+    helpPane->SetLines(helpTexts->Items(n));   // clears first
+    helpPane->moveCursor(QTextCursor::Start);  // a topic is read from its first line
 }
 
-void HelpGroup::About1Click() {
-    Tgywm gywm(&form_, *form_.Provider().memory);
-    gywm.exec();
+void HelpGroup::ShowAbout() {
+    // The page lies in the main window, over which the about window is centred.
+    AboutWindow about(page->window(), *host_.Provider().memory);
+    about.exec();
 }

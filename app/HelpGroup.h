@@ -1,50 +1,51 @@
 #pragma once
-// The help group (OutlookGroup6): nine topics on a tab row above the help pane, and the
+// The help group: nine topics on a tab row above the help pane, and the
 // about window.
 
 #include <QObject>
 #include <memory>
 
 class QWidget;
-class TFormMain;
-namespace packs {
-class TLMDStringList;
-}
-namespace vcl {
-class TMemo;
-class TTabSet;
-}  // namespace vcl
+namespace widgets {
+class GroupHost;
+class ResourceTexts;
+}  // namespace widgets
+namespace ui {
+class TextPane;
+class TabRow;
+}  // namespace ui
 
 class HelpGroup : public QObject {
     Q_OBJECT
   public:
-    explicit HelpGroup(TFormMain& form);
+    HelpGroup(widgets::GroupHost& host, int index);
     ~HelpGroup() override;
 
     static constexpr int kTopicCount = 9;
 
-    QWidget* OutlookGroup6;
-    vcl::TTabSet* Tat2;
-    vcl::TMemo* Me6;
-    std::unique_ptr<packs::TLMDStringList> HelpStrList1;  // the nine help texts
+    QWidget* page;
+    ui::TabRow* topicTabs;
+    ui::TextPane* helpPane;
+    std::unique_ptr<widgets::ResourceTexts> helpTexts;  // the nine help texts
 
     // Shows topic `n`: the help group becomes active, tab n is selected, the pane refilled.
     void ShowTopic(int n);
-    void N41Click() { ShowTopic(0); }
-    void Liberon1Click() { ShowTopic(1); }
-    void N42Click() { ShowTopic(2); }
-    void N45Click() { ShowTopic(3); }
-    void N49Click() { ShowTopic(4); }
-    void N50Click() { ShowTopic(5); }
-    void N51Click() { ShowTopic(6); }
-    void N52Click() { ShowTopic(7); }
-    void N53Click() { ShowTopic(8); }
-    void Tat2Click();
+    void ShowContactTopic() { ShowTopic(0); }
+    void ShowLiberonTopic() { ShowTopic(1); }
+    void ShowOrrelTopic() { ShowTopic(2); }
+    void ShowFeaturesTopic() { ShowTopic(3); }
+    void ShowProcessHelp() { ShowTopic(4); }
+    void ShowDynamicHelp() { ShowTopic(5); }
+    void ShowStaticHelp() { ShowTopic(6); }
+    void ShowTesterHelp() { ShowTopic(7); }
+    void ShowClassHelp() { ShowTopic(8); }
+    void TopicTabClicked();
     // Opens the about window modally over the main window; it is gone when this returns.
-    void About1Click();
+    void ShowAbout();
 
   private:
     void FillPane(int n);
 
-    TFormMain& form_;
+    widgets::GroupHost& host_;
+    const int index_;  // this group's place in the outlook bar
 };

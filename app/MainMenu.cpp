@@ -1,13 +1,13 @@
-// The main menu and the panes' context menu of TFormMain, built from their tables.
+// The main menu and the panes' context menu of MainWindow, built from their tables.
 
 #include <QMenu>
 #include <QMenuBar>
 
 #include "app/HelpGroup.h"
-#include "app/TFormMain.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/Hint.h"
-#include "platform/vcl/TextActions.h"
+#include "app/MainWindow.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/TextActions.h"
 #include "scan/dynamic/DynamicGroup.h"
 #include "scan/process/ClassGroup.h"
 #include "scan/process/ProcessGroup.h"
@@ -16,15 +16,18 @@
 
 namespace {
 
-// One row of a menu table; a null `item` is a separator.
+// One row of a menu table; a null `item` is a separator. An item with a `group` makes that
+// group active first, then runs `handler` (if any) as the group's own button does.
 struct MenuRow {
     QAction** item;
     const char* caption;
     const char* hint;
     std::function<void()> handler;
+    int group = -1;
 };
 
-void AddMenu(QMenuBar* bar, const char* caption, const std::vector<MenuRow>& rows) {
+void AddMenu(QMenuBar* bar, const char* caption, const std::vector<MenuRow>& rows,
+             const std::function<void(int)>& setActiveGroup) {
     QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
     for (const MenuRow& row : rows) {
         if (!row.item) {
@@ -32,16 +35,24 @@ void AddMenu(QMenuBar* bar, const char* caption, const std::vector<MenuRow>& row
             continue;
         }
         QAction* action = menu->addAction(QString::fromUtf8(row.caption));
-        vcl::SetHint(action, QString::fromUtf8(row.hint));
-        if (row.handler)
-            QObject::connect(action, &QAction::triggered, menu, vcl::Guarded(row.handler));
+        ui::SetHint(action, QString::fromUtf8(row.hint));
+        if (row.group >= 0) {
+            QObject::connect(
+                action, &QAction::triggered, menu,
+                ui::Guarded([setActiveGroup, group = row.group, handler = row.handler] {
+                    setActiveGroup(group);
+                    if (handler) handler();
+                }));
+        } else if (row.handler) {
+            QObject::connect(action, &QAction::triggered, menu, ui::Guarded(row.handler));
+        }
         *row.item = action;
     }
 }
 
 }  // namespace
 
-void TFormMain::BuildMainMenu() {
+void MainWindow::BuildMainMenu() {
     QMenuBar* bar = menuBar();
     const MenuRow separator{nullptr, "-", "", {}};
     ProcessGroup& process = *Process;
@@ -50,83 +61,112 @@ void TFormMain::BuildMainMenu() {
     TesterGroup& tester = *Tester;
     ClassGroup& classes = *Classes;
     HelpGroup& help = *Help;
+    const auto activate = [this](int group) { SetActiveGroup(group); };
 
-    AddMenu(bar, "文件[&F]",
-            {{&New1, "系统进程管理器", "系统内驻留的进程查看于终止！", [this] { New1Click(); }},
-             separator,
-             {&N3, "系统『动态』资源扫描器", "系统资源如内存...相关信息.", [this] { N3Click(); }},
-             separator,
-             {&N5, "系统『固态』信息扫描器", "侦测系统信息,如硬件序列...", [this] { N5Click(); }},
-             separator,
-             {&N9, "显示器检测精灵", "很易上手的显示器检测程序！", [this] { N9Click(); }},
-             separator,
-             {&V301, "Sealwick 加密锁", "系统或应用软件都可进行加密或定时禁用/启用！", {}},
-             separator,
-             {&N13, "窗口类扫描器", "扫描所有窗口类信息...", [this] { N13Click(); }},
-             separator,
-             {&N7, "相关特色与帮助", "本软件的相关说明与操作帮助。", [this] { N7Click(); }},
-             separator,
-             {&Exit1, "退出程序", "退出并关闭程序", [this] { Exit1Click(); }}});
     AddMenu(
-        bar, "进程[&P]",
-        {{&N19, "刷新进程列表", "刷新进程列表（推荐使用）！", [&process] { process.N19Click(); }},
+        bar, "文件[&F]",
+        {{&showProcessesAction, "系统进程管理器", "系统内驻留的进程查看于终止！",
+          [this] { ShowProcessGroup(); }},
          separator,
-         {&N21, "终止进程提示", "", [&process] { process.N21Click(); }}});
-    AddMenu(bar, "动态[&D]",
-            {{&N26, "物理内存", "", [&dynamic] { dynamic.N26Click(); }},
-             {&N27, "页面内存", "", [&dynamic] { dynamic.N26Click(); }},
-             {&N28, "虚内存", "", [&dynamic] { dynamic.N26Click(); }},
+         {&showDynamicAction, "系统『动态』资源扫描器", "系统资源如内存...相关信息.",
+          [this] { ShowDynamicGroup(); }},
+         separator,
+         {&showStaticAction, "系统『固态』信息扫描器", "侦测系统信息,如硬件序列...",
+          [this] { ShowStaticGroup(); }},
+         separator,
+         {&showTesterAction, "显示器检测精灵", "很易上手的显示器检测程序！",
+          [this] { ShowTesterGroup(); }},
+         separator,
+         {&sealwickAction, "Sealwick 加密锁", "系统或应用软件都可进行加密或定时禁用/启用！", {}},
+         separator,
+         {&showClassesAction, "窗口类扫描器", "扫描所有窗口类信息...",
+          [this] { ShowClassGroup(); }},
+         separator,
+         {&showHelpAction, "相关特色与帮助", "本软件的相关说明与操作帮助。",
+          [this] { ShowHelpGroup(); }},
+         separator,
+         {&exitAction, "退出程序", "退出并关闭程序", [this] { Exit(); }}},
+        activate);
+    AddMenu(bar, "进程[&P]",
+            {{&refreshProcessesAction, "刷新进程列表", "刷新进程列表（推荐使用）！",
+              [&process] { process.RefreshProcesses(); }, kProcessGroup},
              separator,
-             {&N30, "硬盘使用情况列表", "", [&dynamic] { dynamic.N30Click(); }},
-             {&N36, "硬盘详细资料", "", [&statics] { statics.SpeedButton34Click(); }}});
-    AddMenu(bar, "固态[&J]",
-            {{&N31, "用户信息", "", [&statics] { statics.N31Click(); }},
-             separator,
-             {&CPU1, "CPU 检测列表", "", [&statics] { statics.CPU1Click(); }},
-             {&N32, "驱动器信息列表", "", [&statics] { statics.SpeedButton34Click(); }},
-             {&N33, "本机字体列表", "", [&statics] { statics.N33Click(); }},
-             {&N54, "本机字体映射", "", [&statics] { statics.N54Click(); }},
-             {&N34, "本机打印机列表", "", [&statics] { statics.N34Click(); }},
-             separator,
-             {&N35, "时区信息...", "", [&statics] { statics.N35Click(); }}});
+             {&terminateTipAction, "终止进程提示", "", [&process] { process.ShowTerminateTip(); }}},
+            activate);
+    AddMenu(
+        bar, "动态[&D]",
+        {{&physicalMemoryAction, "物理内存", "", [&dynamic] { dynamic.ShowMonitor(); },
+          kDynamicGroup},
+         {&pageMemoryAction, "页面内存", "", [&dynamic] { dynamic.ShowMonitor(); }, kDynamicGroup},
+         {&virtualMemoryAction, "虚内存", "", [&dynamic] { dynamic.ShowMonitor(); }, kDynamicGroup},
+         separator,
+         {&diskUsageAction, "硬盘使用情况列表", "", [&dynamic] { dynamic.ShowDiskUsage(); },
+          kDynamicGroup},
+         {&diskDetailsAction, "硬盘详细资料", "", [&statics] { statics.ShowDriveReport(); },
+          kStaticGroup}},
+        activate);
+    AddMenu(
+        bar, "固态[&J]",
+        {{&userInfoAction, "用户信息", "", [&statics] { statics.ShowUserReport(); }, kStaticGroup},
+         separator,
+         {&cpuReportAction, "CPU 检测列表", "", [&statics] { statics.ShowCpuReport(); },
+          kStaticGroup},
+         {&driveReportAction, "驱动器信息列表", "", [&statics] { statics.ShowDriveReport(); },
+          kStaticGroup},
+         {&fontListAction, "本机字体列表", "", [&statics] { statics.ShowFontList(); },
+          kStaticGroup},
+         {&fontMapAction, "本机字体映射", "", [&statics] { statics.ShowFontSamples(); },
+          kStaticGroup},
+         {&printerListAction, "本机打印机列表", "", [&statics] { statics.ShowPrinterList(); },
+          kStaticGroup},
+         separator,
+         {&timeZoneAction, "时区信息...", "", [&statics] { statics.ShowTimeReport(); },
+          kStaticGroup}},
+        activate);
     AddMenu(bar, "检测[&M]",
-            {{&N23, "启动『显示器检测』", "", [&tester] { tester.N23Click(); }},
+            {{&startTesterAction, "启动『显示器检测』", "", [&tester] { tester.OpenTester(); },
+              kTesterGroup},
              separator,
-             {&N24, "显示器检测提示", "", [&tester] { tester.N24Click(); }}});
+             {&testerTipAction, "显示器检测提示", "", {}, kTesterGroup}},
+            activate);
     AddMenu(bar, "类[&C]",
-            {{&N18, "扫描所有窗口类", "扫描所有窗口类信息！",
-              [&classes] { classes.SpeedButton39Click(); }},
+            {{&scanClassesAction, "扫描所有窗口类", "扫描所有窗口类信息！",
+              [&classes] { classes.SwitchToClassScan(); }},
              separator,
-             {&N39, "窗口类查看说明", "", [&classes] { classes.N39Click(); }}});
-    AddMenu(bar, "相关[&A]",
-            {{&rongYuB, "查看荣誉榜...", "", [this] { rongYuBClick(); }},
-             {&About1, "关于我们...", "关于我们...", [this] { About1Click(); }},
-             {&N41, "联系方法...", "", [&help] { help.N41Click(); }},
-             {&N55, "启动申明...", "", [this] { N55Click(); }},
-             separator,
-             {&Liberon1, "Liberon 介绍", "", [&help] { help.Liberon1Click(); }},
-             separator,
-             {&N42, "Orrel软件简介", "", [&help] { help.N42Click(); }},
-             separator,
-             {&N45, "本软件特色", "", [&help] { help.N45Click(); }},
-             {&N40, "帮助窗口...", "", [this] { N7Click(); }},
-             separator,
-             {&N49, "系统进程管理器帮助", "", [&help] { help.N49Click(); }},
-             {&N50, "系统『动态』资源扫描器帮助", "", [&help] { help.N50Click(); }},
-             {&N51, "系统『固态』信息扫描器帮助", "", [&help] { help.N51Click(); }},
-             {&N52, "显示器检测精灵帮助", "", [&help] { help.N52Click(); }},
-             {&N53, "窗口类扫描器帮助", "", [&help] { help.N53Click(); }}});
+             {&classTipAction, "窗口类查看说明", "", [&classes] { classes.ShowClassTip(); }}},
+            activate);
+    AddMenu(
+        bar, "相关[&A]",
+        {{&honourRollAction, "查看荣誉榜...", "", [this] { ShowHonourRoll(); }},
+         {&aboutAction, "关于我们...", "关于我们...", [this] { ShowAbout(); }},
+         {&contactAction, "联系方法...", "", [&help] { help.ShowContactTopic(); }},
+         {&startupNoticeAction, "启动申明...", "", [this] { ShowStartupPicture(); }},
+         separator,
+         {&liberonAction, "Liberon 介绍", "", [&help] { help.ShowLiberonTopic(); }},
+         separator,
+         {&orrelAction, "Orrel软件简介", "", [&help] { help.ShowOrrelTopic(); }},
+         separator,
+         {&featuresAction, "本软件特色", "", [&help] { help.ShowFeaturesTopic(); }},
+         {&helpWindowAction, "帮助窗口...", "", [this] { ShowHelpGroup(); }},
+         separator,
+         {&processHelpAction, "系统进程管理器帮助", "", [&help] { help.ShowProcessHelp(); }},
+         {&dynamicHelpAction, "系统『动态』资源扫描器帮助", "",
+          [&help] { help.ShowDynamicHelp(); }},
+         {&staticHelpAction, "系统『固态』信息扫描器帮助", "", [&help] { help.ShowStaticHelp(); }},
+         {&testerHelpAction, "显示器检测精灵帮助", "", [&help] { help.ShowTesterHelp(); }},
+         {&classHelpAction, "窗口类扫描器帮助", "", [&help] { help.ShowClassHelp(); }}},
+        activate);
 }
 
-void TFormMain::BuildPopupMenu() {
-    PopupM = new QMenu(this);
-    PopupM->addAction(ActionList1->EditCopy1);                          // N56
-    PopupM->addAction(ActionList1->EditSelectAll1);                     // N57
-    PopupM->addSeparator();                                             // N60
-    PopupM->addAction(ActionList1->SearchFind1);                        // N58
-    PopupM->addAction(ActionList1->SearchFindNext1);                    // N59
-    PopupM->addSeparator();                                             // N61
-    QAction* about = PopupM->addAction(QStringLiteral("关于我们..."));  // N62
-    connect(about, &QAction::triggered, this, vcl::Guarded([this] { About1Click(); }));
-    connect(PopupM, &QMenu::aboutToShow, ActionList1, &vcl::TextActions::UpdateStates);
+void MainWindow::BuildPopupMenu() {
+    paneMenu = new QMenu(this);
+    paneMenu->addAction(textActions->copyAction);
+    paneMenu->addAction(textActions->selectAllAction);
+    paneMenu->addSeparator();
+    paneMenu->addAction(textActions->findAction);
+    paneMenu->addAction(textActions->findNextAction);
+    paneMenu->addSeparator();
+    QAction* about = paneMenu->addAction(QStringLiteral("关于我们..."));
+    connect(about, &QAction::triggered, this, ui::Guarded([this] { ShowAbout(); }));
+    connect(paneMenu, &QMenu::aboutToShow, textActions, &ui::TextActions::UpdateStates);
 }

@@ -22,7 +22,7 @@ struct Lines {
 // U+2028, U+2029; an exported shell function always holds one) written as a space, so that
 // the file's lines stay CR LF lines.
 std::vector<std::string> Spaced(std::vector<std::string> lines) {
-    for (std::string& line : lines) line = vcl::ReplaceInlineBreaks(line, " ");
+    for (std::string& line : lines) line = text::ReplaceInlineBreaks(line, " ");
     return lines;
 }
 
@@ -80,7 +80,7 @@ std::string ReportDateText(const LocaleItems& regional, const os::BrokenDownTime
 std::string ReportFileBytes(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) {
-        bytes += gbk::FromUtf8(line);
+        bytes += text::gbk::FromUtf8(line);
         bytes += "\r\n";
     }
     return bytes;

@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <chrono>
 
+#include "app/MainWindow.h"
 #include "app/ReportLayout.h"
-#include "app/TFormMain.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Files.h"
 #include "platform/os/Locale.h"
@@ -13,9 +13,9 @@
 #include "platform/os/TimeZone.h"
 #include "platform/os/WindowTree.h"
 #include "platform/text/Layout.h"
-#include "platform/vcl/Exception.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/Exception.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
 #include "scan/dynamic/DynamicGroup.h"
 #include "scan/process/ClassGroup.h"
 #include "scan/process/ProcessGroup.h"
@@ -45,7 +45,7 @@ void Timed(std::vector<ReportStepTime>& times, const char* name, Step&& step) {
 
 }  // namespace
 
-void RunStartupReport(TFormMain& form, std::vector<ReportStepTime>& times) {
+void RunStartupReport(MainWindow& form, std::vector<ReportStepTime>& times) {
     const os::Provider& os = form.Provider();
     // The regional settings as they stand when the program starts.
     const LocaleItems regional = MakeLocaleItems(os.locale->Read());
@@ -56,41 +56,41 @@ void RunStartupReport(TFormMain& form, std::vector<ReportStepTime>& times) {
     ReportBlocks b;
     b.startDate = now();
     StaticGroup& s = *form.Static;
-    const auto pane = [&s] { return s.Memo4->Lines(); };
-    Timed(times, "processor", [&] { s.SpeedButton10Click(); });
+    const auto pane = [&s] { return s.staticPane->Lines(); };
+    Timed(times, "processor", [&] { s.ShowCpuReport(); });
     b.processor = pane();
-    Timed(times, "drives", [&] { s.SpeedButton9Click(); });
+    Timed(times, "drives", [&] { s.ShowDriveReport(); });
     b.drives = pane();
-    Timed(times, "printers", [&] { s.SpeedButton14Click(); });
+    Timed(times, "printers", [&] { s.ShowPrinterList(); });
     b.printers = pane();
-    Timed(times, "user", [&] { s.SpeedButton11Click(); });
+    Timed(times, "user", [&] { s.ShowUserReport(); });
     b.user = pane();
-    Timed(times, "fonts", [&] { s.SpeedButton15Click(); });
+    Timed(times, "fonts", [&] { s.ShowFontList(); });
     b.fonts = pane();
-    Timed(times, "time and locale", [&] { s.SpeedButton13Click(); });
+    Timed(times, "time and locale", [&] { s.ShowTimeReport(); });
     b.timeAndLocale = pane();
 
-    Timed(times, "processes", [&] { form.Process->SpeedButton4Click(); });
-    b.processes = ItemsOf(*form.Process->ListBox1);
+    Timed(times, "processes", [&] { form.Process->ListProcesses(); });
+    b.processes = ItemsOf(*form.Process->processList);
     // Bounded, so that a client holding a huge tree cannot keep the program from starting;
     // the scan from the menu stays whole.
-    Timed(times, "window classes", [&] { form.Classes->SpeedButton39Click(kReportScanLimit); });
-    b.classes = form.Classes->Memo5->Lines();
+    Timed(times, "window classes", [&] { form.Classes->SwitchToClassScan(kReportScanLimit); });
+    b.classes = form.Classes->classPane->Lines();
 
     DynamicGroup& d = *form.Dynamic;
     Timed(times, "dynamic resources", [&] { form.SetActiveGroup(kDynamicGroup); });
-    b.physicalMemory = d.Label1->text().toStdString();
-    b.pageFile = d.Label5->text().toStdString();
-    b.virtualMemory = d.Label6->text().toStdString();
+    b.physicalMemory = d.physicalLabel->text().toStdString();
+    b.pageFile = d.pageFileLabel->text().toStdString();
+    b.virtualMemory = d.virtualLabel->text().toStdString();
     // The once-a-second refresh the activation started stops again: the window opens on
     // another group.
-    form.Timer3->SetEnabled(false);
-    b.environment = d.Memo1->Lines();
+    form.monitorTimer->SetEnabled(false);
+    b.environment = d.environmentPane->Lines();
     b.endDate = now();
 
     form.ReportFinished = true;
-    const os::UserFile file = os::ReportFile(form.Layout(), os.shell->ExecutablePath(),
-                                             kReportFileName, os.shell->UserFolders());
+    const text::UserFile file = text::ReportFile(form.Layout(), os.shell->ExecutablePath(),
+                                                 kReportFileName, os.shell->UserFolders());
     const std::string& path = file.path;
     bool written = false;
     Timed(times, "file", [&] {
@@ -98,5 +98,5 @@ void RunStartupReport(TFormMain& form, std::vector<ReportStepTime>& times) {
         if (!file.folder.empty()) os.files->MakeFolder(file.folder);
         written = os.files->WriteWhole(path, ReportFileBytes(ReportLines(b))).ok;
     });
-    if (!written) throw vcl::Exception(vcl::Format(vcl::kCannotCreateFile, path));
+    if (!written) throw ui::Exception(ui::Format(ui::kCannotCreateFile, path));
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class TFormMain;
+class MainWindow;
 
 // How long one step of the report took, for start-up measurements.
 struct ReportStepTime {
@@ -18,4 +18,4 @@ struct ReportStepTime {
 // there, before the file is written and with ReportFinished still false; a file that cannot
 // be written raises "Cannot create file %s" with its full path, ReportFinished already true.
 // Each step's time is appended to `times` as soon as the step has ended.
-void RunStartupReport(TFormMain& form, std::vector<ReportStepTime>& times);
+void RunStartupReport(MainWindow& form, std::vector<ReportStepTime>& times);

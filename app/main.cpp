@@ -9,25 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "app/TFormMain.h"
-#include "app/TStaPIC.h"
+#include "app/MainWindow.h"
+#include "app/StartupPicture.h"
 #include "platform/os/AppWindows.h"
 #include "platform/os/Shell.h"
 #include "platform/os/linux/DisplayProbe.h"
 #include "platform/os/linux/LinuxProvider.h"
-#include "platform/packs/TLMDOneInstance.h"
 #include "platform/text/CommandLine.h"
 #include "platform/text/Layout.h"
 #include "platform/text/Paths.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/CommandLineAnswer.h"
-#include "platform/vcl/Faces.h"
-#include "platform/vcl/X11Display.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/CommandLineAnswer.h"
+#include "platform/ui/Faces.h"
+#include "platform/ui/X11Display.h"
+#include "platform/widgets/SingleInstance.h"
 
 namespace {
 
 // How this copy is installed, chosen when it is built: it says where the report goes.
-constexpr os::Layout kLayout = VANTREL_SYSTEM_LAYOUT ? os::Layout::System : os::Layout::Portable;
+constexpr text::Layout kLayout =
+    VANTREL_SYSTEM_LAYOUT ? text::Layout::System : text::Layout::Portable;
 
 constexpr char kHelp[] =
     "Usage: Vantrel [--help | --version]\n"
@@ -53,20 +54,20 @@ void PrintReportTimes(const std::vector<ReportStepTime>& times) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const os::CommandLine line = os::ReadCommandLine({argv + 1, argv + argc});
-    if (const auto code = vcl::AnswerCommandLine("Vantrel", VANTREL_VERSION, kHelp, line))
+    const text::CommandLine line = text::ReadCommandLine({argv + 1, argv + argc});
+    if (const auto code = ui::AnswerCommandLine("Vantrel", VANTREL_VERSION, kHelp, line))
         return *code;
-    if (!vcl::RequireX11Display("Vantrel", os::linux_::CheckDisplays(), line.platformChosen, argc,
-                                argv))
+    if (!ui::RequireX11Display("Vantrel", os::linux_::CheckDisplays(), line.platformChosen, argc,
+                               argv))
         return 1;
-    const std::unique_ptr<QApplication> qapp = vcl::MakeApplication(argc, argv);
+    const std::unique_ptr<QApplication> qapp = ui::MakeApplication(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cpu.png")));
     try {
         // Only the toolkit comes before the picture: whatever else the start needs (the
         // system's sources, the single-instance guard's connection) is made while it shows.
         // A second start shows the picture as well before it hands over to the first.
-        auto staPic = std::make_unique<TStaPIC>(nullptr);
+        auto staPic = std::make_unique<StartupPicture>(nullptr);
         staPic->show();
         // Its second counts from the map request, which the next line sends.
         const QDeadlineTimer pictureSecond(1000, Qt::PreciseTimer);
@@ -77,18 +78,18 @@ int main(int argc, char** argv) {
         os::linux_::LinuxProvider linuxProvider;
         const os::Provider& provider = linuxProvider.Get();
         // The mutex is named after our own file name, so renamed copies run side by side.
-        packs::TLMDOneInstance OneIne1(*provider.mutexes, *provider.appWindows,
-                                       os::FileNameOf(provider.shell->ExecutablePath()));
+        widgets::SingleInstance singleInstance(*provider.mutexes, *provider.appWindows,
+                                               text::FileNameOf(provider.shell->ExecutablePath()));
         // Asked once the picture is up: they load the whole font database.
-        vcl::WarnWithoutChineseFont("Vantrel");
-        vcl::DrawChineseWithPaneFace();
+        ui::WarnWithoutChineseFont("Vantrel");
+        ui::DrawChineseWithPaneFace();
 
-        vcl::Application().Title = QStringLiteral("TovikriziV2.0");
-        provider.appWindows->SetTitle(vcl::Application().Title.toStdString());
+        ui::Application().Title = QStringLiteral("TovikriziV2.0");
+        provider.appWindows->SetTitle(ui::Application().Title.toStdString());
 
         // The picture's second is spent building the main window and its report, not asleep
         // before them: the picture stays for the longer of the two, not for their sum.
-        TFormMain formMain(provider, &OneIne1, /*startupReport=*/true, kLayout);
+        MainWindow formMain(provider, &singleInstance, /*startupReport=*/true, kLayout);
         PrintReportTimes(formMain.ReportTimes);
         // What showing the window would do first (polishing every control, laying out and
         // painting the panes' wrapped lines) is done inside the picture's second, so that
@@ -99,12 +100,12 @@ int main(int argc, char** argv) {
         staPic.reset();
         // A second start has handed over to the first; a box it showed on the way (a report
         // it could not write) took the quit from the loop, not from the program.
-        if (vcl::Application().Terminated()) return 0;
+        if (ui::Application().Terminated()) return 0;
         formMain.show();
         formMain.activateWindow();  // without a window manager nobody else gives it the keyboard
         return QApplication::exec();
     } catch (const std::exception& e) {
-        vcl::Application().ShowException(QString::fromUtf8(e.what()));
+        ui::Application().ShowException(QString::fromUtf8(e.what()));
         return 0;
     }
 }

@@ -9,7 +9,7 @@
 
 #include "platform/os/linux/XSession.h"
 #include "platform/os/linux/XcbWindowTree.h"
-#include "platform/vcl/TMemo.h"
+#include "platform/ui/TextPane.h"
 #include "scan/process/ClassLines.h"
 
 namespace {
@@ -55,7 +55,7 @@ void BM_FillClassPane(benchmark::State& state) {
         }
     }
     const std::vector<std::string> lines = ClassScanLines(windows);
-    vcl::TMemo memo;
+    ui::TextPane memo;
     memo.resize(503, 300);
     memo.show();
     for (auto _ : state) {

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/os/linux/ProcSystem.h"
-#include "platform/packs/CpuUsage.h"
+#include "platform/widgets/CpuUsage.h"
 #include "scan/dynamic/MonitorText.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 void BM_DynamicTick(benchmark::State& state) {
     os::linux_::ProcMemory memory;
     os::linux_::ProcProcessors processors;
-    packs::CpuUsage cpu(processors);
+    widgets::CpuUsage cpu(processors);
     cpu.CollectCPUData();
     for (auto _ : state) {
         const MemoryLines lines = MemoryLinesOf(memory.Status());

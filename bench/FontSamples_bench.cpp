@@ -1,6 +1,6 @@
 // The font list and the font sample list with the Linux provider, on the fonts fontconfig is
 // set up for (bench/font_samples.sh points it at thousands of generated families). The sample
-// list is wired as the static group wires ListBox2 and runs on $DISPLAY (or Qt's offscreen
+// list is wired as the static group wires fontSamples and runs on $DISPLAY (or Qt's offscreen
 // platform); run each benchmark in a process of its own for cold figures.
 
 #include <benchmark/benchmark.h>
@@ -19,9 +19,9 @@
 #include <memory>
 
 #include "platform/os/linux/FontconfigFonts.h"
-#include "platform/vcl/Collation.h"
-#include "platform/vcl/TListBox.h"
-#include "platform/vcl/TMemo.h"
+#include "platform/ui/Collation.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/TextPane.h"
 #include "scan/static/FontList.h"
 #include "scan/static/FontSampleFaces.h"
 
@@ -36,7 +36,7 @@ QApplication& App() {
     static QApplication& app = *new QApplication(argc, argv);  // lives until the process ends
     static const bool warm = [] {
         QFontDatabase::families();
-        QFontMetrics(vcl::PaneFont()).height();
+        QFontMetrics(ui::PaneFont()).height();
         QFontInfo(QApplication::font()).family();
         return true;
     }();
@@ -46,7 +46,7 @@ QApplication& App() {
 
 std::vector<std::string> SortedFontList(os::Fonts& fonts) {
     std::vector<std::string> list = FontListEntries(fonts.Families(), fonts.Language());
-    vcl::SortIgnoringCase(list);
+    ui::SortIgnoringCase(list);
     return list;
 }
 
@@ -60,10 +60,10 @@ void BM_FontList(benchmark::State& state) {
 }
 BENCHMARK(BM_FontList)->Unit(benchmark::kMillisecond);
 
-// The sample list as ListBox2: every row measured and drawn through the faces.
+// The sample list as fontSamples: every row measured and drawn through the faces.
 struct SampleList {
     SampleList() {
-        list.resize(560, 480);  // about ListBox2's size in the main window
+        list.resize(560, 480);  // about fontSamples's size in the main window
         faces.DrawOn(list.viewport());
         list.OnMeasureItem = [this](int i) { return faces.RowHeight(list.Item(i)); };
         list.OnDrawItem = [this](QPainter& canvas, int i, const QRect& rect) {
@@ -85,7 +85,7 @@ struct SampleList {
                waited.elapsed() < 5000)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    vcl::TListBox list;
+    ui::ListBox list;
     FontSampleFaces faces;
 };
 

@@ -3,31 +3,31 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/packs/FillSurface.h"
+#include "platform/widgets/FillSurface.h"
 #include "tester/TesterPictures.h"
 
 namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-void Render(benchmark::State& state, const packs::FillSettings& settings, int height) {
-    packs::Picture picture;
+void Render(benchmark::State& state, const widgets::FillSettings& settings, int height) {
+    widgets::Picture picture;
     for (auto _ : state) {
-        packs::RenderFill(settings, kWidth, height, 0, 0, picture);
+        widgets::RenderFill(settings, kWidth, height, 0, 0, picture);
         benchmark::DoNotOptimize(picture.pixels.data());
     }
     state.SetItemsProcessed(state.iterations() * kWidth * height);
 }
 
 void BM_PanelLookCreation(benchmark::State& state) {
-    packs::FillSettings s;
+    widgets::FillSettings s;
     tester::ApplyCreationLook(s);
     Render(state, s, kHeight - 139);  // the surface above the panel
 }
 BENCHMARK(BM_PanelLookCreation)->Unit(benchmark::kMillisecond);
 
 void BM_PanelLookAfterReturn(benchmark::State& state) {
-    packs::FillSettings s;
+    widgets::FillSettings s;
     tester::ApplyCreationLook(s);
     tester::ApplyReturnLook(s);
     Render(state, s, kHeight - 139);
@@ -35,7 +35,7 @@ void BM_PanelLookAfterReturn(benchmark::State& state) {
 BENCHMARK(BM_PanelLookAfterReturn)->Unit(benchmark::kMillisecond);
 
 void BM_StillPicture(benchmark::State& state) {
-    packs::FillSettings s;
+    widgets::FillSettings s;
     tester::ApplyStillPicture(s, static_cast<tester::StillPicture>(state.range(0)));
     Render(state, s, kHeight);
 }

@@ -58,7 +58,7 @@ sleep 0.5
 xdotool key Return
 mapped "显示器检测小精灵" || fail "the tester did not open"
 sleep 1
-xdotool mousemove $((212 + 16)) $((768 - 139 + 78 + 16)) click 1  # SpeedButton16
+xdotool mousemove $((212 + 16)) $((768 - 139 + 78 + 16)) click 1  # the vertical sweep button
 # Running once the line moves.
 for _ in $(seq 50); do
     read -r _ moved _ _ < <("$build/bin/sweep_probe" 0.2)

@@ -5,7 +5,7 @@
 # roots of the layers it may use and no others. Behind every path, searched last, lies a guard
 # folder with a stand-in for every header of the tree, so that including a header of a layer
 # the target may not use stops the compiler with the layer named:
-#   error: #error "app/TFormMain.h is in layer app, which this layer may not use ..."
+#   error: #error "app/MainWindow.h is in layer app, which this layer may not use ..."
 # An include that climbs with ".." or starts at "/" is refused by a build step, since the
 # compiler looks next to the including file, or at that path, before it searches any path.
 #

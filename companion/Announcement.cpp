@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/vcl/IniFile.h"
+#include "platform/ui/IniFile.h"
 
 namespace companion {
 
@@ -14,7 +14,7 @@ StartMode ModeOf(std::string_view firstArgument) {
     return StartMode::Plain;
 }
 
-bool EndsBeforeShowing(StartMode mode, const vcl::TIniFile& settings) {
+bool EndsBeforeShowing(StartMode mode, const ui::IniFile& settings) {
     return mode == StartMode::Automatic && settings.ReadBool("SET", "ShowGG", false);
 }
 
@@ -36,7 +36,7 @@ int KeyNumber(std::string_view key) {
 
 }  // namespace
 
-std::vector<std::string> FeatureLines(const vcl::TIniFile& settings) {
+std::vector<std::string> FeatureLines(const ui::IniFile& settings) {
     const int count = settings.ReadInteger("Txt1", "con", 0);
     // Asking for every number below the count would take as long as the count is large; only
     // the numbers the section has can give a line, so those are taken, in order.
@@ -55,7 +55,7 @@ std::vector<std::string> FeatureLines(const vcl::TIniFile& settings) {
     return lines;
 }
 
-std::vector<HonourRow> HonourRows(const vcl::TIniFile& settings) {
+std::vector<HonourRow> HonourRows(const ui::IniFile& settings) {
     const int count = std::min(settings.ReadInteger("ry", "c", 0), kMaxHonourRows);
     std::vector<HonourRow> rows;
     for (int j = 1; j <= count; ++j) {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-namespace vcl {
-class TIniFile;
+namespace ui {
+class IniFile;
 }
 
 namespace companion {
@@ -23,14 +23,14 @@ enum class StartMode {
 StartMode ModeOf(std::string_view firstArgument);
 
 // An automatic start ends before showing anything when the user asked not to see the window.
-bool EndsBeforeShowing(StartMode mode, const vcl::TIniFile& settings);
+bool EndsBeforeShowing(StartMode mode, const ui::IniFile& settings);
 
 // The header with `line` added after one CR, also when the header is still empty.
 std::string AppendHeaderLine(std::string header, std::string_view line);
 
 // The feature lines "Txt1"/"0" ... "con" - 1: an empty or missing value is skipped, "k" is an
 // empty line.
-std::vector<std::string> FeatureLines(const vcl::TIniFile& settings);
+std::vector<std::string> FeatureLines(const ui::IniFile& settings);
 
 struct HonourRow {
     std::string name;
@@ -43,6 +43,6 @@ struct HonourRow {
 inline constexpr int kMaxHonourRows = 9999;
 // Rows 1 ... "ry"/"c": name "j", work address "ja", honour level "jx"; a row is added even
 // when its keys are missing.
-std::vector<HonourRow> HonourRows(const vcl::TIniFile& settings);
+std::vector<HonourRow> HonourRows(const ui::IniFile& settings);
 
 }  // namespace companion

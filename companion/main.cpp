@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "companion/Announcement.h"
-#include "companion/TOrrelCG.h"
+#include "companion/CompanionWindow.h"
 #include "platform/os/linux/DisplayProbe.h"
 #include "platform/os/linux/FlockMutexes.h"
 #include "platform/os/linux/LinuxFiles.h"
@@ -16,16 +16,17 @@
 #include "platform/os/linux/XcbWindowTitles.h"
 #include "platform/text/CommandLine.h"
 #include "platform/text/Layout.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/CommandLineAnswer.h"
-#include "platform/vcl/Faces.h"
-#include "platform/vcl/IniFile.h"
-#include "platform/vcl/X11Display.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/CommandLineAnswer.h"
+#include "platform/ui/Faces.h"
+#include "platform/ui/IniFile.h"
+#include "platform/ui/X11Display.h"
 
 namespace {
 
 // How this copy is installed, chosen when it is built: it says where the settings are kept.
-constexpr os::Layout kLayout = VANTREL_SYSTEM_LAYOUT ? os::Layout::System : os::Layout::Portable;
+constexpr text::Layout kLayout =
+    VANTREL_SYSTEM_LAYOUT ? text::Layout::System : text::Layout::Portable;
 
 constexpr char kHelp[] =
     "Usage: Quillet [1 | 2 [PAGE]] [--help | --version]\n"
@@ -42,8 +43,8 @@ constexpr char kHelp[] =
 
 int main(int argc, char** argv) {
     // Read before the toolkit sees them; its own options are passed over here.
-    const os::CommandLine line = os::ReadCommandLine({argv + 1, argv + argc});
-    if (const auto code = vcl::AnswerCommandLine("Quillet", VANTREL_VERSION, kHelp, line))
+    const text::CommandLine line = text::ReadCommandLine({argv + 1, argv + argc});
+    if (const auto code = ui::AnswerCommandLine("Quillet", VANTREL_VERSION, kHelp, line))
         return *code;
     const std::vector<std::string>& arguments = line.positional;
     os::linux_::PosixShell shell;
@@ -57,26 +58,26 @@ int main(int argc, char** argv) {
         const companion::StartMode mode = companion::ModeOf(first);
         // Both early ends come before the toolkit starts, so nothing ever reaches the screen.
         if (mode == companion::StartMode::Automatic) {
-            const vcl::TIniFile settings(
+            const ui::IniFile settings(
                 files,
-                os::CompanionSettingsFile(kLayout, shell.ExecutablePath(), shell.UserFolders()));
+                text::CompanionSettingsFile(kLayout, shell.ExecutablePath(), shell.UserFolders()));
             if (companion::EndsBeforeShowing(mode, settings)) return 1;
         }
         const auto mutex = mutexes.Create(companion::kMutexName);
         if (mutex->AlreadyExisted()) return 1;
 
-        if (!vcl::RequireX11Display("Quillet", os::linux_::CheckDisplays(), line.platformChosen,
-                                    argc, argv))
+        if (!ui::RequireX11Display("Quillet", os::linux_::CheckDisplays(), line.platformChosen,
+                                   argc, argv))
             return 1;
         qapp = std::make_unique<QApplication>(argc, argv);
-        vcl::WarnWithoutChineseFont("Quillet");
-        vcl::Application().Title = QString::fromUtf8(companion::kApplicationTitle);
-        TOrrelCG orrelCG(shell, files, titles, arguments, kLayout);
+        ui::WarnWithoutChineseFont("Quillet");
+        ui::Application().Title = QString::fromUtf8(companion::kApplicationTitle);
+        CompanionWindow orrelCG(shell, files, titles, arguments, kLayout);
         orrelCG.show();
         return qapp->exec();
     } catch (const std::exception& e) {
         if (!qapp) qapp = std::make_unique<QApplication>(argc, argv);
-        vcl::Application().ShowException(QString::fromUtf8(e.what()));
+        ui::Application().ShowException(QString::fromUtf8(e.what()));
         return 0;
     }
 }

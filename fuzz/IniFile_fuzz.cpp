@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
-#include "platform/vcl/IniFile.h"
+#include "platform/ui/IniFile.h"
 
 namespace {
 
@@ -37,16 +37,16 @@ std::pair<size_t, size_t> ChangedLines(const std::vector<std::string_view>& befo
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    (void)vcl::ini::KeysOf(text, "SET");
-    (void)vcl::ini::Lookup(text, "ry", "1");
+    (void)ui::ini::KeysOf(text, "SET");
+    (void)ui::ini::Lookup(text, "ry", "1");
 
-    const std::string written = vcl::ini::Write(text, "SET", "ShowGG", "1");
-    FUZZ_CHECK(vcl::ini::Lookup(written, "SET", "ShowGG") == std::optional<std::string>("1"));
+    const std::string written = ui::ini::Write(text, "SET", "ShowGG", "1");
+    FUZZ_CHECK(ui::ini::Lookup(written, "SET", "ShowGG") == std::optional<std::string>("1"));
     const auto [removed, added] = ChangedLines(LinesOf(text), LinesOf(written));
     // One line replaced; or a key line added (with a line end mended before it); or a section.
     FUZZ_CHECK(removed <= 1 && added <= 3);
 
-    const std::string deleted = vcl::ini::Delete(written, "SET", "ShowGG");
+    const std::string deleted = ui::ini::Delete(written, "SET", "ShowGG");
     const auto [gone, extra] = ChangedLines(LinesOf(written), LinesOf(deleted));
     FUZZ_CHECK(gone <= 1 && extra == 0);
     return 0;

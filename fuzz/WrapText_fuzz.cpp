@@ -14,24 +14,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const int cells = data[0] % 120;
     const std::string_view line(reinterpret_cast<const char*>(data + 1), size - 1);
-    const bool valid = os::IsValidUtf8(line);
+    const bool valid = text::IsValidUtf8(line);
 
     std::string joined;
-    for (const std::string& piece : vcl::WrapLine(line, cells)) {
+    for (const std::string& piece : text::WrapLine(line, cells)) {
         joined += piece;
         FUZZ_CHECK(!piece.empty() || line.empty());
         std::string drawn = piece;  // a line feed is drawn as nothing and takes no cell
         std::erase(drawn, '\n');
-        FUZZ_CHECK(gbk::ByteLength(drawn) <= static_cast<size_t>(std::max(cells, 1)) ||
-                   gbk::CharLength(drawn) == drawn.size());
-        if (valid) FUZZ_CHECK(os::IsValidUtf8(piece));
+        FUZZ_CHECK(text::gbk::ByteLength(drawn) <= static_cast<size_t>(std::max(cells, 1)) ||
+                   text::gbk::CharLength(drawn) == drawn.size());
+        if (valid) FUZZ_CHECK(text::IsValidUtf8(piece));
     }
     FUZZ_CHECK(joined == line);
 
-    const std::string bytes = gbk::FromUtf8(line);
-    FUZZ_CHECK(bytes.size() == gbk::ByteLength(line));
-    FUZZ_CHECK(os::IsValidUtf8(gbk::ToUtf8(line)));
-    const std::string_view cut = gbk::CutToBytes(line, cells);
-    FUZZ_CHECK(line.substr(0, cut.size()) == cut && gbk::ByteLength(cut) <= size_t(cells));
+    const std::string bytes = text::gbk::FromUtf8(line);
+    FUZZ_CHECK(bytes.size() == text::gbk::ByteLength(line));
+    FUZZ_CHECK(text::IsValidUtf8(text::gbk::ToUtf8(line)));
+    const std::string_view cut = text::gbk::CutToBytes(line, cells);
+    FUZZ_CHECK(line.substr(0, cut.size()) == cut && text::gbk::ByteLength(cut) <= size_t(cells));
     return 0;
 }

@@ -2,14 +2,14 @@
 
 namespace tester {
 
-using namespace packs;
+using namespace widgets;
 
-const std::array<TColor, 14> FlashColors = {
+const std::array<Rgb, 14> FlashColors = {
     clWhite,   clBlack,  clBlue,    clAqua,   clGreen,   clNavy,   clRed,
     clSkyBlue, clYellow, clFuchsia, clSilver, clMedGray, clPurple, clOlive,
 };
 
-const std::array<TColor, 14> CrossColors = {
+const std::array<Rgb, 14> CrossColors = {
     clWhite,   clGray,   clBlue,    clAqua,   clGreen,   clCream,  clRed,
     clSkyBlue, clYellow, clFuchsia, clSilver, clMedGray, clPurple, clOlive,
 };
@@ -33,13 +33,13 @@ MovingStart StartOf(MovingPicture picture) {
 namespace {
 
 void NoFrame(FillSettings& s) {
-    s.Bevel.Mode = TBevelMode::bmStandard;
-    s.Bevel.StandardStyle = TStandardStyle::lsNone;
+    s.Bevel.Mode = BevelMode::bmStandard;
+    s.Bevel.StandardStyle = StandardLine::lsNone;
     s.Bevel.BorderInnerWidth = 0;
 }
 
 // The pick of a colour test: seeded by the calendar second, as srand(time(NULL)) seeds.
-TColor PickOf(const std::array<TColor, 14>& colours, const os::Clock& clock, os::Random& random) {
+Rgb PickOf(const std::array<Rgb, 14>& colours, const os::Clock& clock, os::Random& random) {
     random.Seed(static_cast<std::uint32_t>(clock.NowSeconds()));
     return colours[static_cast<size_t>(random.Pick(static_cast<int>(colours.size())))];
 }
@@ -48,8 +48,8 @@ TColor PickOf(const std::array<TColor, 14>& colours, const os::Clock& clock, os:
 
 void ContrastSwapTick(FillSettings& s) {
     auto& g = s.FillObject.Gradient;
-    s.FillObject.Style = TFillStyle::sfGradient;
-    g.Style = TGradientStyle::gstHorizontal;
+    s.FillObject.Style = FillStyle::sfGradient;
+    g.Style = GradientStyle::gstHorizontal;
     g.ColorCount = 2;
     const bool whiteFirst = g.Color == clWhite;
     g.Color = whiteFirst ? clBlack : clWhite;
@@ -59,25 +59,25 @@ void ContrastSwapTick(FillSettings& s) {
 
 void ColorFlashTick(FillSettings& s, const os::Clock& clock, os::Random& random) {
     NoFrame(s);
-    s.FillObject.Style = TFillStyle::sfBrush;
-    s.FillObject.Brush.Style = TBrushStyle::bsSolid;
+    s.FillObject.Style = FillStyle::sfBrush;
+    s.FillObject.Brush.Style = BrushStyle::bsSolid;
     s.FillObject.Brush.Color = PickOf(FlashColors, clock, random);
 }
 
 void ColorCrossTick(FillSettings& s, const os::Clock& clock, os::Random& random) {
     NoFrame(s);
     s.Color = clBlack;
-    s.FillObject.Style = TFillStyle::sfBrush;
-    s.FillObject.Brush.Style = TBrushStyle::bsCross;
+    s.FillObject.Style = FillStyle::sfBrush;
+    s.FillObject.Brush.Style = BrushStyle::bsCross;
     s.FillObject.Brush.Color = PickOf(CrossColors, clock, random);
 }
 
 std::array<CanvasLine, 2> CrossLinesTick(os::Random& random, int screenWidth, int screenHeight) {
     // Each channel 0 to 254: a channel never reaches 255. No reseeding here.
-    const TColor r = static_cast<TColor>(random.Pick(255));
-    const TColor g = static_cast<TColor>(random.Pick(255));
-    const TColor b = static_cast<TColor>(random.Pick(255));
-    const TColor colour = r + 256 * g + 65536 * b;
+    const Rgb r = static_cast<Rgb>(random.Pick(255));
+    const Rgb g = static_cast<Rgb>(random.Pick(255));
+    const Rgb b = static_cast<Rgb>(random.Pick(255));
+    const Rgb colour = r + 256 * g + 65536 * b;
     return {{{colour, {0, 0}, {screenWidth, screenHeight}},
              {colour, {screenWidth, 0}, {0, screenHeight}}}};
 }
@@ -119,14 +119,14 @@ std::vector<CanvasLine> SweepTicks(int& linePos, std::uint64_t intervals, int si
 
 std::vector<CanvasLine> VerticalSweepTicks(int& linePos, std::uint64_t intervals, int screenWidth,
                                            int screenHeight) {
-    return SweepTicks(linePos, intervals, screenWidth, [screenHeight](int x, TColor colour) {
+    return SweepTicks(linePos, intervals, screenWidth, [screenHeight](int x, Rgb colour) {
         return CanvasLine{colour, {x, 0}, {x, screenHeight}};
     });
 }
 
 std::vector<CanvasLine> HorizontalSweepTicks(int& linePos, std::uint64_t intervals, int screenWidth,
                                              int screenHeight) {
-    return SweepTicks(linePos, intervals, screenHeight, [screenWidth](int y, TColor colour) {
+    return SweepTicks(linePos, intervals, screenHeight, [screenWidth](int y, Rgb colour) {
         return CanvasLine{colour, {0, y}, {screenWidth, y}};
     });
 }

@@ -9,16 +9,16 @@
 
 #include "platform/os/Clock.h"
 #include "platform/os/Random.h"
-#include "platform/packs/FillSurface.h"
-#include "platform/packs/LineCanvas.h"
+#include "platform/widgets/FillSurface.h"
+#include "platform/widgets/LineCanvas.h"
 
 namespace tester {
 
-using packs::TColor;
+using widgets::Rgb;
 
 // The colour-change tests pick from these; they differ in entries 1 and 5.
-extern const std::array<TColor, 14> FlashColors;
-extern const std::array<TColor, 14> CrossColors;
+extern const std::array<Rgb, 14> FlashColors;
+extern const std::array<Rgb, 14> CrossColors;
 
 enum class MovingPicture {
     ContrastSwap,     // white and black halves swapping, on the surface
@@ -33,29 +33,29 @@ enum class MovingPicture {
 struct MovingStart {
     bool onWindow;       // hides the surface and draws on the bare window
     int intervalMs;      // the timer interval it sets; 0: it leaves the interval alone
-    bool resetsLinePos;  // FLinePos := 0
+    bool resetsLinePos;  // linePos := 0
 };
 MovingStart StartOf(MovingPicture picture);
 
 // One line for the window's canvas: pen colour, then move to `from` and draw to `to` (the end
 // pixel excluded).
 struct CanvasLine {
-    TColor colour;
-    packs::Point from, to;
+    Rgb colour;
+    widgets::Point from, to;
     bool operator==(const CanvasLine&) const = default;
 };
 
 // Surface ticks: each changes the settings it is given, as read back from the surface.
-void ContrastSwapTick(packs::FillSettings& s);
+void ContrastSwapTick(widgets::FillSettings& s);
 // Both reseed `random` from the clock in whole seconds before they pick, so the pick depends
 // on the second alone.
-void ColorFlashTick(packs::FillSettings& s, const os::Clock& clock, os::Random& random);
-void ColorCrossTick(packs::FillSettings& s, const os::Clock& clock, os::Random& random);
+void ColorFlashTick(widgets::FillSettings& s, const os::Clock& clock, os::Random& random);
+void ColorCrossTick(widgets::FillSettings& s, const os::Clock& clock, os::Random& random);
 
 // Window ticks: the lines to draw, in order. The sizes are the screen's as read when the
 // tester was created.
 std::array<CanvasLine, 2> CrossLinesTick(os::Random& random, int screenWidth, int screenHeight);
-// `linePos` is FLinePos: it runs 1 to the screen size and starts at 1 again.
+// `linePos` is the window's line position: it runs 1 to the screen size and starts at 1 again.
 std::array<CanvasLine, 2> VerticalSweepTick(int& linePos, int screenWidth, int screenHeight);
 std::array<CanvasLine, 2> HorizontalSweepTick(int& linePos, int screenWidth, int screenHeight);
 // A tick that stands for `intervals` ended intervals (a timer that woke late): the line goes

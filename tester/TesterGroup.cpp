@@ -6,18 +6,18 @@
 #include <QVBoxLayout>
 
 #include "platform/os/Provider.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/GroupHost.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "tester/TLEDxxx.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/GroupHost.h"
+#include "tester/TesterWindow.h"
 
 namespace {
 
 // The group's introduction: an empty line first, one between consecutive lines, two before
 // the tips.
-const std::vector<std::string> kMemo3Lines = {
+const std::vector<std::string> kIntroductionLines = {
     "",
     "  『TovikvodoV2.0』附带的『显示器检测精灵』是『OrreldizavedV2.0』部分",
     "",
@@ -55,29 +55,26 @@ const std::vector<std::string> kMemo3Lines = {
 
 }  // namespace
 
-TesterGroup::TesterGroup(vcl::GroupHost& host, int index) : host_(host), index_(index) {
-    OutlookGroup4 = new QWidget;
-    auto* layout = new QVBoxLayout(OutlookGroup4);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+TesterGroup::TesterGroup(widgets::GroupHost& host) : host_(host) {
+    QVBoxLayout* layout = ui::NewGroupPage(page);
 
-    Panel4 = vcl::NewToolbarPanel(OutlookGroup4);
-    SpeedButton27 = new vcl::TSpeedButton(Panel4, 3, 1, 25, QStringLiteral(":/icons/cube.png"),
-                                          QStringLiteral("启动『显示检测精灵』..."));
-    SpeedButton27->SetOnClick([this] { SpeedButton27Click(); });
-    SpeedButton23 = host.NewAboutButton(Panel4, 406, QStringLiteral("关于我们的信息..."));
-    SpeedButton22 = host.NewHelpButton(Panel4, 434, QStringLiteral("相关帮助信息..."), 7);
-    layout->addWidget(Panel4);
+    toolbar = ui::NewToolbarPanel(page);
+    startTesterButton = new ui::ToolButton(toolbar, 3, 1, 25, QStringLiteral(":/icons/cube.png"),
+                                           QStringLiteral("启动『显示检测精灵』..."));
+    startTesterButton->SetOnClick([this] { OpenTester(); });
+    aboutButton = host.NewAboutButton(toolbar, 406, QStringLiteral("关于我们的信息..."));
+    helpButton = host.NewHelpButton(toolbar, 434, QStringLiteral("相关帮助信息..."), 7);
+    layout->addWidget(toolbar);
 
-    Memo3 = new vcl::TMemo(OutlookGroup4);
-    Memo3->PopupMenu = host.ContextMenu();
-    QPalette pal = Memo3->palette();
+    testerPane = new ui::TextPane(page);
+    testerPane->PopupMenu = host.ContextMenu();
+    QPalette pal = testerPane->palette();
     pal.setColor(QPalette::Text, Qt::black);
-    Memo3->setPalette(pal);
-    Memo3->SetLines(kMemo3Lines);
-    Memo3->moveCursor(QTextCursor::Start);
-    Memo3->viewport()->installEventFilter(this);
-    layout->addWidget(Memo3, 1);
+    testerPane->setPalette(pal);
+    testerPane->SetLines(kIntroductionLines);
+    testerPane->moveCursor(QTextCursor::Start);
+    testerPane->viewport()->installEventFilter(this);
+    layout->addWidget(testerPane, 1);
 
     ScreenSize = [] {
         const QScreen* screen = QGuiApplication::primaryScreen();
@@ -85,24 +82,15 @@ TesterGroup::TesterGroup(vcl::GroupHost& host, int index) : host_(host), index_(
     };
 }
 
-void TesterGroup::SpeedButton27Click() {
+void TesterGroup::OpenTester() {
     // Created anew for every opening and freed when its modal display ends, also on an exception.
-    TLEDxxx tester(OutlookGroup4->window(), host_.Provider(), ScreenSize());
+    TesterWindow tester(page->window(), host_.Provider(), ScreenSize());
     tester.exec();
 }
 
-void TesterGroup::N23Click() {
-    host_.SetActiveGroup(index_);
-    SpeedButton27Click();
-}
-
-void TesterGroup::N24Click() {
-    host_.SetActiveGroup(index_);
-}
-
 bool TesterGroup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Memo3->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        vcl::Dispatch([this] { SpeedButton27Click(); });
+    if (watched == testerPane->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        ui::Dispatch([this] { OpenTester(); });
         return true;
     }
     return QObject::eventFilter(watched, event);

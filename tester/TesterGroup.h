@@ -1,5 +1,5 @@
 #pragma once
-// The tester group (OutlookGroup4): the introduction pane and the button that opens the
+// The tester group: the introduction pane and the button that opens the
 // full-screen display tester.
 
 #include <QObject>
@@ -7,35 +7,34 @@
 #include <functional>
 
 class QWidget;
-namespace vcl {
+namespace widgets {
 class GroupHost;
-class TMemo;
-class TPanel;
-class TSpeedButton;
-}  // namespace vcl
+}
+namespace ui {
+class TextPane;
+class Panel;
+class ToolButton;
+}  // namespace ui
 
 class TesterGroup : public QObject {
     Q_OBJECT
   public:
-    TesterGroup(vcl::GroupHost& host, int index);
+    explicit TesterGroup(widgets::GroupHost& host);
 
-    QWidget* OutlookGroup4;
-    vcl::TPanel* Panel4;
-    vcl::TSpeedButton *SpeedButton27, *SpeedButton23, *SpeedButton22;
-    vcl::TMemo* Memo3;
+    QWidget* page;
+    ui::Panel* toolbar;
+    ui::ToolButton *startTesterButton, *aboutButton, *helpButton;
+    ui::TextPane* testerPane;
 
-    void SpeedButton27Click();
-    void N23Click();
-    void N24Click();
+    void OpenTester();
 
     // The size of the screen the tester covers; tests fix it.
     std::function<QSize()> ScreenSize;
 
   protected:
-    // A double click on Memo3 opens the tester.
+    // A double click on testerPane opens the tester.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    vcl::GroupHost& host_;
-    const int index_;  // this group's place in the outlook bar
+    widgets::GroupHost& host_;
 };

@@ -2,46 +2,46 @@
 
 namespace tester {
 
-using namespace packs;
+using namespace widgets;
 
 void ApplyCreationLook(FillSettings& s) {
-    s.Bevel.Mode = TBevelMode::bmCustom;
-    s.Bevel.StandardStyle = TStandardStyle::lsNone;
-    s.Bevel.StyleOuter = TBevelStyle::bvFrameLowered;
+    s.Bevel.Mode = BevelMode::bmCustom;
+    s.Bevel.StandardStyle = StandardLine::lsNone;
+    s.Bevel.StyleOuter = BevelStyle::bvFrameLowered;
     s.Bevel.WidthOuter = 25;
     s.Bevel.BorderWidth = 9;
-    s.Bevel.StyleInner = TBevelStyle::bvFrameLowered;
+    s.Bevel.StyleInner = BevelStyle::bvFrameLowered;
     s.Bevel.WidthInner = 4;
     s.Bevel.BorderInnerWidth = 6;
     s.Bevel.BorderColor = clBlack;
     s.Bevel.LightColor = clBlue;
     s.Bevel.ShadowColor = clLime;
-    s.FillObject.Style = TFillStyle::sfGradient;
-    s.FillObject.Gradient.Style = TGradientStyle::gstElliptic;
+    s.FillObject.Style = FillStyle::sfGradient;
+    s.FillObject.Gradient.Style = GradientStyle::gstElliptic;
     s.FillObject.Gradient.ColorCount = 12;
     s.FillObject.Gradient.Color = clNavy;
     s.FillObject.Gradient.EndColor = clSkyBlue;
-    s.FillObject.Brush.Style = TBrushStyle::bsFDiagonal;  // shows nowhere: the fill is a gradient
+    s.FillObject.Brush.Style = BrushStyle::bsFDiagonal;  // shows nowhere: the fill is a gradient
     s.FillObject.Brush.Color = clLime;
     s.Color = clBlack;
     s.Caption = "Orreldizavedv2.0【演示版】";
 }
 
 void ApplyReturnLook(FillSettings& s) {
-    s.Bevel.Mode = TBevelMode::bmCustom;
-    s.Bevel.StandardStyle = TStandardStyle::lsNone;
+    s.Bevel.Mode = BevelMode::bmCustom;
+    s.Bevel.StandardStyle = StandardLine::lsNone;
     s.Bevel.BorderInnerWidth = 6;
     s.Bevel.BorderColor = clBlack;
     s.Bevel.BorderWidth = 9;
     s.Bevel.LightColor = clLime;
     s.Bevel.ShadowColor = clBlue;
-    s.Bevel.StyleInner = TBevelStyle::bvFrameLowered;
-    s.Bevel.StyleOuter = TBevelStyle::bvFrameRaised;
+    s.Bevel.StyleInner = BevelStyle::bvFrameLowered;
+    s.Bevel.StyleOuter = BevelStyle::bvFrameRaised;
     s.Bevel.WidthInner = 4;
     s.Bevel.WidthOuter = 25;
     s.Caption = "Tovikdizavedv2.0";
-    s.FillObject.Style = TFillStyle::sfGradient;
-    s.FillObject.Gradient.Style = TGradientStyle::gstElliptic;
+    s.FillObject.Style = FillStyle::sfGradient;
+    s.FillObject.Gradient.Style = GradientStyle::gstElliptic;
     s.FillObject.Gradient.ColorCount = 14;
     s.FillObject.Gradient.Color = clNavy;
     s.FillObject.Gradient.EndColor = clSkyBlue;
@@ -50,19 +50,19 @@ void ApplyReturnLook(FillSettings& s) {
 namespace {
 
 void NoFrame(FillSettings& s) {
-    s.Bevel.Mode = TBevelMode::bmStandard;
-    s.Bevel.StandardStyle = TStandardStyle::lsNone;
+    s.Bevel.Mode = BevelMode::bmStandard;
+    s.Bevel.StandardStyle = StandardLine::lsNone;
     s.Bevel.BorderInnerWidth = 0;
 }
 
-void Solid(FillSettings& s, TColor colour) {
-    s.FillObject.Style = TFillStyle::sfBrush;
-    s.FillObject.Brush.Style = TBrushStyle::bsSolid;
+void Solid(FillSettings& s, Rgb colour) {
+    s.FillObject.Style = FillStyle::sfBrush;
+    s.FillObject.Brush.Style = BrushStyle::bsSolid;
     s.FillObject.Brush.Color = colour;
 }
 
-void Gradient(FillSettings& s, TGradientStyle style, int count, TColor from, TColor to) {
-    s.FillObject.Style = TFillStyle::sfGradient;
+void Gradient(FillSettings& s, GradientStyle style, int count, Rgb from, Rgb to) {
+    s.FillObject.Style = FillStyle::sfGradient;
     s.FillObject.Gradient.Style = style;
     s.FillObject.Gradient.ColorCount = count;
     s.FillObject.Gradient.Color = from;
@@ -70,10 +70,10 @@ void Gradient(FillSettings& s, TGradientStyle style, int count, TColor from, TCo
     NoFrame(s);
 }
 
-void Texture(FillSettings& s, TBrushStyle style) {
+void Texture(FillSettings& s, BrushStyle style) {
     NoFrame(s);
     s.Color = clBlack;
-    s.FillObject.Style = TFillStyle::sfBrush;
+    s.FillObject.Style = FillStyle::sfBrush;
     s.FillObject.Brush.Style = style;
     s.FillObject.Brush.Color = clLime;
 }
@@ -93,16 +93,16 @@ void ApplyStillPicture(FillSettings& s, StillPicture picture) {
             break;
         case StillPicture::EdgeFocus:
             Solid(s, clGray);
-            s.Bevel.Mode = TBevelMode::bmStandard;
-            s.Bevel.StandardStyle = TStandardStyle::lsSingle;
+            s.Bevel.Mode = BevelMode::bmStandard;
+            s.Bevel.StandardStyle = StandardLine::lsSingle;
             s.Bevel.BorderColor = clRed;
             s.Bevel.BorderInnerWidth = 10;
             break;
         case StillPicture::MultipleEdgeFocus:
             Solid(s, clGray);
-            s.Bevel.Mode = TBevelMode::bmCustom;
-            s.Bevel.StyleInner = TBevelStyle::bvNormal;
-            s.Bevel.StyleOuter = TBevelStyle::bvNormal;
+            s.Bevel.Mode = BevelMode::bmCustom;
+            s.Bevel.StyleInner = BevelStyle::bvNormal;
+            s.Bevel.StyleOuter = BevelStyle::bvNormal;
             s.Bevel.BorderColor = clWhite;
             s.Bevel.BorderInnerWidth = 15;
             s.Bevel.BorderWidth = 15;
@@ -110,28 +110,28 @@ void ApplyStillPicture(FillSettings& s, StillPicture picture) {
             s.Bevel.WidthOuter = 18;
             break;
         case StillPicture::VerticalContrast:
-            Gradient(s, TGradientStyle::gstHorizontal, 2, clWhite, clBlack);
+            Gradient(s, GradientStyle::gstHorizontal, 2, clWhite, clBlack);
             break;
         case StillPicture::VerticalColourSteps:
-            Gradient(s, TGradientStyle::gstHorizontal, 24, clBlue, clLime);
+            Gradient(s, GradientStyle::gstHorizontal, 24, clBlue, clLime);
             break;
         case StillPicture::HorizontalColourSteps:
-            Gradient(s, TGradientStyle::gstVertical, 24, clLime, clBlue);
+            Gradient(s, GradientStyle::gstVertical, 24, clLime, clBlue);
             break;
         case StillPicture::SlantedTexture:
-            Texture(s, TBrushStyle::bsBDiagonal);
+            Texture(s, BrushStyle::bsBDiagonal);
             break;
         case StillPicture::CrossedSlantedTexture:
-            Texture(s, TBrushStyle::bsDiagCross);
+            Texture(s, BrushStyle::bsDiagCross);
             break;
         case StillPicture::VerticalTexture:
-            Texture(s, TBrushStyle::bsVertical);
+            Texture(s, BrushStyle::bsVertical);
             break;
         case StillPicture::HorizontalTexture:
-            Texture(s, TBrushStyle::bsHorizontal);
+            Texture(s, BrushStyle::bsHorizontal);
             break;
         case StillPicture::GridTexture:
-            Texture(s, TBrushStyle::bsCross);
+            Texture(s, BrushStyle::bsCross);
             break;
     }
 }

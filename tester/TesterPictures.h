@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/packs/FillSurface.h"
+#include "platform/widgets/FillSurface.h"
 
 namespace tester {
 
-// The look `Fiw1` is created with, and the one every return to the panel applies (in the
+// The look `surface` is created with, and the one every return to the panel applies (in the
 // order the return applies it).
-void ApplyCreationLook(packs::FillSettings& s);
-void ApplyReturnLook(packs::FillSettings& s);
+void ApplyCreationLook(widgets::FillSettings& s);
+void ApplyReturnLook(widgets::FillSettings& s);
 
 enum class StillPicture {
     WhiteScreen,
@@ -32,12 +32,12 @@ constexpr int kStillPictureCount = 12;
 
 // Empties the caption and applies the picture's settings in their order; the result does not
 // depend on what `s` held before.
-void ApplyStillPicture(packs::FillSettings& s, StillPicture picture);
+void ApplyStillPicture(widgets::FillSettings& s, StillPicture picture);
 
 enum class ButtonKind { Still, Moving, Control };
 
-// One button of the tester's panel. `left` and `top` are offsets in Panel2, or in Panel1 for the
-// control buttons; `glyph` names the picture under ":/pictures/tester/".
+// One button of the tester's panel. `left` and `top` are offsets in testPanel, or in controlPanel
+// for the control buttons; `glyph` names the picture under ":/pictures/tester/".
 struct TesterButton {
     const char* name;
     int left;
@@ -49,7 +49,7 @@ struct TesterButton {
 };
 
 // Every panel button in catalogue order: the still row, the moving row (with the hidden
-// SpeedButton19 last of it), then the control buttons.
+// dotsButton last of it), then the control buttons.
 const std::vector<TesterButton>& Buttons();
 
 // The desktops' display-settings programs, most specific first; the first one found in PATH

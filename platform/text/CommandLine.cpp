@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string_view>
 
-namespace os {
+namespace text {
 namespace {
 
 // Options QGuiApplication and QApplication take out of the arguments on X11 (one or two
@@ -68,4 +68,4 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
     return line;
 }
 
-}  // namespace os
+}  // namespace text

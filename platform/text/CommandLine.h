@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace os {
+namespace text {
 
 struct CommandLine {
     enum class Action {
@@ -24,4 +24,4 @@ struct CommandLine {
 // option decides; "--" ends the options, and "-1" is a number, not an option.
 CommandLine ReadCommandLine(const std::vector<std::string>& arguments);
 
-}  // namespace os
+}  // namespace text

@@ -2,7 +2,7 @@
 
 #include "platform/text/Trim.h"
 
-namespace os {
+namespace text {
 
 std::optional<std::string> FirstProcessorField(std::string_view cpuinfo, std::string_view key) {
     while (!cpuinfo.empty()) {
@@ -18,4 +18,4 @@ std::optional<std::string> FirstProcessorField(std::string_view cpuinfo, std::st
     return std::nullopt;
 }
 
-}  // namespace os
+}  // namespace text

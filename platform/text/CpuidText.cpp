@@ -4,7 +4,7 @@
 
 #include "platform/os/Cpu.h"
 
-namespace os {
+namespace text {
 
 std::string CpuidText(std::span<const std::uint32_t> registers) {
     std::string text;
@@ -18,12 +18,12 @@ std::string CpuidText(std::span<const std::uint32_t> registers) {
     return text;
 }
 
-std::string CpuidBrandString(Cpu& cpu) {
-    const CpuidRegisters a = cpu.Cpuid(kCpuidBrandFirst);
-    const CpuidRegisters b = cpu.Cpuid(kCpuidBrandFirst + 1);
-    const CpuidRegisters c = cpu.Cpuid(kCpuidBrandLast);
+std::string CpuidBrandString(os::Cpu& cpu) {
+    const os::CpuidRegisters a = cpu.Cpuid(os::kCpuidBrandFirst);
+    const os::CpuidRegisters b = cpu.Cpuid(os::kCpuidBrandFirst + 1);
+    const os::CpuidRegisters c = cpu.Cpuid(os::kCpuidBrandLast);
     return CpuidText(std::array{a.eax, a.ebx, a.ecx, a.edx, b.eax, b.ebx, b.ecx, b.edx, c.eax,
                                 c.ebx, c.ecx, c.edx});
 }
 
-}  // namespace os
+}  // namespace text

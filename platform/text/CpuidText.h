@@ -6,8 +6,10 @@
 #include <string>
 
 namespace os {
-
 class Cpu;
+}
+
+namespace text {
 
 // The bytes of `registers` in the given order, each register's low byte first, up to the
 // first zero byte.
@@ -15,6 +17,6 @@ std::string CpuidText(std::span<const std::uint32_t> registers);
 
 // The 48-byte brand string of extended leaves 0x80000002 to 0x80000004 (EAX, EBX, ECX, EDX of
 // each), up to its first zero byte. The caller checks that the processor has those leaves.
-std::string CpuidBrandString(Cpu& cpu);
+std::string CpuidBrandString(os::Cpu& cpu);
 
-}  // namespace os
+}  // namespace text

@@ -7,7 +7,7 @@
 #include "platform/os/Drives.h"
 #include "platform/text/MountInfo.h"
 
-namespace os {
+namespace text {
 namespace {
 
 constexpr std::array<std::string_view, 16> kRemote = {
@@ -84,12 +84,12 @@ bool IsUserSpaceFileSystem(std::string_view fsType) {
 }
 
 std::uint32_t DriveTypeOf(std::string_view fsType, const DeviceFacts& device) {
-    if (IsRemoteFileSystem(fsType)) return kDriveRemote;
-    if ((fsType == "iso9660" || fsType == "udf") && device.optical) return kDriveCdrom;
-    if (fsType == "tmpfs" || fsType == "ramfs") return kDriveRamdisk;
-    if (IsUserSpaceFileSystem(fsType)) return kDriveFixed;
-    if (device.blockDevice && device.removable) return kDriveRemovable;
-    return kDriveFixed;
+    if (IsRemoteFileSystem(fsType)) return os::kDriveRemote;
+    if ((fsType == "iso9660" || fsType == "udf") && device.optical) return os::kDriveCdrom;
+    if (fsType == "tmpfs" || fsType == "ramfs") return os::kDriveRamdisk;
+    if (IsUserSpaceFileSystem(fsType)) return os::kDriveFixed;
+    if (device.blockDevice && device.removable) return os::kDriveRemovable;
+    return os::kDriveFixed;
 }
 
 std::uint32_t FileSystemFlags(std::string_view fsType, std::string_view options,
@@ -128,4 +128,4 @@ std::uint32_t VolumeSerial(std::string_view fsType, std::string_view uuid) {
     return static_cast<std::uint32_t>(std::stoul(std::string(digits), nullptr, 16));
 }
 
-}  // namespace os
+}  // namespace text

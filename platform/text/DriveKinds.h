@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace os {
+namespace text {
 
 // What the block device under a file system is, as sysfs tells.
 struct DeviceFacts {
@@ -56,4 +56,4 @@ std::uint32_t FileSystemFlags(std::string_view fsType, std::string_view options,
 // the text holds no hex number.
 std::uint32_t VolumeSerial(std::string_view fsType, std::string_view uuid);
 
-}  // namespace os
+}  // namespace text

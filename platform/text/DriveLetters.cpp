@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
-namespace os {
+namespace text {
 namespace {
 
 // Kernel and pseudo file systems nobody would call a drive, and read-only package images.
@@ -83,4 +83,4 @@ std::vector<LetteredMount> LetterDrives(const std::vector<MountEntry>& mounts) {
     return drives;
 }
 
-}  // namespace os
+}  // namespace text

@@ -5,7 +5,7 @@
 
 #include "platform/text/MountInfo.h"
 
-namespace os {
+namespace text {
 
 struct LetteredMount {
     char letter = 'C';
@@ -20,4 +20,4 @@ struct LetteredMount {
 // already has its letter.
 std::vector<LetteredMount> LetterDrives(const std::vector<MountEntry>& mounts);
 
-}  // namespace os
+}  // namespace text

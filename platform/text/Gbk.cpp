@@ -6,12 +6,12 @@
 
 #include "platform/text/Utf8.h"
 
-namespace gbk {
+namespace text::gbk {
 namespace {
 
 // Decodes one UTF-8 character; returns false for an invalid or truncated sequence.
 bool Decode(std::string_view s, char32_t& cp, size_t& len) {
-    len = os::Utf8CharLength(s);
+    len = text::Utf8CharLength(s);
     if (len == 0) return false;
     const auto lead = static_cast<unsigned char>(s[0]);
     cp = len == 1 ? lead : lead & (0x7F >> len);
@@ -135,4 +135,4 @@ std::string_view CutToBytes(std::string_view utf8, size_t maxBytes) {
     return utf8.substr(0, at);
 }
 
-}  // namespace gbk
+}  // namespace text::gbk

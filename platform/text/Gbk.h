@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace gbk {
+namespace text::gbk {
 
 // UTF-8 -> GBK bytes; characters GBK lacks become "?", invalid UTF-8 bytes too, but for the
 // yuan sign U+00A5, written as the full-width U+FFE5 (A3 A4).
@@ -27,4 +27,4 @@ size_t CharWidth(std::string_view utf8);
 // never inside one.
 std::string_view CutToBytes(std::string_view utf8, size_t maxBytes);
 
-}  // namespace gbk
+}  // namespace text::gbk

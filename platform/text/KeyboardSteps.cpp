@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace os {
+namespace text {
 
 int KeyboardDelayStep(int delayMs) {
     const int step = static_cast<int>(std::lround((delayMs - 250) / 250.0));
@@ -18,4 +18,4 @@ int KeyboardSpeedStep(int intervalMs) {
     return std::clamp(step, 0, 31);
 }
 
-}  // namespace os
+}  // namespace text

@@ -1,7 +1,7 @@
 #pragma once
 // The system's keyboard-repeat steps from the desktop's repeat delay and interval.
 
-namespace os {
+namespace text {
 
 // Delay before the first repeat, in ms, to the step 0 (250 ms) .. 3 (1000 ms), nearest step.
 int KeyboardDelayStep(int delayMs);
@@ -9,4 +9,4 @@ int KeyboardDelayStep(int delayMs);
 // nearest step; 0 ms or less counts as the fastest.
 int KeyboardSpeedStep(int intervalMs);
 
-}  // namespace os
+}  // namespace text

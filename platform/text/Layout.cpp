@@ -2,7 +2,7 @@
 
 #include "platform/text/Paths.h"
 
-namespace os {
+namespace text {
 namespace {
 
 constexpr char kFolderName[] = "vantrel";
@@ -25,7 +25,7 @@ std::string OurFolder(const std::string& variable, const std::string& home,
 }  // namespace
 
 UserFile ReportFile(Layout layout, std::string_view executablePath, std::string_view fileName,
-                    const BaseFolders& folders) {
+                    const os::BaseFolders& folders) {
     if (layout == Layout::Portable)
         return {FolderOf(executablePath) + std::string(fileName), {}, {}};
     const std::string folder = OurFolder(folders.stateHome, folders.home, "/.local/state");
@@ -33,11 +33,11 @@ UserFile ReportFile(Layout layout, std::string_view executablePath, std::string_
 }
 
 UserFile CompanionSettingsFile(Layout layout, std::string_view executablePath,
-                               const BaseFolders& folders) {
+                               const os::BaseFolders& folders) {
     std::string beside = ChangeExtension(executablePath, ".dll");
     if (layout == Layout::Portable) return {std::move(beside), {}, {}};
     const std::string folder = OurFolder(folders.configHome, folders.home, "/.config");
     return {folder + "/" + FileNameOf(beside), folder, std::move(beside)};
 }
 
-}  // namespace os
+}  // namespace text

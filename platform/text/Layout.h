@@ -8,7 +8,7 @@
 
 #include "platform/os/Shell.h"
 
-namespace os {
+namespace text {
 
 // How the programs were installed, chosen when they are built.
 enum class Layout {
@@ -27,12 +27,12 @@ struct UserFile {
 // The start-up report `fileName`: beside the executable, or in $XDG_STATE_HOME/vantrel/
 // (~/.local/state/vantrel/ when the variable is unset or not an absolute path).
 UserFile ReportFile(Layout layout, std::string_view executablePath, std::string_view fileName,
-                    const BaseFolders& folders);
+                    const os::BaseFolders& folders);
 
 // The companion's settings: the executable's path with ".dll", or that file name in
 // $XDG_CONFIG_HOME/vantrel/ (~/.config/vantrel/ likewise), read from the installed file until
 // the user's first write makes the user's copy.
 UserFile CompanionSettingsFile(Layout layout, std::string_view executablePath,
-                               const BaseFolders& folders);
+                               const os::BaseFolders& folders);
 
-}  // namespace os
+}  // namespace text

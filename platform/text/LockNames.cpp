@@ -1,6 +1,6 @@
 #include "platform/text/LockNames.h"
 
-namespace os {
+namespace text {
 namespace {
 
 std::string Escaped(std::string_view text) {
@@ -49,4 +49,4 @@ bool PrivateFolder(const FolderStat& folder, uint32_t user) {
            (folder.mode & 0777) == 0700;
 }
 
-}  // namespace os
+}  // namespace text

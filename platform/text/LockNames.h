@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace os {
+namespace text {
 
 // One form for every way of naming the same X server: ":N" for the local one (host "" or
 // "unix", as in ":0", ":0.0", "unix:0" and "unix/:0"), "host:N" for another. The screen
@@ -31,4 +31,4 @@ struct FolderStat {
 // can create or replace files in it could hold the locks and stop the programs.
 bool PrivateFolder(const FolderStat& folder, uint32_t user);
 
-}  // namespace os
+}  // namespace text

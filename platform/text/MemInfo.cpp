@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace os {
+namespace text {
 namespace {
 
 constexpr std::uint64_t kKb = 1024;
@@ -71,9 +71,9 @@ int ParseOvercommitMode(std::string_view text) {
     return mode;
 }
 
-MemoryStatus MemoryStatusFrom(const MemInfo& info, int overcommitMode,
-                              std::uint64_t addressSpaceBytes, std::uint64_t mappedBytes) {
-    MemoryStatus s;
+os::MemoryStatus MemoryStatusFrom(const MemInfo& info, int overcommitMode,
+                                  std::uint64_t addressSpaceBytes, std::uint64_t mappedBytes) {
+    os::MemoryStatus s;
     const std::uint64_t total = info.memTotalKb;
     const std::uint64_t available = std::min(info.memAvailableKb, total);
     s.memoryLoad = total ? static_cast<std::uint32_t>((total - available) * 100 / total) : 0;
@@ -90,4 +90,4 @@ MemoryStatus MemoryStatusFrom(const MemInfo& info, int overcommitMode,
     return s;
 }
 
-}  // namespace os
+}  // namespace text

@@ -7,7 +7,7 @@
 
 #include "platform/os/Memory.h"
 
-namespace os {
+namespace text {
 
 // The fields of /proc/meminfo the memory status is built from, in kB (0 when absent).
 struct MemInfo {
@@ -33,7 +33,7 @@ std::optional<std::uint64_t> StatmSizePages(std::string_view text);
 // mode that enforces it; otherwise MemTotal + SwapTotal, since a Windows commit limit is never
 // below physical memory. The virtual space is the address-space limit with what this process
 // has not mapped of it, never below 0.
-MemoryStatus MemoryStatusFrom(const MemInfo& info, int overcommitMode,
-                              std::uint64_t addressSpaceBytes, std::uint64_t mappedBytes);
+os::MemoryStatus MemoryStatusFrom(const MemInfo& info, int overcommitMode,
+                                  std::uint64_t addressSpaceBytes, std::uint64_t mappedBytes);
 
-}  // namespace os
+}  // namespace text

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-namespace os {
+namespace text {
 namespace {
 
 // Splits at single spaces; the kernel escapes spaces inside fields.
@@ -98,4 +98,4 @@ bool HasOption(std::string_view options, std::string_view option) {
     return false;
 }
 
-}  // namespace os
+}  // namespace text

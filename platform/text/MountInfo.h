@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace os {
+namespace text {
 
 // One line of mountinfo: "36 35 98:0 /mnt1 /mnt2 rw,noatime master:1 - ext3 /dev/root rw".
 // Paths come unescaped (the kernel writes space, tab, newline and backslash as \ooo).
@@ -29,4 +29,4 @@ std::vector<MountEntry> ParseMountInfo(std::string_view text);
 // in '=', an entry starting with it ("compress=").
 bool HasOption(std::string_view options, std::string_view option);
 
-}  // namespace os
+}  // namespace text

@@ -2,7 +2,7 @@
 
 #include "platform/text/Trim.h"
 
-namespace os {
+namespace text {
 namespace {
 
 // The value of an assignment's right-hand side: bare, or in single quotes (taken as they
@@ -29,7 +29,7 @@ std::optional<std::string> OsReleasePrettyName(std::string_view text) {
     std::string value;  // as in a shell, a later assignment replaces an earlier one
     while (!text.empty()) {
         const size_t end = text.find('\n');
-        const std::string_view line = os::Trim(text.substr(0, end), " \t\r");
+        const std::string_view line = text::Trim(text.substr(0, end), " \t\r");
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
         if (line.starts_with(kKey)) value = Unquote(line.substr(kKey.size()));
     }
@@ -44,4 +44,4 @@ std::string DistributionName(const FileReader& read, std::string_view kernelVers
     return std::string(kernelVersion);
 }
 
-}  // namespace os
+}  // namespace text

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace os {
+namespace text {
 
 // The value of PRETTY_NAME in the text of an os-release file: shell-like assignments, one a
 // line, values bare or in double or single quotes (backslash escapes inside double quotes);
@@ -22,4 +22,4 @@ using FileReader = std::function<std::optional<std::string>(const std::string& p
 // kernel's version string).
 std::string DistributionName(const FileReader& read, std::string_view kernelVersion);
 
-}  // namespace os
+}  // namespace text

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace os {
+namespace text {
 
 std::string FolderOf(std::string_view path) {
     const auto slash = path.rfind('/');
@@ -39,4 +39,4 @@ std::vector<std::string> ProgramCandidates(std::string_view pathVariable, std::s
     return candidates;
 }
 
-}  // namespace os
+}  // namespace text

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace os {
+namespace text {
 
 // Folder part of `path` with its trailing separator ("/opt/v/Vantrel" -> "/opt/v/").
 std::string FolderOf(std::string_view path);
@@ -22,4 +22,4 @@ std::string ChangeExtension(std::string_view path, std::string_view ext);
 // from the current folder; a name holding a '/' gives none.
 std::vector<std::string> ProgramCandidates(std::string_view pathVariable, std::string_view name);
 
-}  // namespace os
+}  // namespace text

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace os {
+namespace text {
 
 std::optional<std::uint64_t> StartTimeTicks(std::string_view statLine) {
     const size_t close = statLine.rfind(')');
@@ -24,4 +24,4 @@ std::optional<std::uint64_t> StartTimeTicks(std::string_view statLine) {
     }
 }
 
-}  // namespace os
+}  // namespace text

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string_view>
 
-namespace os {
+namespace text {
 
 // Field 22, the start time in clock ticks since boot; nullopt when the text is not a stat line.
 std::optional<std::uint64_t> StartTimeTicks(std::string_view statLine);
 
-}  // namespace os
+}  // namespace text

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <optional>
 
-namespace os {
+namespace text {
 namespace {
 
 // Far above any kernel's CPU limit; keeps a garbled line from sizing the sample.
@@ -13,8 +13,8 @@ constexpr std::size_t kMaxCpus = 1 << 16;
 // user nice system idle iowait irq softirq steal guest guest_nice
 constexpr int kIdle = 3, kIowait = 4, kSteal = 7;
 
-CpuTimes ParseTimes(std::string_view fields) {
-    CpuTimes t;
+os::CpuTimes ParseTimes(std::string_view fields) {
+    os::CpuTimes t;
     t.present = true;
     const char* p = fields.data();
     const char* end = p + fields.size();
@@ -32,9 +32,9 @@ CpuTimes ParseTimes(std::string_view fields) {
 
 }  // namespace
 
-CpuSample ParseProcStat(std::string_view text) {
-    CpuSample sample;
-    std::optional<CpuTimes> all;
+os::CpuSample ParseProcStat(std::string_view text) {
+    os::CpuSample sample;
+    std::optional<os::CpuTimes> all;
     while (!text.empty()) {
         const auto end = text.find('\n');
         const std::string_view line = text.substr(0, end);
@@ -58,7 +58,7 @@ CpuSample ParseProcStat(std::string_view text) {
     return sample;
 }
 
-double BusyFraction(const CpuTimes& before, const CpuTimes& after) {
+double BusyFraction(const os::CpuTimes& before, const os::CpuTimes& after) {
     if (!before.present || !after.present) return 0.0;
     const std::uint64_t total = after.total - before.total;
     if (total == 0) return 0.0;
@@ -66,4 +66,4 @@ double BusyFraction(const CpuTimes& before, const CpuTimes& after) {
     return std::min(1.0, static_cast<double>(busy) / static_cast<double>(total));
 }
 
-}  // namespace os
+}  // namespace text

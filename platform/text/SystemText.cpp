@@ -6,7 +6,7 @@
 
 #include "platform/text/Trim.h"
 
-namespace os {
+namespace text {
 namespace {
 
 // Leading decimal number of `s`, consumed; 0 when there is none.
@@ -101,9 +101,9 @@ std::string LanguageNameOf(uint16_t id) {
     return kNeutral.name;
 }
 
-}  // namespace os
+}  // namespace text
 
-namespace os {
+namespace text {
 namespace {
 
 // A reader over the blob in the byte order it declares; every read checks the length.
@@ -174,4 +174,4 @@ std::optional<int32_t> XSettingsInteger(std::string_view blob, std::string_view 
     return std::nullopt;
 }
 
-}  // namespace os
+}  // namespace text

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace os {
+namespace text {
 
 struct KernelRelease {
     int major = 0;
@@ -33,12 +33,12 @@ Language LanguageOfLocale(std::string_view locale);
 // The name of a Windows language identifier; "语言中性" for one not in the table.
 std::string LanguageNameOf(uint16_t id);
 
-}  // namespace os
+}  // namespace text
 
-namespace os {
+namespace text {
 
 // The integer setting `name` ("Gtk/EnableAnimations") of an XSETTINGS blob, the value of the
 // _XSETTINGS_SETTINGS property; nullopt when absent, of another type, or the blob is short.
 std::optional<int32_t> XSettingsInteger(std::string_view blob, std::string_view name);
 
-}  // namespace os
+}  // namespace text

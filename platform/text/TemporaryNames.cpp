@@ -3,7 +3,7 @@
 #include <charconv>
 #include <vector>
 
-namespace os {
+namespace text {
 namespace {
 
 constexpr std::string_view kSuffix = ".tmp";
@@ -44,4 +44,4 @@ TemporaryFile ReadTemporaryName(std::string_view fileName, std::string_view name
     return {true, Writer{static_cast<int>((*numbers)[0]), (*numbers)[1]}};
 }
 
-}  // namespace os
+}  // namespace text

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace os {
+namespace text {
 
 // A process as the kernel knows it at one moment: its PID and its start time in clock ticks
 // since boot (a PID taken again later has another start time).
@@ -29,4 +29,4 @@ struct TemporaryFile {
 // What `name` in the file's folder is to the file `fileName`.
 TemporaryFile ReadTemporaryName(std::string_view fileName, std::string_view name);
 
-}  // namespace os
+}  // namespace text

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace os {
+namespace text {
 
 // `s` without the leading and trailing characters found in `blanks`.
 inline std::string_view Trim(std::string_view s, std::string_view blanks = " \t\r") {
@@ -12,4 +12,4 @@ inline std::string_view Trim(std::string_view s, std::string_view blanks = " \t\
     return s.substr(first, s.find_last_not_of(blanks) - first + 1);
 }
 
-}  // namespace os
+}  // namespace text

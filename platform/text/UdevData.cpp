@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace os {
+namespace text {
 
 std::string DecodeUdevEscapes(std::string_view s) {
     std::string out;
@@ -23,4 +23,4 @@ std::string DecodeUdevEscapes(std::string_view s) {
     return out;
 }
 
-}  // namespace os
+}  // namespace text

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace os {
+namespace text {
 
 // Undoes udev's "\x20" escapes; an escape cut short or not hex stays as it is.
 std::string DecodeUdevEscapes(std::string_view s);
 
-}  // namespace os
+}  // namespace text

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace os {
+namespace text {
 
 std::size_t Utf8CharLength(std::string_view text) {
     if (text.empty()) return 0;
@@ -43,4 +43,4 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-}  // namespace os
+}  // namespace text

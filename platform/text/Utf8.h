@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace os {
+namespace text {
 
 // Length in bytes of the valid UTF-8 character at the start of `text`; 0 when there is none.
 std::size_t Utf8CharLength(std::string_view text);
@@ -14,4 +14,4 @@ std::size_t Utf8CharLength(std::string_view text);
 // Whether all of `text` is valid UTF-8.
 bool IsValidUtf8(std::string_view text);
 
-}  // namespace os
+}  // namespace text

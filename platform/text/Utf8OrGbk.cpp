@@ -3,7 +3,7 @@
 #include "platform/text/Gbk.h"
 #include "platform/text/Utf8.h"
 
-namespace os {
+namespace text {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -14,7 +14,7 @@ std::string GbkCharAt(std::string_view s) {
     if (s.size() < 2 || lead < 0x81 || lead > 0xFE) return {};
     const auto trail = static_cast<unsigned char>(s[1]);
     if (trail < 0x40 || trail > 0xFE || trail == 0x7F) return {};
-    std::string utf8 = gbk::ToUtf8(s.substr(0, 2));
+    std::string utf8 = text::gbk::ToUtf8(s.substr(0, 2));
     return utf8 == kReplacement ? std::string() : utf8;
 }
 
@@ -38,4 +38,4 @@ std::string Utf8OrGbk(std::string_view bytes) {
     return out;
 }
 
-}  // namespace os
+}  // namespace text

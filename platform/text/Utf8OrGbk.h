@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace os {
+namespace text {
 
 // `bytes` as UTF-8 text: unchanged when they are valid UTF-8; otherwise read as GBK, and only
 // a byte that begins no GBK character there, invalid in both, becomes U+FFFD.
 std::string Utf8OrGbk(std::string_view bytes);
 
-}  // namespace os
+}  // namespace text

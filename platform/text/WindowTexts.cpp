@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace os {
+namespace text {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -133,4 +133,4 @@ std::string SingleRowText(std::string_view text) {
     return out;
 }
 
-}  // namespace os
+}  // namespace text

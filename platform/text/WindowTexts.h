@@ -7,7 +7,7 @@
 
 #include "platform/text/Utf8.h"
 
-namespace os {
+namespace text {
 
 // How a text property's bytes are encoded, told by its type.
 enum class TextType {
@@ -45,4 +45,4 @@ std::string WmClassName(std::string_view wmClass, bool cut = false);
 // fields keep their order. `text` is UTF-8.
 std::string SingleRowText(std::string_view text);
 
-}  // namespace os
+}  // namespace text

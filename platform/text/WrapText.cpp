@@ -4,7 +4,7 @@
 
 #include "platform/text/Gbk.h"
 
-namespace vcl {
+namespace text {
 
 namespace {
 
@@ -50,12 +50,12 @@ std::vector<std::string> WrapLine(std::string_view line, int cells) {
             const size_t invisible = InlineBreakLength(rest);
             const bool tab = rest.front() == '\t';
             // A TAB reaches the next tab stop of the piece, an invisible break takes no cell.
-            const size_t w = invisible ? 0 : tab ? kTab - used % kTab : gbk::CharWidth(rest);
+            const size_t w = invisible ? 0 : tab ? kTab - used % kTab : text::gbk::CharWidth(rest);
             const bool wide = !tab && w > 1;
             if (w > 0 && end > 0 && (wide || wideBefore || blankBefore)) lastBreak = end;
             if (w > 0 && used + w > width && end > 0) break;
             used += w;
-            end += invisible ? invisible : gbk::CharLength(rest);
+            end += invisible ? invisible : text::gbk::CharLength(rest);
             if (w > 0) {
                 wideBefore = wide;
                 blankBefore = tab || rest.front() == ' ';
@@ -71,4 +71,4 @@ std::vector<std::string> WrapLine(std::string_view line, int cells) {
     }
 }
 
-}  // namespace vcl
+}  // namespace text

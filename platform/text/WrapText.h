@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vcl {
+namespace text {
 
 inline constexpr int kTabCells = 8;
 
@@ -29,4 +29,4 @@ std::string ReplaceInlineBreaks(std::string_view text, std::string_view with);
 // 1 counts as 1; a piece always holds at least one character.
 std::vector<std::string> WrapLine(std::string_view line, int cells);
 
-}  // namespace vcl
+}  // namespace text

@@ -4,7 +4,7 @@
 
 #include "platform/text/Trim.h"
 
-namespace os {
+namespace text {
 namespace {
 
 // A base directory: the variable when it holds an absolute path, else the default under home.
@@ -68,41 +68,41 @@ std::string UserDir(const XdgEnvironment& env, const std::string& name) {
     return name == "DESKTOP" ? env.home + "/Desktop" : env.home;
 }
 
-std::optional<std::string> ShellFolderPath(const XdgEnvironment& env, ShellFolder folder) {
+std::optional<std::string> ShellFolderPath(const XdgEnvironment& env, os::ShellFolder folder) {
     switch (folder) {
-        case ShellFolder::StartMenu:
+        case os::ShellFolder::StartMenu:
             return BaseDir(env.configHome, env.home, "/.config") + "/menus";
-        case ShellFolder::Programs:
+        case os::ShellFolder::Programs:
             return BaseDir(env.dataHome, env.home, "/.local/share") + "/applications";
-        case ShellFolder::Fonts:
+        case os::ShellFolder::Fonts:
             return BaseDir(env.dataHome, env.home, "/.local/share") + "/fonts";
-        case ShellFolder::History:
+        case os::ShellFolder::History:
             return BaseDir(env.stateHome, env.home, "/.local/state");
-        case ShellFolder::Desktop:
+        case os::ShellFolder::Desktop:
             return UserDir(env, "DESKTOP");
-        case ShellFolder::NetHood:
+        case os::ShellFolder::NetHood:
             if (env.runtimeDir.empty()) return std::nullopt;
             return env.runtimeDir + "/gvfs";
-        case ShellFolder::PrintHood:
+        case os::ShellFolder::PrintHood:
             return env.home + "/.cups";
-        case ShellFolder::Personal:
+        case os::ShellFolder::Personal:
             return UserDir(env, "DOCUMENTS");
-        case ShellFolder::Recent:
+        case os::ShellFolder::Recent:
             return BaseDir(env.dataHome, env.home, "/.local/share") + "/recently-used.xbel";
-        case ShellFolder::AppData:
+        case os::ShellFolder::AppData:
             return BaseDir(env.configHome, env.home, "/.config");
-        case ShellFolder::Cache:
+        case os::ShellFolder::Cache:
             return BaseDir(env.cacheHome, env.home, "/.cache");
-        case ShellFolder::MyPictures:
+        case os::ShellFolder::MyPictures:
             return UserDir(env, "PICTURES");
-        case ShellFolder::LocalSettings:
+        case os::ShellFolder::LocalSettings:
             return env.home + "/.local";
-        case ShellFolder::Favorites:
-        case ShellFolder::SendTo:
-        case ShellFolder::Cookies:
+        case os::ShellFolder::Favorites:
+        case os::ShellFolder::SendTo:
+        case os::ShellFolder::Cookies:
             break;  // no desktop-wide counterpart
     }
     return std::nullopt;
 }
 
-}  // namespace os
+}  // namespace text

@@ -9,7 +9,7 @@
 
 #include "platform/os/SystemInfo.h"
 
-namespace os {
+namespace text {
 
 // The "user-dirs.dirs" file: lines XDG_<NAME>_DIR="$HOME/..." or "/absolute". Returns NAME ->
 // path with "$HOME" expanded; other lines, comments and values in other forms are skipped,
@@ -34,6 +34,6 @@ std::string UserDir(const XdgEnvironment& env, const std::string& name);
 
 // A special folder of the user mapped onto its XDG counterpart; nullopt for a folder without
 // one.
-std::optional<std::string> ShellFolderPath(const XdgEnvironment& env, ShellFolder folder);
+std::optional<std::string> ShellFolderPath(const XdgEnvironment& env, os::ShellFolder folder);
 
-}  // namespace os
+}  // namespace text

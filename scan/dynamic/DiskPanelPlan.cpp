@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/os/Drives.h"
-#include "platform/packs/DriveTypeString.h"
+#include "platform/widgets/DriveTypeString.h"
 
 namespace {
 

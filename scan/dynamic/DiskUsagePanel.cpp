@@ -7,14 +7,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "platform/vcl/Application.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
 #include "scan/dynamic/DiskPanelPlan.h"
 
 namespace {
 
-constexpr int kFirstHeight = 135;  // Panel8's height until a plan gives one
+constexpr int kFirstHeight = 135;  // usagePanel's height until a plan gives one
 
 // The summary bar is drawn in blocks, the drive bars as one smooth fill.
 constexpr char kSegmented[] =
@@ -53,23 +53,23 @@ QLabel* NewLine(QWidget* parent, const DiskPanelControl& c) {
 }  // namespace
 
 DiskUsagePanel::DiskUsagePanel(QScrollArea* scrollBox) : QObject(scrollBox), scrollBox_(scrollBox) {
-    Panel8 = new vcl::TPanel(nullptr, vcl::Bevel::Lowered);
-    Panel8->setObjectName(QStringLiteral("Panel8"));
-    Panel8->setFont(vcl::PaneFont());
-    QPalette palette = Panel8->palette();
+    usagePanel = new ui::Panel(nullptr, ui::Bevel::Lowered);
+    usagePanel->setObjectName(QStringLiteral("Panel8"));
+    usagePanel->setFont(ui::PaneFont());
+    QPalette palette = usagePanel->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
-    Panel8->setPalette(palette);
-    Panel8->resize(492, kFirstHeight);
-    stack_ = new QVBoxLayout(Panel8);
+    usagePanel->setPalette(palette);
+    usagePanel->resize(492, kFirstHeight);
+    stack_ = new QVBoxLayout(usagePanel);
     stack_->setContentsMargins(0, 0, 0, 0);  // the frame keeps its bevel free already
     stack_->setSpacing(0);
     stack_->addStretch(1);
-    scrollBox_->setWidget(Panel8);  // not resizable: Panel8 keeps the size we give it
+    scrollBox_->setWidget(usagePanel);  // not resizable: usagePanel keeps the size we give it
     scrollBox_->installEventFilter(this);
 }
 
 void DiskUsagePanel::FollowScrollBoxWidth() {
-    Panel8->resize(scrollBox_->width() - 32, Panel8->height());
+    usagePanel->resize(scrollBox_->width() - 32, usagePanel->height());
 }
 
 void DiskUsagePanel::Build(const DiskPanelPlan& plan) {
@@ -77,16 +77,16 @@ void DiskUsagePanel::Build(const DiskPanelPlan& plan) {
         QWidget* control = nullptr;
         if (c.kind == DiskPanelControl::Kind::DriveBar ||
             c.kind == DiskPanelControl::Kind::SummaryBar) {
-            lastBar_ = NewBar(Panel8, c);
+            lastBar_ = NewBar(usagePanel, c);
             control = lastBar_;
         } else {
-            lastLabel_ = NewLine(Panel8, c);
+            lastLabel_ = NewLine(usagePanel, c);
             control = lastLabel_;
         }
         stack_->insertWidget(0, control);  // top 0: above everything made before
         control->show();
     }
-    if (plan.panelHeight) Panel8->resize(Panel8->width(), *plan.panelHeight);
+    if (plan.panelHeight) usagePanel->resize(usagePanel->width(), *plan.panelHeight);
     stack_->activate();
     built_ = true;
 }
@@ -98,7 +98,7 @@ void DiskUsagePanel::Clear() {
         delete item->widget();
         delete item;
     }
-    Panel8->resize(Panel8->width(), kFirstHeight);
+    usagePanel->resize(usagePanel->width(), kFirstHeight);
     built_ = false;
 }
 
@@ -109,6 +109,6 @@ void DiskUsagePanel::FreeLast() {
 
 bool DiskUsagePanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == scrollBox_ && event->type() == QEvent::Resize && OnScrollBoxResize)
-        vcl::Dispatch(OnScrollBoxResize);
+        ui::Dispatch(OnScrollBoxResize);
     return QObject::eventFilter(watched, event);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Panel8 inside ScrollBox1 and the bars and lines created in it at run time.
+// usagePanel inside diskScrollBox and the bars and lines created in it at run time.
 
 #include <QObject>
 #include <QPointer>
@@ -10,29 +10,29 @@ class QProgressBar;
 class QScrollArea;
 class QVBoxLayout;
 struct DiskPanelPlan;
-namespace vcl {
-class TPanel;
+namespace ui {
+class Panel;
 }
 
 class DiskUsagePanel : public QObject {
     Q_OBJECT
   public:
-    // Creates Panel8 (492 x 135) at the top left of `scrollBox`.
+    // Creates usagePanel (492 x 135) at the top left of `scrollBox`.
     explicit DiskUsagePanel(QScrollArea* scrollBox);
 
-    vcl::TPanel* Panel8;
+    ui::Panel* usagePanel;
     // Runs whenever the scroll box changes its size.
     std::function<void()> OnScrollBoxResize;
 
-    // Keeps Panel8 32 pixels narrower than the scroll box.
+    // Keeps usagePanel 32 pixels narrower than the scroll box.
     void FollowScrollBoxWidth();
     // Creates the planned controls in order, each aligned to the top above the earlier ones,
-    // and sets Panel8's height when the plan gives one. Marks the panel built.
+    // and sets usagePanel's height when the plan gives one. Marks the panel built.
     void Build(const DiskPanelPlan& plan);
     bool Built() const { return built_; }
     // The next Build runs again, from the drives as they are then.
     void ClearBuilt() { built_ = false; }
-    // Frees every control Build made and gives Panel8 its first size back; the next Build
+    // Frees every control Build made and gives usagePanel its first size back; the next Build
     // starts from an empty panel.
     void Clear();
     // Frees the bar and the line created last, each only if present.

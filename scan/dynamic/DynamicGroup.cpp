@@ -11,16 +11,16 @@
 #include "platform/os/Memory.h"
 #include "platform/os/Provider.h"
 #include "platform/os/SystemInfo.h"
-#include "platform/packs/CpuUsage.h"
-#include "platform/packs/PlatformLabel.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/GroupHost.h"
-#include "platform/vcl/Hint.h"
-#include "platform/vcl/TBevel.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/BevelFrame.h"
+#include "platform/ui/Hint.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/CpuUsage.h"
+#include "platform/widgets/GroupHost.h"
+#include "platform/widgets/PlatformLabel.h"
 #include "scan/dynamic/DiskPanelPlan.h"
 #include "scan/dynamic/DiskUsagePanel.h"
 #include "scan/dynamic/MonitorText.h"
@@ -29,7 +29,7 @@ namespace {
 
 // 宋体 height -12, black.
 void UsePaneFont(QWidget* control) {
-    control->setFont(vcl::PaneFont());
+    control->setFont(ui::PaneFont());
     QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
     palette.setColor(QPalette::Text, Qt::black);
@@ -55,84 +55,82 @@ QLabel* NewLabel(QWidget* parent) {
 
 }  // namespace
 
-DynamicGroup::DynamicGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer3)
+DynamicGroup::DynamicGroup(widgets::GroupHost& host, ui::Timer& monitorTimer)
     : host_(host),
-      index_(index),
-      timer3_(Timer3),
-      cpuUsage_(std::make_unique<packs::CpuUsage>(*host.Provider().processors)) {
-    OutlookGroup2 = new QWidget;
-    auto* layout = new QVBoxLayout(OutlookGroup2);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+      monitorTimer_(monitorTimer),
+      cpuUsage_(std::make_unique<widgets::CpuUsage>(*host.Provider().processors)) {
+    QVBoxLayout* layout = ui::NewGroupPage(page);
 
-    Panel3 = vcl::NewToolbarPanel(OutlookGroup2);
-    SpeedButton17 = new vcl::TSpeedButton(Panel3, 3, 1, 25, QStringLiteral(":/icons/memory.png"),
-                                          QStringLiteral("随机信息..."));
-    SpeedButton17->SetOnClick([this] { SpeedButton17Click(); });
-    SpeedButton20 = new vcl::TSpeedButton(Panel3, 33, 1, 23, QStringLiteral(":/icons/disk.png"),
-                                          QStringLiteral("硬盘空间信息..."));
-    SpeedButton20->SetOnClick([this] { SpeedButton20Click(); });
-    SpeedButton34 = new vcl::TSpeedButton(Panel3, 61, 1, 23, QStringLiteral(":/icons/diskinfo.png"),
-                                          QStringLiteral("详细硬盘信息资料..."));
-    SpeedButton21 = host.NewAboutButton(Panel3, 424, QStringLiteral("关于我们的信息..."));
-    SpeedButton16 = host.NewHelpButton(Panel3, 451, QStringLiteral("相关帮助信息..."), 5);
-    layout->addWidget(Panel3);
+    toolbar = ui::NewToolbarPanel(page);
+    monitorButton = new ui::ToolButton(toolbar, 3, 1, 25, QStringLiteral(":/icons/memory.png"),
+                                       QStringLiteral("随机信息..."));
+    monitorButton->SetOnClick([this] { ShowMonitor(); });
+    diskUsageButton = new ui::ToolButton(toolbar, 33, 1, 23, QStringLiteral(":/icons/disk.png"),
+                                         QStringLiteral("硬盘空间信息..."));
+    diskUsageButton->SetOnClick([this] { ShowDiskUsage(); });
+    diskDetailsButton =
+        new ui::ToolButton(toolbar, 61, 1, 23, QStringLiteral(":/icons/diskinfo.png"),
+                           QStringLiteral("详细硬盘信息资料..."));
+    aboutButton = host.NewAboutButton(toolbar, 424, QStringLiteral("关于我们的信息..."));
+    helpButton = host.NewHelpButton(toolbar, 451, QStringLiteral("相关帮助信息..."), 5);
+    layout->addWidget(toolbar);
 
-    Panel6 = new vcl::TPanel(OutlookGroup2, vcl::Bevel::Lowered);
-    Panel6->setFixedHeight(168);
-    auto* monitor = new QVBoxLayout(Panel6);
+    monitorPanel = new ui::Panel(page, ui::Bevel::Lowered);
+    monitorPanel->setFixedHeight(168);
+    auto* monitor = new QVBoxLayout(monitorPanel);
     monitor->setContentsMargins(0, 0, 0, 0);  // the frame already keeps its bevel free
     monitor->setSpacing(0);
-    Bevel2 = new vcl::TBevel(Panel6, vcl::BevelShape::Frame, 22);
-    ProgressBar1 = NewBar(Panel6);
-    Label1 = NewLabel(Panel6);
-    Bevel3 = new vcl::TBevel(Panel6, vcl::BevelShape::BottomLine, 14);
-    ProgressBar2 = NewBar(Panel6);
-    Label5 = NewLabel(Panel6);
-    Bevel5 = new vcl::TBevel(Panel6, vcl::BevelShape::BottomLine, 14);
-    ProgressBar3 = NewBar(Panel6);
-    Label6 = NewLabel(Panel6);
-    Bevel4 = new vcl::TBevel(Panel6, vcl::BevelShape::BottomLine, 14);
-    ProgressBar4 = NewBar(Panel6);
-    Label7 = NewLabel(Panel6);
-    for (QWidget* w : std::initializer_list<QWidget*>{Bevel2, ProgressBar1, Label1, Bevel3,
-                                                      ProgressBar2, Label5, Bevel5, ProgressBar3,
-                                                      Label6, Bevel4, ProgressBar4, Label7})
+    physicalFrame = new ui::BevelFrame(monitorPanel, ui::BevelShape::Frame, 22);
+    physicalBar = NewBar(monitorPanel);
+    physicalLabel = NewLabel(monitorPanel);
+    pageFileFrame = new ui::BevelFrame(monitorPanel, ui::BevelShape::BottomLine, 14);
+    pageFileBar = NewBar(monitorPanel);
+    pageFileLabel = NewLabel(monitorPanel);
+    virtualFrame = new ui::BevelFrame(monitorPanel, ui::BevelShape::BottomLine, 14);
+    virtualBar = NewBar(monitorPanel);
+    virtualLabel = NewLabel(monitorPanel);
+    cpuFrame = new ui::BevelFrame(monitorPanel, ui::BevelShape::BottomLine, 14);
+    cpuBar = NewBar(monitorPanel);
+    cpuLabel = NewLabel(monitorPanel);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             physicalFrame, physicalBar, physicalLabel, pageFileFrame, pageFileBar, pageFileLabel,
+             virtualFrame, virtualBar, virtualLabel, cpuFrame, cpuBar, cpuLabel})
         monitor->addWidget(w);
     monitor->addStretch(1);
-    layout->addWidget(Panel6);
+    layout->addWidget(monitorPanel);
 
-    Memo1 = new vcl::TMemo(OutlookGroup2);
-    UsePaneFont(Memo1);
-    vcl::SetHint(Memo1, QStringLiteral("操作系统环境变量。"));
-    Memo1->PopupMenu = host.ContextMenu();
-    layout->addWidget(Memo1, 1);
+    environmentPane = new ui::TextPane(page);
+    UsePaneFont(environmentPane);
+    ui::SetHint(environmentPane, QStringLiteral("操作系统环境变量。"));
+    environmentPane->PopupMenu = host.ContextMenu();
+    layout->addWidget(environmentPane, 1);
 
-    ScrollBox1 = new QScrollArea(OutlookGroup2);
-    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ScrollBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ScrollBox1->setLineWidth(2);
-    ScrollBox1->setBackgroundRole(QPalette::Button);
-    ScrollBox1->hide();
-    layout->addWidget(ScrollBox1, 1);
-    diskPanel_ = new DiskUsagePanel(ScrollBox1);
-    diskPanel_->OnScrollBoxResize = [this] { ScrollBox1Resize(); };
-    Panel8 = diskPanel_->Panel8;
+    diskScrollBox = new QScrollArea(page);
+    diskScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    diskScrollBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    diskScrollBox->setLineWidth(2);
+    diskScrollBox->setBackgroundRole(QPalette::Button);
+    diskScrollBox->hide();
+    layout->addWidget(diskScrollBox, 1);
+    diskPanel_ = new DiskUsagePanel(diskScrollBox);
+    diskPanel_->OnScrollBoxResize = [this] { DiskScrollBoxResized(); };
+    usagePanel = diskPanel_->usagePanel;
 
-    Panel7 = new vcl::TPanel(OutlookGroup2, vcl::Bevel::Lowered, QStringLiteral("环境变量"));
-    Panel7->setFixedHeight(28);
-    UsePaneFont(Panel7);
-    layout->addWidget(Panel7);
+    environmentCaption = new ui::Panel(page, ui::Bevel::Lowered, QStringLiteral("环境变量"));
+    environmentCaption->setFixedHeight(28);
+    UsePaneFont(environmentCaption);
+    layout->addWidget(environmentCaption);
 }
 
 DynamicGroup::~DynamicGroup() = default;
 
 void DynamicGroup::Activate() {
-    timer3_.SetEnabled(true);
-    timer3_.Tick();
-    Memo1->SetLines(host_.Provider().environment->Strings());
+    monitorTimer_.SetEnabled(true);
+    monitorTimer_.Tick();
+    environmentPane->SetLines(host_.Provider().environment->Strings());
     const std::string family = PlatformLabel(host_.Provider().systemInfo->Version().Platform).label;
-    Panel7->SetCaption(QString::fromStdString("您的操作系统是：" + family + "   环境变量"));
+    environmentCaption->SetCaption(
+        QString::fromStdString("您的操作系统是：" + family + "   环境变量"));
 }
 
 void DynamicGroup::Show(QProgressBar* bar, QLabel* label, const MonitorLine& line) {
@@ -140,63 +138,53 @@ void DynamicGroup::Show(QProgressBar* bar, QLabel* label, const MonitorLine& lin
     label->setText(QString::fromStdString(line.text));
 }
 
-void DynamicGroup::Timer3Timer() {
+void DynamicGroup::MonitorTick() {
     const MemoryLines memory = MemoryLinesOf(host_.Provider().memory->Status());
-    Show(ProgressBar1, Label1, memory.physical);
-    Show(ProgressBar2, Label5, memory.pageFile);
-    Show(ProgressBar3, Label6, memory.virtualSpace);
+    Show(physicalBar, physicalLabel, memory.physical);
+    Show(pageFileBar, pageFileLabel, memory.pageFile);
+    Show(virtualBar, virtualLabel, memory.virtualSpace);
 
     // An error here ends the tick with the memory lines written; the next tick samples again.
     cpuUsage_->CollectCPUData();
     const auto percent = CpuPercentToShow(cpuUsage_->GetCPUCount(),
                                           [this](int i) { return cpuUsage_->GetCPUUsage(i); });
-    if (percent) Show(ProgressBar4, Label7, {*percent, CpuLine(*percent)});
+    if (percent) Show(cpuBar, cpuLabel, {*percent, CpuLine(*percent)});
 }
 
-void DynamicGroup::SpeedButton17Click() {
-    Panel7->show();
-    Panel6->show();
-    Memo1->show();
-    timer3_.SetEnabled(true);
-    ScrollBox1->hide();
+void DynamicGroup::ShowMonitor() {
+    environmentCaption->show();
+    monitorPanel->show();
+    environmentPane->show();
+    monitorTimer_.SetEnabled(true);
+    diskScrollBox->hide();
 }
 
-void DynamicGroup::SpeedButton20Click() {
-    Panel7->hide();
-    Panel6->hide();
-    Memo1->hide();
-    timer3_.SetEnabled(false);
-    ScrollBox1->show();
+void DynamicGroup::ShowDiskUsage() {
+    environmentCaption->hide();
+    monitorPanel->hide();
+    environmentPane->hide();
+    monitorTimer_.SetEnabled(false);
+    diskScrollBox->show();
     // A hidden scroll box has no place in the layout yet; give it one, then follow its width.
-    OutlookGroup2->layout()->activate();
+    page->layout()->activate();
     diskPanel_->FollowScrollBoxWidth();
     if (diskPanel_->Built()) return;  // built once: later clicks show the first figures
     const DiskPanelPlan plan = PlanDiskPanel(*host_.Provider().drives);
     if (plan.listFailed)
-        vcl::Application().MessageBox(QStringLiteral("Tovik小提示：\r\r您的光驱或软驱没有放盘！"));
+        ui::Application().MessageBox(QStringLiteral("Tovik小提示：\r\r您的光驱或软驱没有放盘！"));
     diskPanel_->Build(plan);
 }
 
-void DynamicGroup::N26Click() {
-    host_.SetActiveGroup(index_);
-    SpeedButton17Click();
-}
-
-void DynamicGroup::N30Click() {
-    host_.SetActiveGroup(index_);
-    SpeedButton20Click();
-}
-
 void DynamicGroup::Refresh() {
-    if (ScrollBox1->isHidden()) {
+    if (diskScrollBox->isHidden()) {
         Activate();
         return;
     }
     diskPanel_->Clear();
-    SpeedButton20Click();
+    ShowDiskUsage();
 }
 
-void DynamicGroup::ScrollBox1Resize() {
+void DynamicGroup::DiskScrollBoxResized() {
     diskPanel_->FollowScrollBoxWidth();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The dynamic group (OutlookGroup2): live memory and processor load, the environment pane,
+// The dynamic group: live memory and processor load, the environment pane,
 // and the disk usage panel.
 
 #include <QObject>
@@ -11,60 +11,57 @@ class QScrollArea;
 class QWidget;
 class DiskUsagePanel;
 struct MonitorLine;
-namespace packs {
+namespace widgets {
 class CpuUsage;
-}
-namespace vcl {
 class GroupHost;
-class TBevel;
-class TMemo;
-class TPanel;
-class TSpeedButton;
-class TTimer;
-}  // namespace vcl
+}  // namespace widgets
+namespace ui {
+class BevelFrame;
+class TextPane;
+class Panel;
+class ToolButton;
+class Timer;
+}  // namespace ui
 
 class DynamicGroup : public QObject {
     Q_OBJECT
   public:
-    // `Timer3` is the main window's timer of the monitor; its tick runs Timer3Timer.
-    DynamicGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer3);
+    // `monitorTimer` is the main window's timer of the monitor; its tick runs MonitorTick.
+    DynamicGroup(widgets::GroupHost& host, ui::Timer& monitorTimer);
     ~DynamicGroup() override;
 
-    QWidget* OutlookGroup2;
-    vcl::TPanel* Panel3;
-    // SpeedButton34 runs the static group's drive details: the main window connects it.
-    vcl::TSpeedButton *SpeedButton17, *SpeedButton20, *SpeedButton34, *SpeedButton21,
-        *SpeedButton16;
+    QWidget* page;
+    ui::Panel* toolbar;
+    // diskDetailsButton runs the static group's drive details: the main window connects it.
+    ui::ToolButton *monitorButton, *diskUsageButton, *diskDetailsButton, *aboutButton, *helpButton;
     // The monitor, top to bottom.
-    vcl::TPanel* Panel6;
-    vcl::TBevel* Bevel2;
-    QProgressBar* ProgressBar1;
-    QLabel* Label1;
-    vcl::TBevel* Bevel3;
-    QProgressBar* ProgressBar2;
-    QLabel* Label5;
-    vcl::TBevel* Bevel5;
-    QProgressBar* ProgressBar3;
-    QLabel* Label6;
-    vcl::TBevel* Bevel4;
-    QProgressBar* ProgressBar4;
-    QLabel* Label7;
-    vcl::TMemo* Memo1;
-    vcl::TPanel* Panel7;
-    QScrollArea* ScrollBox1;  // the disk usage panel, in Memo1's place
-    vcl::TPanel* Panel8;      // inside ScrollBox1; holds the bars and lines made at run time
+    ui::Panel* monitorPanel;
+    ui::BevelFrame* physicalFrame;
+    QProgressBar* physicalBar;
+    QLabel* physicalLabel;
+    ui::BevelFrame* pageFileFrame;
+    QProgressBar* pageFileBar;
+    QLabel* pageFileLabel;
+    ui::BevelFrame* virtualFrame;
+    QProgressBar* virtualBar;
+    QLabel* virtualLabel;
+    ui::BevelFrame* cpuFrame;
+    QProgressBar* cpuBar;
+    QLabel* cpuLabel;
+    ui::TextPane* environmentPane;
+    ui::Panel* environmentCaption;
+    QScrollArea* diskScrollBox;  // the disk usage panel, in environmentPane's place
+    ui::Panel* usagePanel;       // inside diskScrollBox; holds the bars and lines made at run time
 
-    // The group activation: Timer3 on, one refresh at once, environment and caption filled.
+    // The group activation: monitorTimer on, one refresh at once, environment and caption filled.
     void Activate();
-    void Timer3Timer();
-    void SpeedButton17Click();
-    void SpeedButton20Click();
-    void N26Click();
-    void N30Click();
+    void MonitorTick();
+    void ShowMonitor();
+    void ShowDiskUsage();
     // What F5 refreshes: the disk panel, when it shows, is rebuilt from the drives as they
     // are now; the monitor takes its activation again (a tick at once, the environment read).
     void Refresh();
-    void ScrollBox1Resize();
+    void DiskScrollBoxResized();
     // Clears the disk-panel-built flag: the main window's creation handler starts from it.
     void ClearDiskPanelBuilt();
     // Frees the disk-usage label and bar created last, each only if present.
@@ -73,9 +70,8 @@ class DynamicGroup : public QObject {
   private:
     static void Show(QProgressBar* bar, QLabel* label, const MonitorLine& line);
 
-    vcl::GroupHost& host_;
-    const int index_;  // this group's place in the outlook bar
-    vcl::TTimer& timer3_;
-    std::unique_ptr<packs::CpuUsage> cpuUsage_;
-    DiskUsagePanel* diskPanel_;  // owned by ScrollBox1
+    widgets::GroupHost& host_;
+    ui::Timer& monitorTimer_;
+    std::unique_ptr<widgets::CpuUsage> cpuUsage_;
+    DiskUsagePanel* diskPanel_;  // owned by diskScrollBox
 };

@@ -5,47 +5,44 @@
 #include "platform/os/NativeWindows.h"
 #include "platform/os/Provider.h"
 #include "platform/os/WindowTree.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/GroupHost.h"
-#include "platform/vcl/HourGlass.h"
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/HourGlass.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/GroupHost.h"
 #include "scan/process/ClassLines.h"
 #include "scan/process/NativeLines.h"
 
-ClassGroup::ClassGroup(vcl::GroupHost& host, int index) : host_(host), index_(index) {
-    OutlookGroup5 = new QWidget;
-    auto* layout = new QVBoxLayout(OutlookGroup5);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+ClassGroup::ClassGroup(widgets::GroupHost& host, int index) : host_(host), index_(index) {
+    QVBoxLayout* layout = ui::NewGroupPage(page);
 
-    Panel9 = vcl::NewToolbarPanel(OutlookGroup5);
-    SpeedButton38 = new vcl::TSpeedButton(Panel9, 4, 1, 25, QStringLiteral(":/icons/bulb.png"),
-                                          QStringLiteral("扫描/刷新所有窗口类信息..."));
-    SpeedButton38->SetOnClick([this] { SpeedButton38Click(); });
-    SpeedButton37 = host.NewAboutButton(Panel9, 397, QStringLiteral("关于我们的信息..."));
-    SpeedButton36 = host.NewHelpButton(Panel9, 425, QStringLiteral("相关帮助信息..."), 8);
-    layout->addWidget(Panel9);
+    toolbar = ui::NewToolbarPanel(page);
+    scanButton = new ui::ToolButton(toolbar, 4, 1, 25, QStringLiteral(":/icons/bulb.png"),
+                                    QStringLiteral("扫描/刷新所有窗口类信息..."));
+    scanButton->SetOnClick([this] { ScanWindowClasses(); });
+    aboutButton = host.NewAboutButton(toolbar, 397, QStringLiteral("关于我们的信息..."));
+    helpButton = host.NewHelpButton(toolbar, 425, QStringLiteral("相关帮助信息..."), 8);
+    layout->addWidget(toolbar);
 
-    Memo5 = new vcl::TMemo(OutlookGroup5);
-    Memo5->PopupMenu = host.ContextMenu();
-    Memo5->SetLines(
+    classPane = new ui::TextPane(page);
+    classPane->PopupMenu = host.ContextMenu();
+    classPane->SetLines(
         {"", "请点击上面的『电灯』图标，进行类的扫描或刷新！", "",
          "注意：这个操作可能用几秒钟时间。(视您的计算机配置和系统驻留程序的多少而异！)"});
-    layout->addWidget(Memo5, 1);
+    layout->addWidget(classPane, 1);
 }
 
-void ClassGroup::SpeedButton38Click(const os::ScanLimit& limit) {
+void ClassGroup::ScanWindowClasses(const os::ScanLimit& limit) {
     {
-        const vcl::HourGlass hourGlass;
+        const ui::HourGlass hourGlass;
         // Drawing stays off while the pane fills: one repaint at the end.
-        Memo5->setUpdatesEnabled(false);
+        classPane->setUpdatesEnabled(false);
         const struct Unlock {
-            vcl::TMemo* memo;
+            ui::TextPane* memo;
             ~Unlock() { memo->setUpdatesEnabled(true); }
-        } unlock{Memo5};
+        } unlock{classPane};
         const os::TreeScan scan = host_.Provider().windowTree->Scan(limit);
         std::vector<std::string> lines = ClassScanLines(scan.windows);
         if (scan.cut) lines.push_back(CutScanLine(scan.windows.size()));
@@ -53,7 +50,7 @@ void ClassGroup::SpeedButton38Click(const os::ScanLimit& limit) {
         const os::NativeListing native = host_.Provider().nativeWindows->List();
         for (std::string& line : ClassScanLines(NativeTreeWindows(native.windows)))
             lines.push_back(std::move(line));
-        Memo5->SetLines(lines);
+        classPane->SetLines(lines);
     }
     PointPastPane();
 }
@@ -61,21 +58,21 @@ void ClassGroup::SpeedButton38Click(const os::ScanLimit& limit) {
 QPoint ClassGroup::PointerStep() const {
     // Right of the pane, near its bottom, from its place in the group, taken as a point of the
     // main window's client area.
-    const QPoint inGroup = Memo5->mapTo(OutlookGroup5, QPoint(0, 0));
-    return {inGroup.x() + Memo5->width() + 90, inGroup.y() + Memo5->height() - 20};
+    const QPoint inGroup = classPane->mapTo(page, QPoint(0, 0));
+    return {inGroup.x() + classPane->width() + 90, inGroup.y() + classPane->height() - 20};
 }
 
 void ClassGroup::PointPastPane() {
-    vcl::Mouse().SetCursorPos(host_.ClientToScreen(PointerStep()));
+    ui::Mouse().SetCursorPos(host_.ClientToScreen(PointerStep()));
 }
 
-void ClassGroup::SpeedButton39Click(const os::ScanLimit& limit) {
+void ClassGroup::SwitchToClassScan(const os::ScanLimit& limit) {
     host_.SetActiveGroup(index_);
-    SpeedButton38Click(limit);
+    ScanWindowClasses(limit);
 }
 
-void ClassGroup::N39Click() {
+void ClassGroup::ShowClassTip() {
     host_.SetActiveGroup(index_);
-    vcl::Application().MessageBox(
+    ui::Application().MessageBox(
         QStringLiteral("窗口类查看简要说明：\r\r主要用于专业人士对内存中类的了解之用，便于操作！"));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The window-class group (OutlookGroup5): every top-level window's class and title with the
+// The window-class group: every top-level window's class and title with the
 // classes of its descendants.
 
 #include <QObject>
@@ -7,28 +7,30 @@
 #include "platform/os/WindowTree.h"
 
 class QWidget;
-namespace vcl {
+namespace widgets {
 class GroupHost;
-class TMemo;
-class TPanel;
-class TSpeedButton;
-}  // namespace vcl
+}
+namespace ui {
+class TextPane;
+class Panel;
+class ToolButton;
+}  // namespace ui
 
 class ClassGroup : public QObject {
     Q_OBJECT
   public:
-    ClassGroup(vcl::GroupHost& host, int index);
+    ClassGroup(widgets::GroupHost& host, int index);
 
-    QWidget* OutlookGroup5;
-    vcl::TPanel* Panel9;
-    vcl::TSpeedButton *SpeedButton38, *SpeedButton37, *SpeedButton36;
-    vcl::TMemo* Memo5;
+    QWidget* page;
+    ui::Panel* toolbar;
+    ui::ToolButton *scanButton, *aboutButton, *helpButton;
+    ui::TextPane* classPane;
 
     // The scan; `limit` bounds it (the start-up report's), and a cut scan ends with a line
     // that says so.
-    void SpeedButton38Click(const os::ScanLimit& limit = {});
-    void SpeedButton39Click(const os::ScanLimit& limit = {});
-    void N39Click();
+    void ScanWindowClasses(const os::ScanLimit& limit = {});
+    void SwitchToClassScan(const os::ScanLimit& limit = {});
+    void ShowClassTip();
 
     // Where the pointer goes after a scan, in the main window's client coordinates.
     QPoint PointerStep() const;
@@ -36,6 +38,6 @@ class ClassGroup : public QObject {
   private:
     void PointPastPane();
 
-    vcl::GroupHost& host_;
+    widgets::GroupHost& host_;
     const int index_;  // this group's place in the outlook bar
 };

@@ -6,7 +6,7 @@
 namespace {
 
 std::string Field(const std::string& text) {
-    return std::string(gbk::CutToBytes(os::SingleRowText(text), kClassTextLimit));
+    return std::string(text::gbk::CutToBytes(text::SingleRowText(text), kClassTextLimit));
 }
 
 }  // namespace

@@ -15,12 +15,12 @@
 #include "platform/os/Processes.h"
 #include "platform/os/Provider.h"
 #include "platform/os/TopLevelWindows.h"
-#include "platform/vcl/Application.h"
-#include "platform/vcl/GroupHost.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/GroupHost.h"
 #include "scan/process/NativeLines.h"
 #include "scan/process/ProcessLine.h"
 
@@ -95,12 +95,12 @@ struct ColourChoice {
     QColor colour;
 };
 const ColourChoice kColours[] = {
-    {&ProcessGroup::RadioButton1, "红色", QColor(0xFF, 0x00, 0x00)},  // clRed
-    {&ProcessGroup::RadioButton2, "绿色", QColor(0x00, 0x80, 0x00)},  // clGreen
-    {&ProcessGroup::RadioButton3, "蓝色", QColor(0x00, 0x00, 0xFF)},  // clBlue
-    {&ProcessGroup::RadioButton4, "黑色", QColor(0x00, 0x00, 0x00)},  // clBlack
-    {&ProcessGroup::RadioButton6, "黄色", QColor(0xFF, 0xFF, 0x00)},  // clYellow
-    {&ProcessGroup::RadioButton5, "粉红", QColor(0xFF, 0x00, 0xFF)},  // clFuchsia
+    {&ProcessGroup::redButton, "红色", QColor(0xFF, 0x00, 0x00)},     // clRed
+    {&ProcessGroup::greenButton, "绿色", QColor(0x00, 0x80, 0x00)},   // clGreen
+    {&ProcessGroup::blueButton, "蓝色", QColor(0x00, 0x00, 0xFF)},    // clBlue
+    {&ProcessGroup::blackButton, "黑色", QColor(0x00, 0x00, 0x00)},   // clBlack
+    {&ProcessGroup::yellowButton, "黄色", QColor(0xFF, 0xFF, 0x00)},  // clYellow
+    {&ProcessGroup::pinkButton, "粉红", QColor(0xFF, 0x00, 0xFF)},    // clFuchsia
 };
 
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
@@ -112,107 +112,106 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 
 }  // namespace
 
-ProcessGroup::ProcessGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer2)
-    : host_(host), index_(index), timer2_(Timer2) {
-    OutlookGroup1 = new QWidget;
-    auto* layout = new QVBoxLayout(OutlookGroup1);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+ProcessGroup::ProcessGroup(widgets::GroupHost& host, int index, ui::Timer& autoRefreshTimer)
+    : host_(host), index_(index), autoRefreshTimer_(autoRefreshTimer) {
+    QVBoxLayout* layout = ui::NewGroupPage(page);
 
-    Panel1 = vcl::NewToolbarPanel(OutlookGroup1);
-    SpeedButton4 = new vcl::TSpeedButton(Panel1, 3, 1, 25, QStringLiteral(":/icons/list.png"),
-                                         QStringLiteral("列出新的进程清单"));
-    SpeedButton4->SetOnClick([this] { SpeedButton4Click(); });
-    Image1 = new QLabel(Panel1);
-    Image1->setGeometry(33, 5, 33, 17);
-    Image1->setScaledContents(true);
-    SpeedButton3 = new vcl::TSpeedButton(Panel1, 71, 1, 25, QStringLiteral(":/icons/clear.png"),
-                                         QStringLiteral("清除列表中的 PID 信息"));
-    SpeedButton3->setEnabled(false);
-    SpeedButton3->SetOnClick([this] { SpeedButton3Click(); });
-    SpeedButton2 = new vcl::TSpeedButton(Panel1, 96, 1, 25, QStringLiteral(":/icons/refresh.png"),
-                                         QStringLiteral("刷新 PIDs"));
-    SpeedButton2->SetOnClick([this] { SpeedButton2Click(); });
-    SpeedButton1 = new vcl::TSpeedButton(
-        Panel1, 121, 1, 25, QStringLiteral(":/icons/hand.png"),
+    toolbar = ui::NewToolbarPanel(page);
+    listButton = new ui::ToolButton(toolbar, 3, 1, 25, QStringLiteral(":/icons/list.png"),
+                                    QStringLiteral("列出新的进程清单"));
+    listButton->SetOnClick([this] { ListProcesses(); });
+    arrow = new QLabel(toolbar);
+    arrow->setGeometry(33, 5, 33, 17);
+    arrow->setScaledContents(true);
+    clearButton = new ui::ToolButton(toolbar, 71, 1, 25, QStringLiteral(":/icons/clear.png"),
+                                     QStringLiteral("清除列表中的 PID 信息"));
+    clearButton->setEnabled(false);
+    clearButton->SetOnClick([this] { ClearList(); });
+    refreshButton = new ui::ToolButton(toolbar, 96, 1, 25, QStringLiteral(":/icons/refresh.png"),
+                                       QStringLiteral("刷新 PIDs"));
+    refreshButton->SetOnClick([this] { RefreshProcesses(); });
+    terminateButton = new ui::ToolButton(
+        toolbar, 121, 1, 25, QStringLiteral(":/icons/hand.png"),
         QStringLiteral("终止你选定的  PID "
                        "。如果您不知道它的作用，千万不要随便关闭进程，有可能造成系统/资源崩溃!"));
-    SpeedButton1->setEnabled(false);
-    SpeedButton1->SetOnClick([this] { SpeedButton1Click(); });
-    SpeedButton7 =
-        new vcl::TSpeedButton(Panel1, 146, 1, 25, QStringLiteral(":/icons/autorefresh.png"),
-                              QStringLiteral("自动刷新进程列表，缺点是费系统资源，仅用于查看！"));
+    terminateButton->setEnabled(false);
+    terminateButton->SetOnClick([this] { TerminateSelected(); });
+    autoRefreshButton =
+        new ui::ToolButton(toolbar, 146, 1, 25, QStringLiteral(":/icons/autorefresh.png"),
+                           QStringLiteral("自动刷新进程列表，缺点是费系统资源，仅用于查看！"));
     // Shows pressed exactly while the automatic refresh runs; the handler sets the state.
-    SpeedButton7->setCheckable(true);
-    SpeedButton7->SetOnClick([this] { SpeedButton7Click(); });
-    SpeedButton39 = new vcl::TSpeedButton(Panel1, 183, 1, 25, QStringLiteral(":/icons/bulb.png"),
-                                          QStringLiteral("扫描所有窗口类信息..."));
-    SpeedButton5 = host.NewAboutButton(Panel1, 424, QStringLiteral("关于我们"));
-    SpeedButton6 = host.NewHelpButton(Panel1, 452, QStringLiteral("相关帮助信息..."), 4);
-    layout->addWidget(Panel1);
+    autoRefreshButton->setCheckable(true);
+    autoRefreshButton->SetOnClick([this] { ToggleAutoRefresh(); });
+    scanClassesButton = new ui::ToolButton(toolbar, 183, 1, 25, QStringLiteral(":/icons/bulb.png"),
+                                           QStringLiteral("扫描所有窗口类信息..."));
+    aboutButton = host.NewAboutButton(toolbar, 424, QStringLiteral("关于我们"));
+    helpButton = host.NewHelpButton(toolbar, 452, QStringLiteral("相关帮助信息..."), 4);
+    layout->addWidget(toolbar);
 
-    ToolBar1 = new QWidget(OutlookGroup1);
-    ToolBar1->setFixedHeight(22);
-    Label2 = new QLabel(QStringLiteral("  PID"), ToolBar1);
-    Label4 = new QLabel(QStringLiteral("窗口名称"), ToolBar1);
-    Label3 = new QLabel(QStringLiteral("窗口类名"), ToolBar1);
+    captionBar = new QWidget(page);
+    captionBar->setFixedHeight(22);
+    pidCaption = new QLabel(QStringLiteral("  PID"), captionBar);
+    titleCaption = new QLabel(QStringLiteral("窗口名称"), captionBar);
+    classCaption = new QLabel(QStringLiteral("窗口类名"), captionBar);
     int x = 0;
-    for (auto [label, width] : {std::pair{Label2, 18}, {Label4, 55}, {Label3, 77}}) {
-        label->setFont(vcl::PaneFont());
+    for (auto [label, width] :
+         {std::pair{pidCaption, 18}, {titleCaption, 55}, {classCaption, 77}}) {
+        label->setFont(ui::PaneFont());
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setGeometry(x, 0, width, 22);
         x += width;
     }
-    layout->addWidget(ToolBar1);
+    layout->addWidget(captionBar);
 
-    Bevel1 = new QFrame(OutlookGroup1);
-    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Bevel1->setFixedHeight(5);
-    layout->addWidget(Bevel1);
+    captionRule = new QFrame(page);
+    captionRule->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    captionRule->setFixedHeight(5);
+    layout->addWidget(captionRule);
 
-    ListBox1 = new QListWidget(OutlookGroup1);
+    processList = new QListWidget(page);
     // Where the Windows face is missing, a face of its proportions keeps the columns apart.
     QFont listFont;
     listFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
                           QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
     listFont.setPixelSize(11);
-    ListBox1->setFont(listFont);
-    ListBox1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    ListBox1->setLineWidth(2);
-    ListBox1->setUniformItemSizes(true);
-    ListBox1->setItemDelegate(new TabColumnsDelegate(ListBox1, Label4, Label3));
-    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    SetTextColour(ListBox1, QPalette::Text, Qt::black);
-    ListBox1->setEnabled(false);
+    processList->setFont(listFont);
+    processList->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    processList->setLineWidth(2);
+    processList->setUniformItemSizes(true);
+    processList->setItemDelegate(new TabColumnsDelegate(processList, titleCaption, classCaption));
+    processList->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetTextColour(processList, QPalette::Text, Qt::black);
+    processList->setEnabled(false);
     // A click, or a selection moved by the keyboard. Rebuilding the list blocks the signals.
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, vcl::Guarded([this] {
-                if (!ListBox1->selectedItems().isEmpty()) ListBox1Click();
+    connect(processList, &QListWidget::itemSelectionChanged, this, ui::Guarded([this] {
+                if (!processList->selectedItems().isEmpty()) ProcessSelected();
             }));
-    connect(ListBox1, &QListWidget::itemClicked, this, vcl::Guarded([this] { ListBox1Click(); }));
-    layout->addWidget(ListBox1, 1);
+    connect(processList, &QListWidget::itemClicked, this,
+            ui::Guarded([this] { ProcessSelected(); }));
+    layout->addWidget(processList, 1);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("PID 信息颜色"), OutlookGroup1);
-    GroupBox1->setFixedHeight(40);
-    auto* colours = new QHBoxLayout(GroupBox1);
+    colourBox = new QGroupBox(QStringLiteral("PID 信息颜色"), page);
+    colourBox->setFixedHeight(40);
+    auto* colours = new QHBoxLayout(colourBox);
     colours->setContentsMargins(8, 0, 8, 2);
     for (const ColourChoice& choice : kColours) {
-        auto* button = new QRadioButton(QString::fromUtf8(choice.caption), GroupBox1);
+        auto* button = new QRadioButton(QString::fromUtf8(choice.caption), colourBox);
         SetTextColour(button, QPalette::WindowText, choice.colour);
         this->*choice.button = button;
         connect(button, &QRadioButton::clicked, this,
-                vcl::Guarded([this, button] { RadioButton1Click(button); }));
+                ui::Guarded([this, button] { ColourChosen(button); }));
         colours->addWidget(button);
     }
-    RadioButton4->setChecked(true);
-    layout->addWidget(GroupBox1);
+    blackButton->setChecked(true);
+    layout->addWidget(colourBox);
 }
 
-void ProcessGroup::SpeedButton4Click() {
-    ListBox1->setEnabled(true);
+void ProcessGroup::ListProcesses() {
+    processList->setEnabled(true);
     {
         // A rebuild is no user selection.
-        const QSignalBlocker blocker(ListBox1);
-        ListBox1->clear();
+        const QSignalBlocker blocker(processList);
+        processList->clear();
         listedAt_ = host_.Provider().processes->Now();
         const std::vector<os::TopLevelWindow> windows = host_.Provider().topLevelWindows->List();
         const os::NativeListing native = host_.Provider().nativeWindows->List();
@@ -221,14 +220,14 @@ void ProcessGroup::SpeedButton4Click() {
                 QString::fromStdString(ProcessLine(window.pid, window.title, window.windowClass)));
             item->setData(kVouchedRole, window.pidVouched);
             item->setData(kServerRole, static_cast<int>(window.server));
-            ListBox1->addItem(item);
+            processList->addItem(item);
         }
         ReportNativeSource(native);
     }
-    ListBox1->update();
-    SpeedButton2->setEnabled(true);
-    SpeedButton3->setEnabled(true);
-    SpeedButton1->setEnabled(false);
+    processList->update();
+    refreshButton->setEnabled(true);
+    clearButton->setEnabled(true);
+    terminateButton->setEnabled(false);
 }
 
 void ProcessGroup::ReportNativeSource(const os::NativeListing& native) {
@@ -244,34 +243,34 @@ void ProcessGroup::ReportNativeSource(const os::NativeListing& native) {
     }
 }
 
-void ProcessGroup::SpeedButton2Click() {
-    SpeedButton4Click();
-    SpeedButton1->setEnabled(false);
+void ProcessGroup::RefreshProcesses() {
+    ListProcesses();
+    terminateButton->setEnabled(false);
 }
 
-void ProcessGroup::SpeedButton3Click() {
+void ProcessGroup::ClearList() {
     {
-        const QSignalBlocker blocker(ListBox1);
-        ListBox1->clear();
+        const QSignalBlocker blocker(processList);
+        processList->clear();
     }
-    SpeedButton3->setEnabled(false);
-    SpeedButton1->setEnabled(false);
+    clearButton->setEnabled(false);
+    terminateButton->setEnabled(false);
 }
 
-void ProcessGroup::ListBox1Click() {
-    SpeedButton1->setEnabled(true);
+void ProcessGroup::ProcessSelected() {
+    terminateButton->setEnabled(true);
     host_.SetStatusText(QStringLiteral("如点击'手掌'图标，将终止这个进程！"));
 }
 
 QString ProcessGroup::SelectedLine() const {
-    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+    const QList<QListWidgetItem*> selected = processList->selectedItems();
     return selected.isEmpty() ? QString() : selected.front()->text();
 }
 
-void ProcessGroup::SpeedButton1Click() {
-    const QList<QListWidgetItem*> selected = ListBox1->selectedItems();
+void ProcessGroup::TerminateSelected() {
+    const QList<QListWidgetItem*> selected = processList->selectedItems();
     if (selected.isEmpty()) {
-        vcl::Application().MessageBox(QStringLiteral("请设置一个 PID！"));
+        ui::Application().MessageBox(QStringLiteral("请设置一个 PID！"));
         return;
     }
     // A line without a PID that may be signalled (0, none, too large) counts as stale, and
@@ -283,53 +282,48 @@ void ProcessGroup::SpeedButton1Click() {
         pid && vouched ? host_.Provider().processes->OpenForTerminate(*pid, listedAt_, server)
                        : nullptr;
     if (!process) {
-        vcl::Application().MessageBox(QStringLiteral(
+        ui::Application().MessageBox(QStringLiteral(
             "Tovik警告：\r\r你所选的进程已经过时，不便关闭或关闭出错！\r请点击刷新后重新选择！\r"));
         return;
     }
     if (process->Terminate()) {
-        vcl::Application().MessageBox(QStringLiteral("Tovik提示：进程成功地终止了！"));
+        ui::Application().MessageBox(QStringLiteral("Tovik提示：进程成功地终止了！"));
     } else {
-        vcl::Application().MessageBox(QStringLiteral("Tovik提示：不能终止您选定的进程！"));
+        ui::Application().MessageBox(QStringLiteral("Tovik提示：不能终止您选定的进程！"));
     }
 }
 
-void ProcessGroup::SpeedButton7Click() {
-    timer2_.SetEnabled(!timer2_.Enabled());
-    SpeedButton7->setChecked(timer2_.Enabled());
+void ProcessGroup::ToggleAutoRefresh() {
+    autoRefreshTimer_.SetEnabled(!autoRefreshTimer_.Enabled());
+    autoRefreshButton->setChecked(autoRefreshTimer_.Enabled());
 }
 
-void ProcessGroup::RadioButton1Click(QRadioButton* sender) {
-    SetTextColour(ListBox1, QPalette::Text,
+void ProcessGroup::ColourChosen(QRadioButton* sender) {
+    SetTextColour(processList, QPalette::Text,
                   sender->palette().color(QPalette::Active, QPalette::WindowText));
 }
 
-void ProcessGroup::Timer1Timer() {
+void ProcessGroup::StepArrow() {
     const ArrowFrame frame = ArrowStep(arrowState_);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/pictures/BITMAP_%1.png").arg(frame.bitmap)));
-    Image1->repaint();
+    arrow->setPixmap(QPixmap(QStringLiteral(":/pictures/BITMAP_%1.png").arg(frame.bitmap)));
+    arrow->repaint();
     arrowState_ = frame.next;
 }
 
-void ProcessGroup::N19Click() {
+void ProcessGroup::ShowTerminateTip() {
     host_.SetActiveGroup(index_);
-    SpeedButton4Click();
-    SpeedButton1->setEnabled(false);
-}
-
-void ProcessGroup::N21Click() {
-    host_.SetActiveGroup(index_);
-    vcl::Application().MessageBox(
+    ui::Application().MessageBox(
         QStringLiteral("终止进程的简要提示：\r\r如果您不知道它的作用，千万不要随便关闭进程，有可能"
                        "造成系统/资源崩溃!"));
 }
 
 void ProcessGroup::LayOutCaptions() {
-    const int third = ToolBar1->width() / 3;
-    for (QLabel* label : {Label2, Label3, Label4}) label->resize(third, label->height());
+    const int third = captionBar->width() / 3;
+    for (QLabel* label : {pidCaption, classCaption, titleCaption})
+        label->resize(third, label->height());
     // The tool bar flows its captions left to right.
     int x = 0;
-    for (QLabel* label : {Label2, Label4, Label3}) {
+    for (QLabel* label : {pidCaption, titleCaption, classCaption}) {
         label->move(x, label->y());
         x += label->width();
     }

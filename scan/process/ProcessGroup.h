@@ -1,5 +1,5 @@
 #pragma once
-// The process group (OutlookGroup1): the list of top-level windows with their process ids,
+// The process group: the list of top-level windows with their process ids,
 // and ending a chosen process.
 
 #include <QObject>
@@ -13,47 +13,48 @@ namespace os {
 struct NativeListing;
 }
 class QWidget;
-namespace vcl {
+namespace widgets {
 class GroupHost;
-class TPanel;
-class TSpeedButton;
-class TTimer;
-}  // namespace vcl
+}
+namespace ui {
+class Panel;
+class ToolButton;
+class Timer;
+}  // namespace ui
 
 class ProcessGroup : public QObject {
     Q_OBJECT
   public:
-    // `Timer2` is the main window's timer of the automatic refresh; its tick runs
-    // SpeedButton2Click.
-    ProcessGroup(vcl::GroupHost& host, int index, vcl::TTimer& Timer2);
+    // `autoRefreshTimer` is the main window's timer of the automatic refresh; its tick runs
+    // RefreshProcesses.
+    ProcessGroup(widgets::GroupHost& host, int index, ui::Timer& autoRefreshTimer);
 
-    QWidget* OutlookGroup1;
-    vcl::TPanel* Panel1;
-    vcl::TSpeedButton *SpeedButton4, *SpeedButton3, *SpeedButton2, *SpeedButton1, *SpeedButton7,
-        *SpeedButton39, *SpeedButton5, *SpeedButton6;
-    QLabel* Image1;
-    QWidget* ToolBar1;
-    QLabel *Label2, *Label4, *Label3;
-    QFrame* Bevel1;
-    QListWidget* ListBox1;
-    QGroupBox* GroupBox1;
-    QRadioButton *RadioButton1, *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton6,
-        *RadioButton5;
+    QWidget* page;
+    ui::Panel* toolbar;
+    ui::ToolButton *listButton, *clearButton, *refreshButton, *terminateButton, *autoRefreshButton,
+        *scanClassesButton, *aboutButton, *helpButton;
+    QLabel* arrow;
+    QWidget* captionBar;
+    QLabel *pidCaption, *titleCaption, *classCaption;
+    QFrame* captionRule;
+    QListWidget* processList;
+    QGroupBox* colourBox;
+    QRadioButton *redButton, *greenButton, *blueButton, *blackButton, *yellowButton, *pinkButton;
 
-    void SpeedButton4Click();  // list
-    void SpeedButton2Click();  // refresh; also Timer2's tick
-    // The button beside the arrow, SpeedButton39, runs the class group's scan: the main window
+    void ListProcesses();     // list
+    void RefreshProcesses();  // refresh; also autoRefreshTimer's tick
+    // The button beside the arrow, scanClassesButton, runs the class group's scan: the main window
     // connects it.
-    void SpeedButton3Click();  // clear
-    void SpeedButton1Click();  // end the selected line's process
-    void SpeedButton7Click();  // automatic refresh on/off
-    void ListBox1Click();
-    void RadioButton1Click(QRadioButton* sender);
-    void Timer1Timer();
-    void N19Click();
-    void N21Click();
-    // Sets the widths of the three column captions to a third of ToolBar1 each, in the order
-    // Label2, Label3, Label4, and flows them left to right; the main window's resize runs it.
+    void ClearList();          // clear
+    void TerminateSelected();  // end the selected line's process
+    void ToggleAutoRefresh();  // automatic refresh on/off
+    void ProcessSelected();
+    void ColourChosen(QRadioButton* sender);
+    void StepArrow();
+    void ShowTerminateTip();
+    // Sets the widths of the three column captions to a third of captionBar each, in the order
+    // pidCaption, classCaption, titleCaption, and flows them left to right; the main window's
+    // resize runs it.
     void LayOutCaptions();
 
     // The selected line's text; empty when none is selected.
@@ -65,9 +66,9 @@ class ProcessGroup : public QObject {
     // Tells in the status bar when the compositor's windows are missing from the list.
     void ReportNativeSource(const os::NativeListing& native);
 
-    vcl::GroupHost& host_;
+    widgets::GroupHost& host_;
     const int index_;  // this group's place in the outlook bar
-    vcl::TTimer& timer2_;
+    ui::Timer& autoRefreshTimer_;
     int arrowState_ = 0;
-    std::int64_t listedAt_ = 0;  // when ListBox1 was last built, on the processes' clock
+    std::int64_t listedAt_ = 0;  // when processList was last built, on the processes' clock
 };

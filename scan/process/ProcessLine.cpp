@@ -9,9 +9,9 @@
 std::string ProcessLine(uint32_t pid, std::string_view title, std::string_view windowClass) {
     std::string line = std::to_string(pid);
     line += '\t';
-    line += gbk::CutToBytes(os::SingleRowText(title), kTitleLimit);
+    line += text::gbk::CutToBytes(text::SingleRowText(title), kTitleLimit);
     line += '\t';
-    line += gbk::CutToBytes(os::SingleRowText(windowClass), kClassLimit);
+    line += text::gbk::CutToBytes(text::SingleRowText(windowClass), kClassLimit);
     return line;
 }
 

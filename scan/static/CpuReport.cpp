@@ -5,13 +5,13 @@
 #include <utility>
 
 #include "platform/os/Cpu.h"
-#include "platform/packs/TLMDCPUInfoObject.h"
 #include "platform/text/Utf8.h"
-#include "platform/vcl/Exception.h"
+#include "platform/ui/Exception.h"
+#include "platform/widgets/CpuInfo.h"
 
 namespace {
 
-using Info = packs::TLMDCPUInfoObject;
+using Info = widgets::CpuInfo;
 
 // The yes/no lines in the report's order: label, property.
 constexpr std::array<std::pair<const char*, bool (Info::*)() const>, 17> kFeatureLines = {{
@@ -50,8 +50,8 @@ constexpr std::array<std::pair<int, const char*>, 7> kProcessorTypes = {{
 std::string NameString(os::Cpu& cpu) {
     auto name = cpu.ProcessorName();
     if (!name) return {};
-    if (!os::IsValidUtf8(*name))
-        throw vcl::Exception(vcl::Format(vcl::kInvalidDataType, "ProcessorNameString"));
+    if (!text::IsValidUtf8(*name))
+        throw ui::Exception(ui::Format(ui::kInvalidDataType, "ProcessorNameString"));
     return std::move(*name);
 }
 
@@ -67,7 +67,7 @@ int ProcessorNumber(os::Cpu& cpu) {
     return static_cast<std::uint8_t>(cpu.ActiveProcessors());
 }
 
-void WriteCpuReport(packs::TLMDCPUInfoObject& info, os::Cpu& cpu,
+void WriteCpuReport(widgets::CpuInfo& info, os::Cpu& cpu,
                     const std::function<void(const std::string&)>& add) {
     auto line = [&add](const std::string& label, const std::string& value) { add(label + value); };
     const auto blank = [&add] { add(std::string()); };

@@ -7,14 +7,14 @@
 namespace os {
 class Cpu;
 }
-namespace packs {
-class TLMDCPUInfoObject;
+namespace widgets {
+class CpuInfo;
 }
 
 // Writes the report's 52 lines. Between line 1 and line 2 it refreshes `info` (GetInfo) and
-// reads the processor's name; a name whose bytes are not text throws vcl::Exception
+// reads the processor's name; a name whose bytes are not text throws ui::Exception
 // "Invalid data type for 'ProcessorNameString'" after line 1.
-void WriteCpuReport(packs::TLMDCPUInfoObject& info, os::Cpu& cpu,
+void WriteCpuReport(widgets::CpuInfo& info, os::Cpu& cpu,
                     const std::function<void(const std::string&)>& add);
 
 // Text of a processor type: 386 "Intel 386", 486 "Intel 486", 586 "Intel Pentium", 2000, 3000

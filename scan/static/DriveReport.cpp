@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/os/Drives.h"
-#include "platform/packs/DriveTypeString.h"
+#include "platform/widgets/DriveTypeString.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <QWidget>
 #include <iterator>
 
-#include "platform/vcl/TMemo.h"
+#include "platform/ui/TextPane.h"
 
 QString SampleText(const QString& name) {
     return QStringLiteral("<") + name + QStringLiteral(">    Orrel Software Laboratory Orrel软件");
 }
 
-FontSampleFaces::FontSampleFaces() : link_(vcl::PaneFont()) {
+FontSampleFaces::FontSampleFaces() : link_(ui::PaneFont()) {
     link_.setPixelSize(kPixelSize);
     linkGlyphs_ = QRawFont::fromFont(link_);
     aheadTimer_.setInterval(0);

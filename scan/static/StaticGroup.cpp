@@ -5,184 +5,162 @@
 #include <QVBoxLayout>
 
 #include "platform/os/Provider.h"
-#include "platform/packs/TLMDSysInfo.h"
-#include "platform/vcl/GroupHost.h"
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TListBox.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/GroupHost.h"
+#include "platform/widgets/SystemInfo.h"
 #include "scan/static/CpuReport.h"
 #include "scan/static/DriveReport.h"
 #include "scan/static/TimeReport.h"
 #include "scan/static/UserReport.h"
 
-StaticGroup::StaticGroup(vcl::GroupHost& host, int index)
-    : ProcessorInfo(*host.Provider().cpu), host_(host), index_(index) {
-    OutlookGroup3 = new QWidget;
-    auto* layout = new QVBoxLayout(OutlookGroup3);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+StaticGroup::StaticGroup(widgets::GroupHost& host)
+    : ProcessorInfo(*host.Provider().cpu), host_(host) {
+    QVBoxLayout* layout = ui::NewGroupPage(page);
 
-    Panel2 = vcl::NewToolbarPanel(OutlookGroup3);
+    toolbar = ui::NewToolbarPanel(page);
     auto button = [this](int left, const char* icon, const char* hint) {
-        return new vcl::TSpeedButton(Panel2, left, 1, 25,
-                                     QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon)),
-                                     QString::fromUtf8(hint));
+        return new ui::ToolButton(toolbar, left, 1, 25,
+                                  QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon)),
+                                  QString::fromUtf8(hint));
     };
-    SpeedButton11 = button(3, "user", "用户信息...");
-    SpeedButton11->SetOnClick([this] { SpeedButton11Click(); });
-    SpeedButton10 = button(44, "cpu", "CPU信息...");
-    SpeedButton10->SetOnClick([this] { SpeedButton10Click(); });
-    SpeedButton9 = button(70, "drives", "驱动器列表信息...");
-    SpeedButton9->SetOnClick([this] { SpeedButton9Click(); });
-    SpeedButton15 = button(96, "font", "字体信息...");
-    SpeedButton15->SetOnClick([this] { SpeedButton15Click(); });
-    SpeedButton26 = button(122, "fontmap", "字体映射...");
-    SpeedButton26->SetOnClick([this] { SpeedButton26Click(); });
-    SpeedButton14 = button(148, "printer", "打印机信息...");
-    SpeedButton14->SetOnClick([this] { SpeedButton14Click(); });
-    SpeedButton13 = button(174, "clock", "时区信息...");
-    SpeedButton13->SetOnClick([this] { SpeedButton13Click(); });
-    SpeedButton8 = host.NewAboutButton(Panel2, 415, QStringLiteral("关于我们的信息..."));
-    SpeedButton12 = host.NewHelpButton(Panel2, 442, QStringLiteral("相关帮助信息..."), 6);
-    layout->addWidget(Panel2);
+    userButton = button(3, "user", "用户信息...");
+    userButton->SetOnClick([this] { ShowUserReport(); });
+    cpuButton = button(44, "cpu", "CPU信息...");
+    cpuButton->SetOnClick([this] { ShowCpuReport(); });
+    drivesButton = button(70, "drives", "驱动器列表信息...");
+    drivesButton->SetOnClick([this] { ShowDriveReport(); });
+    fontsButton = button(96, "font", "字体信息...");
+    fontsButton->SetOnClick([this] { ShowFontList(); });
+    fontMapButton = button(122, "fontmap", "字体映射...");
+    fontMapButton->SetOnClick([this] { ShowFontSamples(); });
+    printersButton = button(148, "printer", "打印机信息...");
+    printersButton->SetOnClick([this] { ShowPrinterList(); });
+    timeZoneButton = button(174, "clock", "时区信息...");
+    timeZoneButton->SetOnClick([this] { ShowTimeReport(); });
+    aboutButton = host.NewAboutButton(toolbar, 415, QStringLiteral("关于我们的信息..."));
+    helpButton = host.NewHelpButton(toolbar, 442, QStringLiteral("相关帮助信息..."), 6);
+    layout->addWidget(toolbar);
 
-    TabSet1 =
-        new vcl::TTabSet(OutlookGroup3, {QStringLiteral("用户信息检测"), QStringLiteral("CPU检测"),
-                                         QStringLiteral("驱动器信息检测"), QStringLiteral("字体"),
-                                         QStringLiteral("打印机"), QStringLiteral("时区信息检测"),
-                                         QStringLiteral("字体映射")});
-    TabSet1->setFixedHeight(20);
-    TabSet1->OnClick = [this] { TabSet1Click(); };
-    layout->addWidget(TabSet1);
+    reportTabs = new ui::TabRow(
+        page, {QStringLiteral("用户信息检测"), QStringLiteral("CPU检测"),
+               QStringLiteral("驱动器信息检测"), QStringLiteral("字体"), QStringLiteral("打印机"),
+               QStringLiteral("时区信息检测"), QStringLiteral("字体映射")});
+    reportTabs->setFixedHeight(20);
+    reportTabs->OnClick = [this] { ReportTabClicked(); };
+    layout->addWidget(reportTabs);
 
-    // Memo4 and ListBox2 share one place; the font-mapping view shows the list over the pane.
-    auto* place = new QWidget(OutlookGroup3);
+    // staticPane and fontSamples share one place; the font-mapping view shows the list over the
+    // pane.
+    auto* place = new QWidget(page);
     auto* overlap = new QGridLayout(place);
     overlap->setContentsMargins(0, 0, 0, 0);
-    Memo4 = new vcl::TMemo(place);
-    Memo4->PopupMenu = host.ContextMenu();
-    Memo4->SetLines({""});
-    overlap->addWidget(Memo4, 0, 0);
-    ListBox2 = new vcl::TListBox(place);
-    ListBox2->hide();
-    ListBox2->OnMeasureItem = [this](int index) { return ListBox2MeasureItem(index); };
-    ListBox2->OnDrawItem = [this](QPainter& canvas, int index, const QRect& rect) {
+    staticPane = new ui::TextPane(place);
+    staticPane->PopupMenu = host.ContextMenu();
+    staticPane->SetLines({""});
+    overlap->addWidget(staticPane, 0, 0);
+    fontSamples = new ui::ListBox(place);
+    fontSamples->hide();
+    fontSamples->OnMeasureItem = [this](int index) { return FontSampleHeight(index); };
+    fontSamples->OnDrawItem = [this](QPainter& canvas, int index, const QRect& rect) {
         DrawItem(canvas, index, rect);
     };
-    ListBox2->OnClick = [this] { ListBox2Click(); };
-    ListBox2->OnRowsPainted = [this](int first, int last) { ListBox2RowsPainted(first, last); };
-    faces_.DrawOn(ListBox2->viewport());
-    overlap->addWidget(ListBox2, 0, 0);
+    fontSamples->OnClick = [this] { FontSampleChosen(); };
+    fontSamples->OnRowsPainted = [this](int first, int last) { FontSamplesPainted(first, last); };
+    faces_.DrawOn(fontSamples->viewport());
+    overlap->addWidget(fontSamples, 0, 0);
     layout->addWidget(place, 1);
 }
 
 int StaticGroup::TabIndex() const {
-    return TabSet1->TabIndex();
+    return reportTabs->TabIndex();
 }
 
 void StaticGroup::RunStaticScan(int tab, PaneEnd end, const std::function<void()>& write) {
-    ListBox2->hide();
-    TabSet1->SetTabIndex(tab);
-    Memo4->Clear();
+    fontSamples->hide();
+    reportTabs->SetTabIndex(tab);
+    staticPane->Clear();
     write();
     switch (end) {
         case PaneEnd::ScrollAndClick:
-            Memo4->verticalScrollBar()->setValue(0);
-            PointAtPane(Memo4, 2);
+            staticPane->verticalScrollBar()->setValue(0);
+            PointAtPane(staticPane, 2);
             break;
         case PaneEnd::PointOnly:
-            PointAtPane(Memo4, 0);
+            PointAtPane(staticPane, 0);
             break;
         case PaneEnd::PointAtList:
-            PointAtPane(ListBox2, 0);
+            PointAtPane(fontSamples, 0);
             break;
     }
 }
 
 void StaticGroup::PointAtPane(QWidget* pane, int clicks) {
     if (!host_.IsReportFinished()) return;
-    const QPoint inGroup = pane->mapTo(OutlookGroup3, QPoint(0, 0));
+    const QPoint inGroup = pane->mapTo(page, QPoint(0, 0));
     const QPoint client(inGroup.x() + pane->width() + 55, inGroup.y() + 25);
     const QPoint global = host_.ClientToScreen(client);
-    vcl::Mouse().SetCursorPos(global);
-    if (clicks > 0) vcl::ClickInside(pane, global, clicks);
+    ui::Mouse().SetCursorPos(global);
+    if (clicks > 0) ui::ClickInside(pane, global, clicks);
 }
 
-void StaticGroup::TabSet1Click() {
-    switch (TabSet1->TabIndex()) {
+void StaticGroup::ReportTabClicked() {
+    switch (reportTabs->TabIndex()) {
         case 0:
-            SpeedButton11Click();
+            ShowUserReport();
             break;
         case 1:
-            SpeedButton10Click();
+            ShowCpuReport();
             break;
         case 2:
-            SpeedButton9Click();
+            ShowDriveReport();
             break;
         case 3:
-            SpeedButton15Click();
+            ShowFontList();
             break;
         case 4:
-            SpeedButton14Click();
+            ShowPrinterList();
             break;
         case 5:
-            SpeedButton13Click();
+            ShowTimeReport();
             break;
         case 6:
-            SpeedButton26Click();
+            ShowFontSamples();
             break;
         default:
             break;
     }
 }
 
-void StaticGroup::SpeedButton11Click() {
+void StaticGroup::ShowUserReport() {
     RunStaticScan(0, PaneEnd::ScrollAndClick, [this] {
         WriteUserReport(host_.SysInfo(), *host_.Provider().systemInfo,
-                        [this](const std::string& line) { Memo4->Add(line); });
+                        [this](const std::string& line) { staticPane->Add(line); });
     });
 }
 
-void StaticGroup::SpeedButton10Click() {
+void StaticGroup::ShowCpuReport() {
     RunStaticScan(1, PaneEnd::ScrollAndClick, [this] {
         WriteCpuReport(ProcessorInfo, *host_.Provider().cpu,
-                       [this](const std::string& line) { Memo4->Add(line); });
+                       [this](const std::string& line) { staticPane->Add(line); });
     });
 }
 
-void StaticGroup::SpeedButton9Click() {
+void StaticGroup::ShowDriveReport() {
     RunStaticScan(2, PaneEnd::ScrollAndClick, [this] {
         WriteDriveReport(*host_.Provider().drives,
-                         [this](const std::string& line) { Memo4->Add(line); });
+                         [this](const std::string& line) { staticPane->Add(line); });
     });
 }
 
-void StaticGroup::SpeedButton13Click() {
+void StaticGroup::ShowTimeReport() {
     RunStaticScan(5, PaneEnd::ScrollAndClick, [this] {
         const os::Provider& os = host_.Provider();
         WriteTimeReport(*os.clock, *os.timeZone, *os.locale,
-                        [this](const std::string& line) { Memo4->Add(line); });
+                        [this](const std::string& line) { staticPane->Add(line); });
     });
-}
-
-void StaticGroup::SpeedButton34Click() {
-    host_.SetActiveGroup(index_);
-    SpeedButton9Click();
-}
-
-void StaticGroup::N31Click() {
-    host_.SetActiveGroup(index_);
-    SpeedButton11Click();
-}
-
-void StaticGroup::CPU1Click() {
-    host_.SetActiveGroup(index_);
-    SpeedButton10Click();
-}
-void StaticGroup::N35Click() {
-    host_.SetActiveGroup(index_);
-    SpeedButton13Click();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The static group (OutlookGroup3): a tab row above one text pane and the seven reports.
+// The static group: a tab row above one text pane and the seven reports.
 
 #include <QObject>
 #include <functional>
@@ -7,46 +7,48 @@
 #include <string>
 #include <vector>
 
-#include "platform/packs/TLMDCPUInfoObject.h"
+#include "platform/widgets/CpuInfo.h"
 #include "scan/static/FontSampleFaces.h"
 
 class QPainter;
 class QRect;
 class QWidget;
-namespace vcl {
+namespace widgets {
 class GroupHost;
-class TListBox;
-class TMemo;
-class TPanel;
-class TSpeedButton;
-class TTabSet;
-}  // namespace vcl
+}
+namespace ui {
+class ListBox;
+class TextPane;
+class Panel;
+class ToolButton;
+class TabRow;
+}  // namespace ui
 
 class StaticGroup : public QObject {
     Q_OBJECT
   public:
-    StaticGroup(vcl::GroupHost& host, int index);
+    explicit StaticGroup(widgets::GroupHost& host);
 
-    QWidget* OutlookGroup3;
-    vcl::TPanel* Panel2;
-    vcl::TSpeedButton *SpeedButton11, *SpeedButton10, *SpeedButton9, *SpeedButton15, *SpeedButton26,
-        *SpeedButton14, *SpeedButton13, *SpeedButton8, *SpeedButton12;
-    vcl::TTabSet* TabSet1;
-    vcl::TMemo* Memo4;
-    vcl::TListBox* ListBox2;
+    QWidget* page;
+    ui::Panel* toolbar;
+    ui::ToolButton *userButton, *cpuButton, *drivesButton, *fontsButton, *fontMapButton,
+        *printersButton, *timeZoneButton, *aboutButton, *helpButton;
+    ui::TabRow* reportTabs;
+    ui::TextPane* staticPane;
+    ui::ListBox* fontSamples;
     // The processor record; each processor report refreshes it.
-    packs::TLMDCPUInfoObject ProcessorInfo;
+    widgets::CpuInfo ProcessorInfo;
 
     int TabIndex() const;
 
     // How a static scanner ends: the line-by-line reports scroll the pane to the top and click
-    // twice on its scroll bar; the list reports only point at the pane (or at ListBox2).
+    // twice on its scroll bar; the list reports only point at the pane (or at fontSamples).
     enum class PaneEnd { ScrollAndClick, PointOnly, PointAtList };
 
-    // The convention every static scanner follows: hide ListBox2, select `tab` (a real change
-    // runs the tab's scanner once, nested, through TabSet1Click), empty Memo4, run `write`,
-    // then end as `end` says. An exception from `write` leaves the lines written so far and
-    // skips the ending.
+    // The convention every static scanner follows: hide fontSamples, select `tab` (a real change
+    // runs the tab's scanner once, nested, through ReportTabClicked), empty staticPane, run
+    // `write`, then end as `end` says. An exception from `write` leaves the lines written so far
+    // and skips the ending.
     void RunStaticScan(int tab, PaneEnd end, const std::function<void()>& write);
 
     // Moves the pointer to (pane left + pane width + 55, pane top + 25), the pane's place in
@@ -54,27 +56,20 @@ class StaticGroup : public QObject {
     // there inside our own pane. Only once the startup report has finished.
     void PointAtPane(QWidget* pane, int clicks);
 
-    void TabSet1Click();
-    void SpeedButton11Click();
-    void SpeedButton10Click();
-    void SpeedButton9Click();
-    void SpeedButton15Click();
-    void SpeedButton14Click();
-    void SpeedButton13Click();
-    void SpeedButton26Click();
-    void SpeedButton34Click();
-    void N31Click();
-    void CPU1Click();
-    void N33Click();
-    void N54Click();
-    void N34Click();
-    void N35Click();
-    int ListBox2MeasureItem(int index);
+    void ReportTabClicked();
+    void ShowUserReport();
+    void ShowCpuReport();
+    void ShowDriveReport();
+    void ShowFontList();
+    void ShowPrinterList();
+    void ShowTimeReport();
+    void ShowFontSamples();
+    int FontSampleHeight(int index);
     void DrawItem(QPainter& canvas, int index, const QRect& rect);
-    void ListBox2Click();
+    void FontSampleChosen();
     // After a paint of rows `first` to `last`: the faces of the rows around them are made
     // ahead, while the program is idle.
-    void ListBox2RowsPainted(int first, int last);
+    void FontSamplesPainted(int first, int last);
     const FontSampleFaces& SampleFaces() const { return faces_; }
 
   private:
@@ -83,8 +78,7 @@ class StaticGroup : public QObject {
     std::vector<std::string> FontList();
     const std::vector<std::string>& PrinterList();
 
-    vcl::GroupHost& host_;
-    const int index_;  // this group's place in the outlook bar
+    widgets::GroupHost& host_;
     FontSampleFaces faces_;
     std::optional<std::vector<std::string>> printers_;
 };

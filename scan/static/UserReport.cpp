@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "platform/os/SystemInfo.h"
-#include "platform/packs/PlatformLabel.h"
-#include "platform/packs/TLMDSysInfo.h"
+#include "platform/widgets/PlatformLabel.h"
+#include "platform/widgets/SystemInfo.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ std::string KeyboardDelayText(int delay) {
     }
 }
 
-void WriteUserReport(packs::TLMDSysInfo& info, os::SystemInfo& system,
+void WriteUserReport(widgets::SystemInfo& info, os::SystemInfo& system,
                      const std::function<void(const std::string&)>& add) {
     auto line = [&add](const std::string& label, const std::string& value = {}) {
         add(label + value);

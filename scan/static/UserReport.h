@@ -7,13 +7,13 @@
 namespace os {
 class SystemInfo;
 }
-namespace packs {
-class TLMDSysInfo;
+namespace widgets {
+class SystemInfo;
 }
 
 // Writes the report's lines (102 on the 9x family, 100 elsewhere), the desktop's settings read
 // afresh first.
-void WriteUserReport(packs::TLMDSysInfo& info, os::SystemInfo& system,
+void WriteUserReport(widgets::SystemInfo& info, os::SystemInfo& system,
                      const std::function<void(const std::string&)>& add);
 
 // Keyboard-delay wording: 0 "不延时，最短", 1 "中等", 2 "中等偏长", any other value "最长".

@@ -5,12 +5,12 @@
 #include <QScrollBar>
 
 #include "app/HelpGroup.h"
-#include "platform/packs/TLMDStringList.h"
 #include "platform/text/Gbk.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/ResourceTexts.h"
 #include "scan/dynamic/DynamicGroup.h"
 #include "scan/process/ClassGroup.h"
 #include "scan/process/ProcessGroup.h"
@@ -26,7 +26,7 @@ using HelpTest = FormFixture;
 std::vector<std::string> TopicFile(int n) {
     QFile file(QStringLiteral(":/help/topic%1.txt").arg(n));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << n;
-    return packs::SplitLines(QString::fromUtf8(file.readAll()));
+    return widgets::SplitLines(QString::fromUtf8(file.readAll()));
 }
 
 bool Contains(const std::vector<std::string>& lines, const std::string& text) {
@@ -36,114 +36,116 @@ bool Contains(const std::vector<std::string>& lines, const std::string& text) {
 }
 
 TEST_F(HelpTest, FeaturesChosenWhileTheDynamicGroupRunsSwitchesGroupAndStopsTheRefresh) {
-    TFormMain& form = Form();
-    form.New1Click();
-    form.N3Click();
-    ASSERT_TRUE(form.Timer3->Enabled());
+    MainWindow& form = Form();
+    form.ShowProcessGroup();
+    form.ShowDynamicGroup();
+    ASSERT_TRUE(form.monitorTimer->Enabled());
 
-    form.N45->trigger();
+    form.featuresAction->trigger();
     EXPECT_EQ(form.ActiveGroup(), kHelpGroup);
-    EXPECT_EQ(form.Help->Tat2->TabIndex(), 3);
-    EXPECT_EQ(form.Help->Me6->Lines(), TopicFile(3));
-    EXPECT_FALSE(form.Timer3->Enabled());
+    EXPECT_EQ(form.Help->topicTabs->TabIndex(), 3);
+    EXPECT_EQ(form.Help->helpPane->Lines(), TopicFile(3));
+    EXPECT_FALSE(form.monitorTimer->Enabled());
 }
 
 TEST_F(HelpTest, EveryMenuItemAndHelpButtonShowsItsTopic) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     const std::vector<std::pair<std::function<void()>, int>> entries = {
-        {[&] { form.N41->trigger(); }, 0},
-        {[&] { form.Liberon1->trigger(); }, 1},
-        {[&] { form.N42->trigger(); }, 2},
-        {[&] { form.N45->trigger(); }, 3},
-        {[&] { form.N49->trigger(); }, 4},
-        {[&] { form.N50->trigger(); }, 5},
-        {[&] { form.N51->trigger(); }, 6},
-        {[&] { form.N52->trigger(); }, 7},
-        {[&] { form.N53->trigger(); }, 8},
-        {[&] { form.Process->SpeedButton6->Click(); }, 4},
-        {[&] { form.Dynamic->SpeedButton16->Click(); }, 5},
-        {[&] { form.Static->SpeedButton12->Click(); }, 6},
-        {[&] { form.Tester->SpeedButton22->Click(); }, 7},
-        {[&] { form.Classes->SpeedButton36->Click(); }, 8},
+        {[&] { form.contactAction->trigger(); }, 0},
+        {[&] { form.liberonAction->trigger(); }, 1},
+        {[&] { form.orrelAction->trigger(); }, 2},
+        {[&] { form.featuresAction->trigger(); }, 3},
+        {[&] { form.processHelpAction->trigger(); }, 4},
+        {[&] { form.dynamicHelpAction->trigger(); }, 5},
+        {[&] { form.staticHelpAction->trigger(); }, 6},
+        {[&] { form.testerHelpAction->trigger(); }, 7},
+        {[&] { form.classHelpAction->trigger(); }, 8},
+        {[&] { form.Process->helpButton->Click(); }, 4},
+        {[&] { form.Dynamic->helpButton->Click(); }, 5},
+        {[&] { form.Static->helpButton->Click(); }, 6},
+        {[&] { form.Tester->helpButton->Click(); }, 7},
+        {[&] { form.Classes->helpButton->Click(); }, 8},
     };
     for (size_t i = 0; i < entries.size(); ++i) {
-        form.New1Click();  // start each from another group
+        form.ShowProcessGroup();  // start each from another group
         entries[i].first();
         const int topic = entries[i].second;
         EXPECT_EQ(form.ActiveGroup(), kHelpGroup) << "entry " << i;
-        EXPECT_EQ(form.Help->Tat2->TabIndex(), topic) << "entry " << i;
-        EXPECT_EQ(form.Help->Me6->Lines(), TopicFile(topic)) << "entry " << i;
+        EXPECT_EQ(form.Help->topicTabs->TabIndex(), topic) << "entry " << i;
+        EXPECT_EQ(form.Help->helpPane->Lines(), TopicFile(topic)) << "entry " << i;
     }
 }
 
 TEST_F(HelpTest, ATopicIsShownFromItsFirstLine) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     form.resize(625, 300);
     form.show();
-    form.Help->N41Click();  // longer than the pane
-    QScrollBar* bar = form.Help->Me6->verticalScrollBar();
+    form.Help->ShowContactTopic();  // longer than the pane
+    QScrollBar* bar = form.Help->helpPane->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     EXPECT_EQ(bar->value(), 0);
-    EXPECT_EQ(form.Help->Me6->textCursor().position(), 0);
+    EXPECT_EQ(form.Help->helpPane->textCursor().position(), 0);
 }
 
 TEST_F(HelpTest, TopicOfTheSelectedTabStillRefreshesThePane) {
-    TFormMain& form = Form();
-    form.Help->N50Click();
-    form.Help->Me6->SetLines({"something else"});
-    form.N50->trigger();  // tab 5 stays selected: no tab click, the pane is refilled anyway
-    EXPECT_EQ(form.Help->Me6->Lines(), TopicFile(5));
+    MainWindow& form = Form();
+    form.Help->ShowDynamicHelp();
+    form.Help->helpPane->SetLines({"something else"});
+    form.dynamicHelpAction
+        ->trigger();  // tab 5 stays selected: no tab click, the pane is refilled anyway
+    EXPECT_EQ(form.Help->helpPane->Lines(), TopicFile(5));
 }
 
 TEST_F(HelpTest, HelpWindowItemKeepsTheLastTopic) {
-    TFormMain& form = Form();
-    form.N52->trigger();
-    form.N3Click();
-    for (QAction* item : {form.N40, form.N7}) {
-        form.N3Click();
+    MainWindow& form = Form();
+    form.testerHelpAction->trigger();
+    form.ShowDynamicGroup();
+    for (QAction* item : {form.helpWindowAction, form.showHelpAction}) {
+        form.ShowDynamicGroup();
         item->trigger();
         EXPECT_EQ(form.ActiveGroup(), kHelpGroup);
-        EXPECT_EQ(form.Help->Tat2->TabIndex(), 7);
-        EXPECT_EQ(form.Help->Me6->Lines(), TopicFile(7));
+        EXPECT_EQ(form.Help->topicTabs->TabIndex(), 7);
+        EXPECT_EQ(form.Help->helpPane->Lines(), TopicFile(7));
     }
 }
 
 TEST_F(HelpTest, ChoosingATabShowsItsTopicOnce) {
-    TFormMain& form = Form();
-    form.N7Click();
+    MainWindow& form = Form();
+    form.ShowHelpGroup();
     for (int tab : {2, 0, 8}) {
-        form.Help->Tat2->SetTabIndex(tab);
-        EXPECT_EQ(form.Help->Me6->Lines(), TopicFile(tab)) << tab;
+        form.Help->topicTabs->SetTabIndex(tab);
+        EXPECT_EQ(form.Help->helpPane->Lines(), TopicFile(tab)) << tab;
     }
     // An index outside the nine tabs is ignored.
-    form.Help->Tat2->SetTabIndex(-1);
-    EXPECT_EQ(form.Help->Me6->Lines(), TopicFile(8));
+    form.Help->topicTabs->SetTabIndex(-1);
+    EXPECT_EQ(form.Help->helpPane->Lines(), TopicFile(8));
 }
 
 TEST_F(HelpTest, FormShowStartsOnTheFeaturesTopic) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     form.FormShow();
     EXPECT_EQ(form.ActiveGroup(), kHelpGroup);
-    EXPECT_EQ(form.Help->Me6->Lines(), TopicFile(3));
+    EXPECT_EQ(form.Help->helpPane->Lines(), TopicFile(3));
 }
 
 TEST_F(HelpTest, EachTextStartsWithItsTabCaptionAndFitsThePane) {
-    TFormMain& form = Form();
-    const packs::TLMDStringList& store = *form.Help->HelpStrList1;
+    MainWindow& form = Form();
+    const widgets::ResourceTexts& store = *form.Help->helpTexts;
     ASSERT_EQ(store.Count(), 9);
     for (int n = 0; n < store.Count(); ++n) {
         const auto& lines = store.Items(n);
         ASSERT_GT(lines.size(), 3u) << n;
-        EXPECT_EQ(QString::fromStdString(lines[0]), form.Help->Tat2->tabText(n)) << n;
+        EXPECT_EQ(QString::fromStdString(lines[0]), form.Help->topicTabs->tabText(n)) << n;
         // The pane is about 80 cells wide at the window's normal size.
-        for (const auto& line : lines) EXPECT_LE(gbk::ByteLength(line), 76u) << n << ": " << line;
+        for (const auto& line : lines)
+            EXPECT_LE(text::gbk::ByteLength(line), 76u) << n << ": " << line;
     }
     EXPECT_TRUE(store.Items(9).empty());
 }
 
 TEST_F(HelpTest, TextsCoverWhatTheirTopicsPromise) {
-    TFormMain& form = Form();
-    const packs::TLMDStringList& store = *form.Help->HelpStrList1;
+    MainWindow& form = Form();
+    const widgets::ResourceTexts& store = *form.Help->helpTexts;
     const std::vector<std::pair<int, std::vector<std::string>>> musts = {
         {0, {"QQ", "@", "http://", "Orrel软件实验室", "Orrel Software Lab"}},
         {1, {"一、", "八、", "源代码", "商业"}},
@@ -160,10 +162,10 @@ TEST_F(HelpTest, TextsCoverWhatTheirTopicsPromise) {
 }
 
 TEST(SplitLines, HandlesLineEnds) {
-    EXPECT_EQ(packs::SplitLines(QStringLiteral("a\r\nb\n\nc\n")),
+    EXPECT_EQ(widgets::SplitLines(QStringLiteral("a\r\nb\n\nc\n")),
               (std::vector<std::string>{"a", "b", "", "c"}));
-    EXPECT_EQ(packs::SplitLines(QStringLiteral("a")), std::vector<std::string>{"a"});
-    EXPECT_TRUE(packs::SplitLines(QString()).empty());
+    EXPECT_EQ(widgets::SplitLines(QStringLiteral("a")), std::vector<std::string>{"a"});
+    EXPECT_TRUE(widgets::SplitLines(QString()).empty());
 }
 
 }  // namespace

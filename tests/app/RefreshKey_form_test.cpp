@@ -12,13 +12,13 @@
 #include <QTimer>
 
 #include "app/HelpGroup.h"
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TListBox.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
 #include "scan/dynamic/DiskPanelPlan.h"
 #include "scan/dynamic/DiskUsagePanel.h"
 #include "scan/dynamic/DynamicGroup.h"
@@ -36,7 +36,7 @@ QStringList Texts(const QListWidget* list) {
     return texts;
 }
 
-std::vector<std::string> Items(const vcl::TListBox* list) {
+std::vector<std::string> Items(const ui::ListBox* list) {
     std::vector<std::string> items;
     for (int i = 0; i < list->Count(); ++i) items.push_back(list->Item(i).toStdString());
     return items;
@@ -62,17 +62,17 @@ class RefreshKeyTest : public FormFixture {
   protected:
     void SetUp() override {
         FormFixture::SetUp();
-        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
+        ui::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
         fake.topLevelWindows.windows = {{101, "终端", "XTerm", false, true},
                                         {202, "Editor", "Gedit", false, true}};
         fake.windowTree.windows = {{0, "Alpha", "Beta"}, {1, "Gamma", ""}};
-        TFormMain& form = Form();
+        MainWindow& form = Form();
         form.show();
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     }
     void TearDown() override {
-        vcl::Mouse().SetMover(nullptr);
+        ui::Mouse().SetMover(nullptr);
         FormFixture::TearDown();
     }
     // F5 as the user presses it: the key goes to the control with the focus, and through the
@@ -104,82 +104,82 @@ class RefreshKeyTest : public FormFixture {
 };
 
 TEST_F(RefreshKeyTest, ProcessGroupListsAgainAsTheRefreshButtonDoes) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     ProcessGroup& g = *form.Process;
     form.SetActiveGroup(kProcessGroup);
-    g.SpeedButton4->Click();
-    g.ListBox1->item(1)->setSelected(true);
-    ASSERT_TRUE(g.SpeedButton1->isEnabled());
+    g.listButton->Click();
+    g.processList->item(1)->setSelected(true);
+    ASSERT_TRUE(g.terminateButton->isEnabled());
     fake.topLevelWindows.windows = {{303, "新窗口", "Konsole", false, true}};
 
-    PressF5(g.ListBox1);
+    PressF5(g.processList);
     EXPECT_EQ(fake.topLevelWindows.listings, 2);
-    EXPECT_EQ(Texts(g.ListBox1), QStringList{"303\t新窗口\tKonsole"});
-    EXPECT_FALSE(g.SpeedButton1->isEnabled());  // the refresh drops the selection
+    EXPECT_EQ(Texts(g.processList), QStringList{"303\t新窗口\tKonsole"});
+    EXPECT_FALSE(g.terminateButton->isEnabled());  // the refresh drops the selection
 
     // The toolbar's refresh gives the same list.
-    g.SpeedButton2->Click();
-    EXPECT_EQ(Texts(g.ListBox1), QStringList{"303\t新窗口\tKonsole"});
+    g.refreshButton->Click();
+    EXPECT_EQ(Texts(g.processList), QStringList{"303\t新窗口\tKonsole"});
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(RefreshKeyTest, ClassGroupScansAgainWithTheFocusInItsPane) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     ClassGroup& g = *form.Classes;
     form.SetActiveGroup(kClassGroup);
-    g.SpeedButton38->Click();
-    const std::vector<std::string> first = g.Memo5->Lines();
+    g.scanButton->Click();
+    const std::vector<std::string> first = g.classPane->Lines();
     fake.windowTree.windows = {{0, "Delta", "Epsilon"}};
     moves.clear();
 
-    PressF5(g.Memo5);
+    PressF5(g.classPane);
     EXPECT_EQ(fake.windowTree.scans, 2);
-    const std::vector<std::string> pressed = g.Memo5->Lines();
+    const std::vector<std::string> pressed = g.classPane->Lines();
     EXPECT_NE(pressed, first);
     EXPECT_EQ(pressed, (std::vector<std::string>{"", "Delta (Epsilon)"}));
     ASSERT_EQ(moves.size(), 1u);  // the pointer steps past the pane, as after the button
 
-    g.SpeedButton38->Click();
-    EXPECT_EQ(g.Memo5->Lines(), pressed);
+    g.scanButton->Click();
+    EXPECT_EQ(g.classPane->Lines(), pressed);
     ASSERT_EQ(moves.size(), 2u);
     EXPECT_EQ(moves[1], moves[0]);
 }
 
 struct StaticTab {
     int tab;
-    vcl::TSpeedButton* StaticGroup::*button;
+    ui::ToolButton* StaticGroup::*button;
 };
 
 // Each tab's report runs again: the pane (the sample list on the font-mapping tab) holds what
 // the tab's button writes, the tab stays, and the pointer ends where the button leaves it.
 TEST_F(RefreshKeyTest, StaticGroupRunsTheReportOfTheTabShown) {
     const StaticTab tabs[] = {
-        {0, &StaticGroup::SpeedButton11}, {1, &StaticGroup::SpeedButton10},
-        {2, &StaticGroup::SpeedButton9},  {3, &StaticGroup::SpeedButton15},
-        {4, &StaticGroup::SpeedButton14}, {5, &StaticGroup::SpeedButton13},
-        {6, &StaticGroup::SpeedButton26},
+        {0, &StaticGroup::userButton},     {1, &StaticGroup::cpuButton},
+        {2, &StaticGroup::drivesButton},   {3, &StaticGroup::fontsButton},
+        {4, &StaticGroup::printersButton}, {5, &StaticGroup::timeZoneButton},
+        {6, &StaticGroup::fontMapButton},
     };
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     StaticGroup& g = *form.Static;
     form.SetActiveGroup(kStaticGroup);
     for (const StaticTab& t : tabs) {
         SCOPED_TRACE(t.tab);
         const bool onList = t.tab == 6;
-        auto shown = [&] { return onList ? Items(g.ListBox2) : g.Memo4->Lines(); };
+        auto shown = [&] { return onList ? Items(g.fontSamples) : g.staticPane->Lines(); };
         (g.*t.button)->Click();
         ASSERT_EQ(g.TabIndex(), t.tab);
         const std::vector<std::string> report = shown();
         ASSERT_FALSE(report.empty());
         ASSERT_FALSE(moves.empty());
         const QPoint pointer = moves.back();
-        g.Memo4->SetLines({"stale"});
-        g.ListBox2->SetItems({"stale"});
+        g.staticPane->SetLines({"stale"});
+        g.fontSamples->SetItems({"stale"});
         moves.clear();
 
-        PressF5(onList ? static_cast<QWidget*>(g.ListBox2) : g.Memo4);
+        PressF5(onList ? static_cast<QWidget*>(g.fontSamples) : g.staticPane);
         EXPECT_EQ(shown(), report);
         EXPECT_EQ(g.TabIndex(), t.tab);
-        EXPECT_EQ(g.ListBox2->isVisible(), onList);
+        EXPECT_EQ(g.fontSamples->isVisible(), onList);
         ASSERT_EQ(moves.size(), 1u);
         EXPECT_EQ(moves.back(), pointer);
     }
@@ -190,71 +190,71 @@ TEST_F(RefreshKeyTest, StaticGroupRunsTheReportOfTheTabShown) {
 // The disk panel is built once a run, so its button shows the first figures again; F5 reads
 // the drives anew and builds the panel as a first showing would, without the old controls.
 TEST_F(RefreshKeyTest, DynamicGroupRebuildsTheDiskPanelFromTheDrivesAsTheyAreNow) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     DynamicGroup& g = *form.Dynamic;
     form.SetActiveGroup(kDynamicGroup);
-    g.SpeedButton20->Click();
-    const std::vector<std::string> first = DiskControls(g.Panel8);
+    g.diskUsageButton->Click();
+    const std::vector<std::string> first = DiskControls(g.usagePanel);
     fake.drives.drives[1].info.freeSize = 0;  // C: filled up meanwhile
     fake.drives.drives.push_back({"F:\\", {os::kDriveFixed, 1 << 30, 1 << 29, 8, 512}, {}, {}, {}});
 
-    PressF5(g.ScrollBox1);
+    PressF5(g.diskScrollBox);
     EXPECT_EQ(fake.drives.listings, 2);
-    const std::vector<std::string> pressed = DiskControls(g.Panel8);
+    const std::vector<std::string> pressed = DiskControls(g.usagePanel);
     EXPECT_NE(pressed, first);
     QScrollArea box;
     DiskUsagePanel fresh(&box);
     fresh.Build(PlanDiskPanel(fake.drives));
-    EXPECT_EQ(pressed, DiskControls(fresh.Panel8));
+    EXPECT_EQ(pressed, DiskControls(fresh.usagePanel));
     const auto controls = [](QWidget* panel) {
         return panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
     };
-    EXPECT_EQ(controls(g.Panel8), controls(fresh.Panel8));
-    EXPECT_TRUE(g.ScrollBox1->isVisible());
-    EXPECT_FALSE(form.Timer3->Enabled());
+    EXPECT_EQ(controls(g.usagePanel), controls(fresh.usagePanel));
+    EXPECT_TRUE(g.diskScrollBox->isVisible());
+    EXPECT_FALSE(form.monitorTimer->Enabled());
     EXPECT_TRUE(boxes.empty());
 
     // Closing frees the last bar and line made, those of the new panel.
     form.FormClose();
-    EXPECT_EQ(controls(g.Panel8), controls(fresh.Panel8) - 2);
+    EXPECT_EQ(controls(g.usagePanel), controls(fresh.usagePanel) - 2);
 }
 
 TEST_F(RefreshKeyTest, DynamicGroupMonitorTicksAndReadsTheEnvironmentAgain) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     DynamicGroup& g = *form.Dynamic;
     form.SetActiveGroup(kDynamicGroup);
     const int samples = fake.processors.taken;
     fake.environment.strings = {"LANG=zh_CN.UTF-8"};
-    form.Timer3->SetEnabled(false);
+    form.monitorTimer->SetEnabled(false);
 
-    PressF5(g.Memo1);
-    EXPECT_EQ(g.Memo1->Lines(), std::vector<std::string>{"LANG=zh_CN.UTF-8"});
+    PressF5(g.environmentPane);
+    EXPECT_EQ(g.environmentPane->Lines(), std::vector<std::string>{"LANG=zh_CN.UTF-8"});
     EXPECT_EQ(fake.processors.taken, samples + 1);
-    EXPECT_TRUE(form.Timer3->Enabled());
-    EXPECT_FALSE(g.ScrollBox1->isVisible());
+    EXPECT_TRUE(form.monitorTimer->Enabled());
+    EXPECT_FALSE(g.diskScrollBox->isVisible());
     EXPECT_EQ(fake.drives.listings, 0);
 }
 
 struct QuietGroup {
     const char* name;
     int group;
-    std::function<vcl::TMemo*(TFormMain&)> pane;
+    std::function<ui::TextPane*(MainWindow&)> pane;
 };
 
 TEST_F(RefreshKeyTest, TesterAndHelpGroupsHaveNothingToRefresh) {
     const QuietGroup groups[] = {
-        {"tester", kTesterGroup, [](TFormMain& f) { return f.Tester->Memo3; }},
-        {"help", kHelpGroup, [](TFormMain& f) { return f.Help->Me6; }},
+        {"tester", kTesterGroup, [](MainWindow& f) { return f.Tester->testerPane; }},
+        {"help", kHelpGroup, [](MainWindow& f) { return f.Help->helpPane; }},
     };
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     // Every other group has something to show, so a refresh that strayed would be seen.
-    form.Process->SpeedButton4->Click();
-    form.Classes->SpeedButton38->Click();
-    form.Dynamic->SpeedButton20->Click();
+    form.Process->listButton->Click();
+    form.Classes->scanButton->Click();
+    form.Dynamic->diskUsageButton->Click();
     for (const QuietGroup& q : groups) {
         SCOPED_TRACE(q.name);
         form.SetActiveGroup(q.group);
-        vcl::TMemo* pane = q.pane(form);
+        ui::TextPane* pane = q.pane(form);
         const std::vector<std::string> lines = pane->Lines();
         const Asked asked = TakeAsked();
         const QString status = form.StatusText();
@@ -271,31 +271,31 @@ TEST_F(RefreshKeyTest, TesterAndHelpGroupsHaveNothingToRefresh) {
 }
 
 TEST_F(RefreshKeyTest, NothingWhileAModalBoxIsUp) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     ProcessGroup& g = *form.Process;
     form.SetActiveGroup(kProcessGroup);
-    g.SpeedButton4->Click();
+    g.listButton->Click();
     ASSERT_EQ(fake.topLevelWindows.listings, 1);
 
     // A real box this time: 进程[P] → 终止进程提示 shows one modally.
-    vcl::Application().SetPresenter(nullptr);
+    ui::Application().SetPresenter(nullptr);
     bool boxUp = false;
     QTimer::singleShot(0, &form, [&] {
         QWidget* box = QApplication::activeModalWidget();
         boxUp = box && box->isVisible();
         if (!boxUp) return;
         QTest::keyClick(box, Qt::Key_F5);
-        QTest::keyClick(g.ListBox1, Qt::Key_F5);  // the window below, behind the box
+        QTest::keyClick(g.processList, Qt::Key_F5);  // the window below, behind the box
         box->close();
     });
-    form.N21->trigger();
+    form.terminateTipAction->trigger();
     ASSERT_TRUE(boxUp);
     EXPECT_EQ(fake.topLevelWindows.listings, 1);
 
     // With the box gone the key works again.
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    PressF5(g.ListBox1);
+    PressF5(g.processList);
     EXPECT_EQ(fake.topLevelWindows.listings, 2);
 }
 

@@ -6,13 +6,13 @@
 #include <QListWidget>
 #include <functional>
 
-#include "platform/packs/TLMDOneInstance.h"
 #include "platform/text/Gbk.h"
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/SingleInstance.h"
 #include "scan/dynamic/DynamicGroup.h"
 #include "scan/process/ClassGroup.h"
 #include "scan/process/ProcessGroup.h"
@@ -24,9 +24,9 @@ namespace {
 constexpr char kReportPath[] = "/opt/vantrel/检测报告.txt";
 
 // The main window while it is being built, before its constructor has returned.
-TFormMain* WindowUnderConstruction() {
+MainWindow* WindowUnderConstruction() {
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* main = qobject_cast<TFormMain*>(widget)) return main;
+        if (auto* main = qobject_cast<MainWindow*>(widget)) return main;
     return nullptr;
 }
 
@@ -50,21 +50,22 @@ class StartupReportTest : public FormFixture {
   protected:
     void SetUp() override {
         FormFixture::SetUp();
-        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
+        ui::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
     }
     void TearDown() override {
-        vcl::Mouse().SetMover(nullptr);
+        ui::Mouse().SetMover(nullptr);
         FormFixture::TearDown();
     }
-    TFormMain& Start(packs::TLMDOneInstance* oneInstance = nullptr,
-                     os::Layout layout = os::Layout::Portable) {
-        form = std::make_unique<TFormMain>(fake.Get(), oneInstance, /*startupReport=*/true, layout);
+    MainWindow& Start(widgets::SingleInstance* oneInstance = nullptr,
+                      text::Layout layout = text::Layout::Portable) {
+        form =
+            std::make_unique<MainWindow>(fake.Get(), oneInstance, /*startupReport=*/true, layout);
         return *form;
     }
     // The report's lines, decoded, without their CR LF.
     std::vector<std::string> ReportLines() const {
         std::vector<std::string> lines;
-        const std::string text = gbk::ToUtf8(fake.files.files.at(kReportPath));
+        const std::string text = text::gbk::ToUtf8(fake.files.files.at(kReportPath));
         for (size_t at = 0; at < text.size();) {
             const size_t end = text.find("\r\n", at);
             lines.push_back(text.substr(at, end - at));
@@ -78,7 +79,7 @@ class StartupReportTest : public FormFixture {
 
 TEST_F(StartupReportTest, RunsEveryScannerInOrderAndWritesTheFileBesideTheProgram) {
     fake.topLevelWindows.windows = {{101, "记事本", "Notepad", false}};
-    TFormMain& f = Start();
+    MainWindow& f = Start();
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(f.ReportFinished);
     ASSERT_EQ(fake.files.writes, std::vector<std::string>{kReportPath});
@@ -99,18 +100,18 @@ TEST_F(StartupReportTest, RunsEveryScannerInOrderAndWritesTheFileBesideTheProgra
     }
     // Block G: the process list's items, whole.
     const auto processes = std::find(lines.begin(), lines.end(), "当前进程检测信息：");
-    EXPECT_EQ(processes[3], f.Process->ListBox1->item(0)->text().toStdString());
+    EXPECT_EQ(processes[3], f.Process->processList->item(0)->text().toStdString());
     // Block F is what the time report left in the static pane, which it still shows (a
     // character GBK lacks, such as the currency sign U+00A5, is written as "?").
     std::vector<std::string> pane;
-    for (const std::string& line : f.Static->Memo4->Lines())
-        pane.push_back(gbk::ToUtf8(gbk::FromUtf8(line)));
+    for (const std::string& line : f.Static->staticPane->Lines())
+        pane.push_back(text::gbk::ToUtf8(text::gbk::FromUtf8(line)));
     const auto zone = std::find(lines.begin(), lines.end(), "时区检测信息：");
     EXPECT_EQ(std::vector<std::string>(zone + 3, zone + 3 + pane.size()), pane);
-    EXPECT_EQ(f.Static->TabSet1->TabIndex(), 5);
+    EXPECT_EQ(f.Static->reportTabs->TabIndex(), 5);
     // The dynamic group was read once, its refresh stopped again.
     EXPECT_EQ(f.ActiveGroup(), kDynamicGroup);
-    EXPECT_FALSE(f.Timer3->Enabled());
+    EXPECT_FALSE(f.monitorTimer->Enabled());
 }
 
 // A file that cannot be written, from the start or midway: one box naming the report (never a
@@ -130,7 +131,7 @@ TEST_F(StartupReportTest, AFileThatCannotBeWrittenGivesOneBoxWithThePathAndKeeps
         boxes.clear();
         fake.files.files[kReportPath] = "the previous report\r\n";
         c.arrange(fake.files);
-        TFormMain& f = Start();
+        MainWindow& f = Start();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, QString("Cannot create file ") + kReportPath);
         EXPECT_TRUE(f.ReportFinished);
@@ -146,7 +147,7 @@ TEST_F(StartupReportTest, TheSystemLayoutWritesTheReportIntoTheUsersStateFolder)
     fake.shell.executablePath = "/usr/lib/vantrel/Vantrel";
     fake.shell.userFolders = {"/home/zs", "/run/state", ""};
     const std::string report = "/run/state/vantrel/检测报告.txt";
-    Start(nullptr, os::Layout::System);
+    Start(nullptr, text::Layout::System);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(fake.files.folders, (std::set<std::string, std::less<>>{"/run/state/vantrel"}));
     ASSERT_EQ(fake.files.writes, std::vector<std::string>{report});
@@ -155,14 +156,14 @@ TEST_F(StartupReportTest, TheSystemLayoutWritesTheReportIntoTheUsersStateFolder)
 
     fake.files = {};
     fake.files.unwritable = {"/run/state/vantrel", report};
-    Start(nullptr, os::Layout::System);
+    Start(nullptr, text::Layout::System);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text.toStdString(), "Cannot create file " + report);
 }
 
 TEST_F(StartupReportTest, AScannerErrorEndsTheReportWithoutAFile) {
     fake.timeZone.error = "zone lost";
-    TFormMain& f = Start();
+    MainWindow& f = Start();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "zone lost");
     EXPECT_FALSE(f.ReportFinished);  // for the rest of the run
@@ -173,40 +174,40 @@ TEST_F(StartupReportTest, LeavesEveryPaneFilledAndTheRefreshOffThenShowsTheHelpG
     fake.topLevelWindows.windows = {{101, "记事本", "Notepad", false},
                                     {202, "计算器", "SciCalc", false}};
     fake.windowTree.windows = {{0, "Notepad", "记事本"}, {1, "Edit", ""}};
-    TFormMain& f = Start();
+    MainWindow& f = Start();
     ASSERT_TRUE(boxes.empty());
 
     // The process list: filled and enabled, with clear and refresh ready, nothing to end yet.
     const ProcessGroup& p = *f.Process;
-    EXPECT_EQ(p.ListBox1->count(), 2);
-    EXPECT_TRUE(p.ListBox1->isEnabled());
-    EXPECT_TRUE(p.SpeedButton3->isEnabled());
-    EXPECT_TRUE(p.SpeedButton2->isEnabled());
-    EXPECT_FALSE(p.SpeedButton1->isEnabled());
+    EXPECT_EQ(p.processList->count(), 2);
+    EXPECT_TRUE(p.processList->isEnabled());
+    EXPECT_TRUE(p.clearButton->isEnabled());
+    EXPECT_TRUE(p.refreshButton->isEnabled());
+    EXPECT_FALSE(p.terminateButton->isEnabled());
     // The class pane holds the scan, which a second or 100,000 windows would have cut.
-    const std::vector<std::string> classes = f.Classes->Memo5->Lines();
+    const std::vector<std::string> classes = f.Classes->classPane->Lines();
     EXPECT_NE(std::find(classes.begin(), classes.end(), "Notepad (记事本)"), classes.end());
     EXPECT_EQ(fake.windowTree.lastLimit.time, std::chrono::seconds(1));
     EXPECT_EQ(fake.windowTree.lastLimit.windows, 100'000u);
     // The dynamic group: read once, labels and environment filled, its refresh off.
     const DynamicGroup& d = *f.Dynamic;
     EXPECT_EQ(fake.processors.taken, 1);
-    for (const QLabel* label : {d.Label1, d.Label5, d.Label6})
+    for (const QLabel* label : {d.physicalLabel, d.pageFileLabel, d.virtualLabel})
         EXPECT_FALSE(label->text().isEmpty()) << label->objectName().toStdString();
-    EXPECT_EQ(d.Memo1->Lines().front(), "PATH=/usr/bin:/bin");
+    EXPECT_EQ(d.environmentPane->Lines().front(), "PATH=/usr/bin:/bin");
     EXPECT_EQ(f.ActiveGroup(), kDynamicGroup);
-    EXPECT_FALSE(f.Timer3->Enabled());
+    EXPECT_FALSE(f.monitorTimer->Enabled());
     // The static pane holds the time report, the last one run: running it again changes
     // nothing.
-    const std::vector<std::string> shown = f.Static->Memo4->Lines();
-    f.Static->SpeedButton13Click();
-    EXPECT_EQ(f.Static->Memo4->Lines(), shown);
+    const std::vector<std::string> shown = f.Static->staticPane->Lines();
+    f.Static->ShowTimeReport();
+    EXPECT_EQ(f.Static->staticPane->Lines(), shown);
 
     // Showing the window switches to the help group; the dynamic refresh stays off.
     f.show();
     QApplication::processEvents();
     EXPECT_EQ(f.ActiveGroup(), kHelpGroup);
-    EXPECT_FALSE(f.Timer3->Enabled());
+    EXPECT_FALSE(f.monitorTimer->Enabled());
     EXPECT_EQ(fake.processors.taken, 1);
 }
 
@@ -228,11 +229,11 @@ TEST_F(StartupReportTest, ReportFinishedIsFalseWhileTheScannersRunAndTrueOnlyAft
         std::vector<bool> seen;  // ReportFinished during the class scan
         bool written = true;     // the file, already there during that scan
         fake.windowTree.during = [&] {
-            if (const TFormMain* main = WindowUnderConstruction())
+            if (const MainWindow* main = WindowUnderConstruction())
                 seen.push_back(main->ReportFinished);
             written = !fake.files.writes.empty();
         };
-        TFormMain& f = Start();
+        MainWindow& f = Start();
         fake.windowTree.during = nullptr;
         EXPECT_EQ(moves.size(), c.movesDuringReport);
         EXPECT_EQ(f.ReportFinished, c.finished);
@@ -243,7 +244,7 @@ TEST_F(StartupReportTest, ReportFinishedIsFalseWhileTheScannersRunAndTrueOnlyAft
         // From now on a static scanner moves the pointer only after a finished report.
         fake.timeZone.error.clear();
         moves.clear();
-        f.Static->SpeedButton10Click();
+        f.Static->ShowCpuReport();
         EXPECT_EQ(!moves.empty(), c.finished);
         form.reset();
     }
@@ -256,10 +257,10 @@ TEST_F(StartupReportTest, ASecondStartBringsTheFirstForwardThenWritesTheReportAn
     fake.files.files[kReportPath] = "the first start's report\r\n";
     std::vector<std::string> activatedAtReport;
     fake.windowTree.during = [&] { activatedAtReport = fake.appWindows.activated; };
-    packs::TLMDOneInstance guard(fake.mutexes, fake.appWindows, "Vantrel");
+    widgets::SingleInstance guard(fake.mutexes, fake.appWindows, "Vantrel");
     ASSERT_TRUE(guard.AnotherInstance());
 
-    TFormMain& f = Start(&guard);
+    MainWindow& f = Start(&guard);
     // The first instance came forward before the report ran, and the report replaced the file.
     EXPECT_EQ(activatedAtReport, std::vector<std::string>{"TovikriziV2.0"});
     EXPECT_EQ(fake.appWindows.activated, std::vector<std::string>{"TovikriziV2.0"});

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/fake/FakeFiles.h"
-#include "platform/vcl/IniFile.h"
+#include "platform/ui/IniFile.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ TEST(HeaderText, EveryAddedLineFollowsOneCr) {
 
 class SettingsTest : public ::testing::Test {
   protected:
-    vcl::TIniFile With(const std::string& text) {
+    ui::IniFile With(const std::string& text) {
         const std::string path = "/opt/v/Quillet.dll";
         files.files[path] = text;
-        return vcl::TIniFile(files, path);
+        return ui::IniFile(files, path);
     }
     os::fake::FakeFiles files;
 };

@@ -140,20 +140,20 @@ bool Near(std::uint64_t shown, double machine, double slack) {
 
 // The machine's memory as /proc/meminfo and the program's statm give it at one look.
 struct MemoryLook {
-    os::MemInfo info;
+    text::MemInfo info;
     std::uint64_t commitKb = 0;  // what may be committed
     std::uint64_t mappedKb = 0;  // the program's mapped address space
 
     static MemoryLook Now(int pid) {
         MemoryLook look;
-        look.info = os::ParseMemInfo(ReadFile("/proc/meminfo"));
+        look.info = text::ParseMemInfo(ReadFile("/proc/meminfo"));
         // Only strict overcommit enforces CommitLimit; otherwise memory and swap bound the
         // commit (no swap at all is as good as any).
         const bool strict = ReadFile("/proc/sys/vm/overcommit_memory").starts_with("2");
         look.commitKb =
             strict ? look.info.commitLimitKb : look.info.memTotalKb + look.info.swapTotalKb;
         look.mappedKb =
-            os::StatmSizePages(ReadFile("/proc/" + std::to_string(pid) + "/statm")).value_or(0) *
+            text::StatmSizePages(ReadFile("/proc/" + std::to_string(pid) + "/statm")).value_or(0) *
             sysconf(_SC_PAGESIZE) / 1024;
         return look;
     }
@@ -172,7 +172,7 @@ TEST_F(DynamicGroupE2e, MemoryLinesAgreeWithProcMeminfo) {
     MemoryLook machine;
     const auto movingFiguresAgree = [&](const std::vector<std::smatch>& m) {
         machine = MemoryLook::Now(pid);
-        const os::MemInfo& info = machine.info;
+        const text::MemInfo& info = machine.info;
         return info.memTotalKb > 0 &&
                Near(Number(m[0][2]), double(info.memAvailableKb), machine.Slack()) &&
                Near(Number(m[0][1]),
@@ -189,7 +189,7 @@ TEST_F(DynamicGroupE2e, MemoryLinesAgreeWithProcMeminfo) {
     ASSERT_TRUE(lines) << seen[0] << "\n" << seen[1] << "\n" << seen[2];
     const std::smatch &phys = (*lines)[0], &page = (*lines)[1], &virt = (*lines)[2];
     const std::string &label1 = seen[0], &label5 = seen[1], &label6 = seen[2];
-    const os::MemInfo& info = machine.info;
+    const text::MemInfo& info = machine.info;
 
     // Totals are fixed.
     EXPECT_EQ(Number(phys[3]), info.memTotalKb) << label1;

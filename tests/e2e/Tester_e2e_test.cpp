@@ -124,7 +124,7 @@ std::vector<int> MinorityPositions(const Grab& g, bool row, int at, int from, in
 TEST_F(TesterE2e, StillPictureFromTheMenuAndBackToThePanel) {
     ASSERT_NO_FATAL_FAILURE(OpenTester());
 
-    // Edge focus: SpeedButton1 at 90 in the still row (top 23 in the panel).
+    // Edge focus: edgeFocusButton at 90 in the still row (top 23 in the panel).
     PressPanelButton(90, 23);
     ASSERT_TRUE(e2e::WaitFor([&] {
         g = GrabScreen(file);
@@ -158,7 +158,7 @@ TEST_F(TesterE2e, StillPictureFromTheMenuAndBackToThePanel) {
     EXPECT_TRUE(vantrel->Running());
 }
 
-// SpeedButton22: the halves swap every tick, white on the left first.
+// contrastSwapButton: the halves swap every tick, white on the left first.
 TEST_F(TesterE2e, ContrastSwapSwapsTheHalves) {
     ASSERT_NO_FATAL_FAILURE(OpenTester());
     PressPanelButton(174, 77);
@@ -176,7 +176,7 @@ TEST_F(TesterE2e, ContrastSwapSwapsTheHalves) {
     EXPECT_TRUE(vantrel->Running());
 }
 
-// SpeedButton16: one red column over the full height, moving; a right press stops it where it
+// verticalSweepButton: one red column over the full height, moving; a right press stops it where it
 // stands, with the pause balloon at the press.
 TEST_F(TesterE2e, VerticalSweepMovesAndStandsStillWhenPaused) {
     ASSERT_NO_FATAL_FAILURE(OpenTester());
@@ -225,7 +225,7 @@ TEST_F(TesterE2e, AtScaleFactorTwoThePicturesKeepTheMonitorsPixels) {
     ::unsetenv("QT_SCALE_FACTOR");
     if (HasFatalFailure()) return;
 
-    PressPanelButton(423, 23);  // SpeedButton25: the crossed grid
+    PressPanelButton(423, 23);  // gridButton: the crossed grid
     ASSERT_TRUE(e2e::WaitFor([&] {
         g = GrabScreen(file);
         return g.width == w && !Shows(g, kSkyBlue, 0, panelTop, w, h);
@@ -248,7 +248,7 @@ TEST_F(TesterE2e, AtScaleFactorTwoThePicturesKeepTheMonitorsPixels) {
         g = GrabScreen(file);
         return Shows(g, kSkyBlue, 0, panelTop, w, h);
     })) << "the panel did not come back";
-    PressPanelButton(212, 78);  // SpeedButton16: the vertical sweep
+    PressPanelButton(212, 78);  // verticalSweepButton: the vertical sweep
     ASSERT_TRUE(e2e::WaitFor([&] {
         g = GrabScreen(file);
         return g.width == w && !RedColumns(g).empty() && !Shows(g, kSkyBlue, 0, 0, w, h);

@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/TFormMain.h"
+#include "app/MainWindow.h"
 #include "platform/os/fake/FakeProvider.h"
-#include "platform/vcl/Application.h"
+#include "platform/ui/Application.h"
 
 struct ShownBox {
-    vcl::BoxKind kind;
+    ui::BoxKind kind;
     QString caption;
     QString text;
 };
@@ -20,23 +20,23 @@ struct ShownBox {
 class FormFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        vcl::Application().Title = QStringLiteral("TovikriziV2.0");
-        vcl::Application().SetPresenter(
-            [this](vcl::BoxKind kind, const QString& caption, const QString& text) {
+        ui::Application().Title = QStringLiteral("TovikriziV2.0");
+        ui::Application().SetPresenter(
+            [this](ui::BoxKind kind, const QString& caption, const QString& text) {
                 boxes.push_back({kind, caption, text});
             });
     }
     void TearDown() override {
         form.reset();
-        vcl::Application().SetPresenter(nullptr);
-        vcl::Application().OnHint = nullptr;
+        ui::Application().SetPresenter(nullptr);
+        ui::Application().OnHint = nullptr;
     }
-    TFormMain& Form() {
-        if (!form) form = std::make_unique<TFormMain>(fake.Get());
+    MainWindow& Form() {
+        if (!form) form = std::make_unique<MainWindow>(fake.Get());
         return *form;
     }
 
     os::fake::FakeProvider fake;
-    std::unique_ptr<TFormMain> form;
+    std::unique_ptr<MainWindow> form;
     std::vector<ShownBox> boxes;
 };

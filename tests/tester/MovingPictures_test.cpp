@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace packs;
+using namespace widgets;
 using namespace tester;
 
 constexpr int kW = 1024, kH = 768;
@@ -26,8 +26,8 @@ FillSettings CreationLook() {
 }
 
 bool NoFrame(const FillSettings& s) {
-    return s.Bevel.Mode == TBevelMode::bmStandard &&
-           s.Bevel.StandardStyle == TStandardStyle::lsNone && s.Bevel.BorderInnerWidth == 0;
+    return s.Bevel.Mode == BevelMode::bmStandard && s.Bevel.StandardStyle == StandardLine::lsNone &&
+           s.Bevel.BorderInnerWidth == 0;
 }
 
 // The contrast swap starts with white on the left, whatever gradient the panel look had, and
@@ -66,8 +66,8 @@ TEST_F(ColourPickTest, ColorFlashPicksBySecond) {
     At(kSecond, 200);
     ColorFlashTick(s, fake.clock, fake.random);
     EXPECT_TRUE(NoFrame(s));
-    EXPECT_EQ(s.FillObject.Style, TFillStyle::sfBrush);
-    EXPECT_EQ(s.FillObject.Brush.Style, TBrushStyle::bsSolid);
+    EXPECT_EQ(s.FillObject.Style, FillStyle::sfBrush);
+    EXPECT_EQ(s.FillObject.Brush.Style, BrushStyle::bsSolid);
     EXPECT_EQ(s.FillObject.Brush.Color, clRed);  // FlashColors[6]
     EXPECT_EQ(RenderFill(s, kW, kH).ColorAt(0, 0), clRed);
 
@@ -89,8 +89,8 @@ TEST_F(ColourPickTest, ColorCrossPicksFromItsOwnTable) {
     ColorCrossTick(s, fake.clock, fake.random);
     EXPECT_TRUE(NoFrame(s));
     EXPECT_EQ(s.Color, clBlack);
-    EXPECT_EQ(s.FillObject.Style, TFillStyle::sfBrush);
-    EXPECT_EQ(s.FillObject.Brush.Style, TBrushStyle::bsCross);
+    EXPECT_EQ(s.FillObject.Style, FillStyle::sfBrush);
+    EXPECT_EQ(s.FillObject.Brush.Style, BrushStyle::bsCross);
     EXPECT_EQ(s.FillObject.Brush.Color, 0x00808080u);  // clGray
     const Picture p = RenderFill(s, kW, kH);
     EXPECT_EQ(p.ColorAt(0, 3), 0x00808080u);
@@ -107,7 +107,7 @@ TEST_F(ColourPickTest, ColorCrossPicksFromItsOwnTable) {
 TEST_F(ColourPickTest, CrossLinesFollowTheSequenceAndNeverReach255) {
     fake.random.sequences = {{1, {254, 255, 509, 510, 0x7FFFFFFF, 7}}};
     const auto first = CrossLinesTick(fake.random, kW, kH);
-    const TColor colour = 254 + 256 * 0 + 65536 * 254;
+    const Rgb colour = 254 + 256 * 0 + 65536 * 254;
     EXPECT_EQ(first[0], (CanvasLine{colour, {0, 0}, {kW, kH}}));
     EXPECT_EQ(first[1], (CanvasLine{colour, {kW, 0}, {0, kH}}));
     const auto second = CrossLinesTick(fake.random, kW, kH);
@@ -116,7 +116,7 @@ TEST_F(ColourPickTest, CrossLinesFollowTheSequenceAndNeverReach255) {
     for (std::uint32_t v = 0; v < 3000; v += 17) {
         fake.random.sequences[1] = {v, v + 1, v + 254};
         fake.random.Seed(1);
-        const TColor c = CrossLinesTick(fake.random, kW, kH)[0].colour;
+        const Rgb c = CrossLinesTick(fake.random, kW, kH)[0].colour;
         for (int shift : {0, 8, 16}) ASSERT_LT((c >> shift) & 0xFF, 255u) << v;
         EXPECT_EQ(c >> 24, 0u);
     }
@@ -190,7 +190,7 @@ TEST(SweepTest, HorizontalSweepRunsOneToHeightAndStartsAgain) {
     }
 }
 
-// A pause keeps FLinePos; a position set from outside (a new sweep starts at 0) is taken up.
+// A pause keeps linePos; a position set from outside (a new sweep starts at 0) is taken up.
 TEST(SweepTest, SweepContinuesFromTheKeptPosition) {
     int linePos = 500;
     const auto lines = VerticalSweepTick(linePos, kW, kH);

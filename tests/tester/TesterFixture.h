@@ -6,10 +6,10 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "platform/packs/TLMDFill.h"
-#include "platform/vcl/TPanel.h"
-#include "tester/TLEDxxx.h"
+#include "platform/ui/Panel.h"
+#include "platform/widgets/FillView.h"
 #include "tester/TesterPictures.h"
+#include "tester/TesterWindow.h"
 #include "tests/support/FormFixture.h"
 
 namespace tester_forms {
@@ -27,31 +27,31 @@ inline void Show(QWidget* w) {
     QApplication::processEvents();
 }
 
-inline packs::FillSettings CreationLook() {
-    packs::FillSettings s;
+inline widgets::FillSettings CreationLook() {
+    widgets::FillSettings s;
     tester::ApplyCreationLook(s);
     return s;
 }
 
-inline packs::FillSettings ReturnLook() {
-    packs::FillSettings s = CreationLook();
+inline widgets::FillSettings ReturnLook() {
+    widgets::FillSettings s = CreationLook();
     tester::ApplyReturnLook(s);
     return s;
 }
 
 // The surface shows what `look` shows: same caption, same pixels. Settings that no picture
 // uses may differ.
-inline bool Shows(TLEDxxx& t, const packs::FillSettings& look) {
-    const packs::Picture& shown = t.Fiw1->CurrentPicture();
-    return t.Fiw1->Settings().Caption == look.Caption &&
-           shown.pixels == packs::RenderFill(look, shown.width, shown.height).pixels;
+inline bool Shows(TesterWindow& t, const widgets::FillSettings& look) {
+    const widgets::Picture& shown = t.surface->CurrentPicture();
+    return t.surface->Settings().Caption == look.Caption &&
+           shown.pixels == widgets::RenderFill(look, shown.width, shown.height).pixels;
 }
 
 class TesterTest : public FormFixture {
   protected:
-    TLEDxxx& Tester() {
+    TesterWindow& Tester() {
         if (!tester) {
-            tester = std::make_unique<TLEDxxx>(&Form(), fake.Get(), QSize(1024, 768));
+            tester = std::make_unique<TesterWindow>(&Form(), fake.Get(), QSize(1024, 768));
             Show(tester.get());
         }
         return *tester;
@@ -66,9 +66,9 @@ class TesterTest : public FormFixture {
         Send(w, QEvent::MouseButtonPress, button, at);
         Send(w, QEvent::MouseButtonRelease, button, at);
     }
-    bool InPanel() { return !Tester().Panel2->isHidden(); }
+    bool InPanel() { return !Tester().testPanel->isHidden(); }
 
-    std::unique_ptr<TLEDxxx> tester;
+    std::unique_ptr<TesterWindow> tester;
 };
 
 }  // namespace tester_forms

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace packs;
+using namespace widgets;
 using tester::StillPicture;
 
 Picture Still(StillPicture picture, int w, int h, FillSettings start = {}) {
@@ -21,7 +21,7 @@ Picture Still(StillPicture picture, int w, int h, FillSettings start = {}) {
 }
 
 // Checks every pixel against `expected(x, y)`; stops at the first difference.
-void ExpectEveryPixel(const Picture& p, const std::function<TColor(int, int)>& expected,
+void ExpectEveryPixel(const Picture& p, const std::function<Rgb(int, int)>& expected,
                       const char* what) {
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
@@ -38,8 +38,8 @@ int Round(double value) {
     return static_cast<int>(std::lround(value));
 }
 
-TColor Rgb(int r, int g, int b) {
-    return static_cast<TColor>(r | g << 8 | b << 16);
+Rgb RgbOf(int r, int g, int b) {
+    return static_cast<Rgb>(r | g << 8 | b << 16);
 }
 
 class StillPictureTest : public ::testing::TestWithParam<int> {};
@@ -95,7 +95,7 @@ TEST_P(StillPictureTest, ColourStepsRunBlueToLimeAndLimeToBlue) {
         [w, &g](int x, int) {
             int i = 0;
             while (Round((i + 1) * w / 24.0) <= x) ++i;
-            return Rgb(0, g(i), 255 - g(i));
+            return RgbOf(0, g(i), 255 - g(i));
         },
         "vertical steps");
     ExpectEveryPixel(
@@ -103,7 +103,7 @@ TEST_P(StillPictureTest, ColourStepsRunBlueToLimeAndLimeToBlue) {
         [h, &g](int, int y) {
             int i = 0;
             while (Round((i + 1) * h / 24.0) <= y) ++i;
-            return Rgb(0, 255 - g(i), g(i));
+            return RgbOf(0, 255 - g(i), g(i));
         },
         "horizontal steps");
 }
@@ -182,7 +182,7 @@ TEST(StillPictureEdges, NamedBoundariesOnTheReferenceScreen) {
     }
     EXPECT_EQ(stripes.ColorAt(0, 0), clBlue);
     EXPECT_EQ(stripes.ColorAt(1023, 767), clLime);
-    EXPECT_EQ(stripes.ColorAt(43 * 6 + 1, 0), Rgb(0, 67, 255 - 67));  // stripe 6: g = 67
+    EXPECT_EQ(stripes.ColorAt(43 * 6 + 1, 0), RgbOf(0, 67, 255 - 67));  // stripe 6: g = 67
 
     const Picture edge = Still(StillPicture::EdgeFocus, 1024, 768);
     EXPECT_EQ(edge.ColorAt(11, 11), clGray);

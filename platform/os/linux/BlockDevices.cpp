@@ -23,15 +23,15 @@ bool IsBlockNode(const std::string& path, unsigned major, unsigned minor) {
 }
 
 std::string Word(const std::string& path) {
-    return std::string(Trim(ReadWholeFile(path).bytes, " \t\r\n"));
+    return std::string(text::Trim(ReadWholeFile(path).bytes, " \t\r\n"));
 }
 
 }  // namespace
 
-BlockDevice BlockDeviceOf(const MountEntry& mount) {
+BlockDevice BlockDeviceOf(const text::MountEntry& mount) {
     BlockDevice device;
-    if (IsRemoteFileSystem(mount.fsType) ||
-        (IsUserSpaceFileSystem(mount.fsType) && mount.fsType != "fuseblk"))
+    if (text::IsRemoteFileSystem(mount.fsType) ||
+        (text::IsUserSpaceFileSystem(mount.fsType) && mount.fsType != "fuseblk"))
         return device;
     if (mount.major != 0) {
         device.major = mount.major;

@@ -13,12 +13,12 @@ struct BlockDevice {
     bool present = false;  // false for file systems without a block device (tmpfs, NFS, FUSE)
     unsigned major = 0, minor = 0;
     std::string node;  // its /dev node when one exists, else empty
-    DeviceFacts facts;
+    text::DeviceFacts facts;
     std::uint32_t logicalBlockSize = 512;  // bytes; 512 when sysfs does not say
 };
 
 // Looks only at /dev nodes and /sys, never at the mounted file system itself, so it cannot
 // block on a dead network or FUSE mount (those are not asked at all).
-BlockDevice BlockDeviceOf(const MountEntry& mount);
+BlockDevice BlockDeviceOf(const text::MountEntry& mount);
 
 }  // namespace os::linux_

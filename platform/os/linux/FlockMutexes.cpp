@@ -31,7 +31,7 @@ class FlockHandle final : public MutexHandle {
     bool existed_;
 };
 
-FolderStat StatOf(const std::string& path) {
+text::FolderStat StatOf(const std::string& path) {
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0) return {};
     return {true, S_ISDIR(st.st_mode), st.st_uid, st.st_mode};
@@ -51,7 +51,7 @@ std::string LockFolder() {
     if (std::string runtime = EnvironmentValue("XDG_RUNTIME_DIR"); !runtime.empty()) return runtime;
     const std::string shared = "/tmp/vantrel-" + std::to_string(geteuid());
     mkdir(shared.c_str(), 0700);
-    if (PrivateFolder(StatOf(shared), geteuid())) return shared;
+    if (text::PrivateFolder(StatOf(shared), geteuid())) return shared;
     const std::string home = HomeFolder();
     const std::string own = home.empty() ? std::string() : home + "/.cache/vantrel";
     if (!own.empty()) {
@@ -76,7 +76,7 @@ std::string DisplayOfProcess() {
     int display = 0, screen = 0;
     // A name libxcb cannot parse cannot be connected to either; it stands for itself.
     if (!xcb_parse_display(name.c_str(), &host, &display, &screen)) return name;
-    const std::string normal = NormalDisplayName(host ? host : "", display);
+    const std::string normal = text::NormalDisplayName(host ? host : "", display);
     std::free(host);
     return normal;
 }
@@ -87,7 +87,7 @@ std::unique_ptr<MutexHandle> FlockMutexes::Create(std::string_view name) {
     const std::string folder = LockFolder();
     // Without a folder the name cannot be held: reported as if no other existed.
     if (folder.empty()) return std::make_unique<FlockHandle>(Fd(), false);
-    const std::string path = folder + "/" + LockFileName(name, DisplayOfProcess());
+    const std::string path = folder + "/" + text::LockFileName(name, DisplayOfProcess());
     // O_CLOEXEC: programs we start must not inherit the lock and keep it alive after us.
     Fd fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!fd.valid()) return std::make_unique<FlockHandle>(Fd(), false);

@@ -30,10 +30,10 @@ int LinuxCpu::ProcessorType() {
 }
 
 std::optional<std::string> LinuxCpu::ProcessorName() {
-    if (auto name = FirstProcessorField(ReadWholeFile("/proc/cpuinfo").bytes, "model name"))
+    if (auto name = text::FirstProcessorField(ReadWholeFile("/proc/cpuinfo").bytes, "model name"))
         return name;
     if (!HasCpuid() || Cpuid(kCpuidExtendedMax).eax < kCpuidBrandLast) return std::nullopt;
-    return std::string(Trim(CpuidBrandString(*this), " "));
+    return std::string(text::Trim(text::CpuidBrandString(*this), " "));
 }
 
 }  // namespace os::linux_

@@ -25,13 +25,13 @@ void LinuxDrives::GetDriveList(std::vector<std::string>& roots) {
     listed_ = true;
     drives_.clear();
     deadline_ = std::chrono::steady_clock::now() + bound_;
-    for (LetteredMount& lettered : LetterDrives(ParseMountInfo(text))) {
+    for (text::LetteredMount& lettered : text::LetterDrives(text::ParseMountInfo(text))) {
         Drive drive;
         drive.device = BlockDeviceOf(lettered.mount);
-        drive.type = DriveTypeOf(lettered.mount.fsType, drive.device.facts);
+        drive.type = text::DriveTypeOf(lettered.mount.fsType, drive.device.facts);
         // Every volume is asked on a worker, local ones too: a stacked mount (an overlay) is as
         // slow as its slowest layer, which may be a FUSE or network file system.
-        const MountEntry& m = lettered.mount;
+        const text::MountEntry& m = lettered.mount;
         drive.query = spaceQueries_.Start(
             std::to_string(m.major) + ":" + std::to_string(m.minor) + " " + m.mountPoint,
             m.mountPoint);
@@ -74,12 +74,12 @@ DriveInfo LinuxDrives::GetDriveInfo(const std::string& root) {
 VolumeInfo LinuxDrives::GetVolumeInformation(const std::string& root) {
     const Drive* drive = Find(root);
     if (!drive) return {};
-    const MountEntry& m = drive->lettered.mount;
+    const text::MountEntry& m = drive->lettered.mount;
     const VolumeIds ids = ReadVolumeIds(drive->device);
     VolumeInfo volume;
     volume.label = ids.label;
-    volume.serial = VolumeSerial(ids.type.empty() ? m.fsType : ids.type, ids.uuid);
-    volume.fileSystemFlags = FileSystemFlags(m.fsType, m.options, m.superOptions);
+    volume.serial = text::VolumeSerial(ids.type.empty() ? m.fsType : ids.type, ids.uuid);
+    volume.fileSystemFlags = text::FileSystemFlags(m.fsType, m.options, m.superOptions);
     volume.fileSystem = m.fsType;
     return volume;
 }

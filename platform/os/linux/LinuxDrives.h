@@ -27,7 +27,7 @@ class LinuxDrives final : public Drives {
 
   private:
     struct Drive {
-        LetteredMount lettered;
+        text::LetteredMount lettered;
         BlockDevice device;
         std::uint32_t type = kDriveUnknown;
         std::shared_ptr<BoundedSpaceQueries::Query> query;  // null: its last query still hangs

@@ -42,12 +42,12 @@ FileWrite Failure(int error) {
 // A larger file reads as its first part and is never written (a write would cut it down).
 constexpr size_t kLargestFile = kWholeFileCap;
 
-Writer ThisWriter() {
-    static const Writer self{getpid(), ProcessStartTicks(getpid()).value_or(0)};
+text::Writer ThisWriter() {
+    static const text::Writer self{getpid(), ProcessStartTicks(getpid()).value_or(0)};
     return self;
 }
 
-bool WriterGone(const std::optional<Writer>& writer) {
+bool WriterGone(const std::optional<text::Writer>& writer) {
     if (!writer) return true;  // an older name without its writer
     const std::optional<std::uint64_t> start = ProcessStartTicks(writer->pid);
     return !start || *start != writer->startTicks;
@@ -61,8 +61,8 @@ void RemoveLeftTemporaries(const std::string& target) {
     const std::string fileName = path.filename().string();
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
-        const TemporaryFile temporary =
-            ReadTemporaryName(fileName, entry.path().filename().string());
+        const text::TemporaryFile temporary =
+            text::ReadTemporaryName(fileName, entry.path().filename().string());
         if (!temporary.ours || !WriterGone(temporary.writer)) continue;
         struct stat st {};
         if (lstat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid())
@@ -139,7 +139,8 @@ FileWrite LinuxFiles::WriteWhole(const std::string& path, std::string_view bytes
     std::string temp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        temp = target + TemporaryName("", ThisWriter(), random());  // beside it, named after it
+        temp =
+            target + text::TemporaryName("", ThisWriter(), random());  // beside it, named after it
         fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }

@@ -40,14 +40,14 @@ std::string HomeFolder() {
 std::string SystemLocale() {
     for (const char* file : {"/etc/default/locale", "/etc/locale.conf"})
         if (const auto text = ReadFile(file))
-            if (auto lang = ParseLocaleFileLang(*text); lang && !lang->empty()) return *lang;
+            if (auto lang = text::ParseLocaleFileLang(*text); lang && !lang->empty()) return *lang;
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (std::string value = EnvironmentValue(name); !value.empty()) return value;
     return "C";
 }
 
-XdgEnvironment XdgFromEnvironment() {
-    XdgEnvironment env;
+text::XdgEnvironment XdgFromEnvironment() {
+    text::XdgEnvironment env;
     env.home = HomeFolder();
     env.configHome = EnvironmentValue("XDG_CONFIG_HOME");
     env.dataHome = EnvironmentValue("XDG_DATA_HOME");
@@ -61,7 +61,7 @@ XdgEnvironment XdgFromEnvironment() {
                                    ? env.configHome
                                    : env.home + "/.config";
     if (const auto text = ReadFile(config + "/user-dirs.dirs"))
-        env.userDirsFile = ParseUserDirs(*text, env.home);
+        env.userDirsFile = text::ParseUserDirs(*text, env.home);
     return env;
 }
 
@@ -86,11 +86,11 @@ OsVersion LinuxSystemInfo::Version() {
     // The family text is the kernel's own name: a Linux machine is neither 9x nor NT, and
     // the reports show the name unchanged.
     if (uname(&u) != 0) return {0, 0, 0u, std::string(kUnknown), ""};
-    const KernelRelease r = ParseKernelRelease(u.release);
+    const text::KernelRelease r = text::ParseKernelRelease(u.release);
     // The service-pack text tells which system and update level runs: the distribution's name
     // stands in for it (a 128-byte field there), else the kernel's build text.
-    const std::string name = os::DistributionName(ReadFile, u.version);
-    return {r.major, r.minor, r.patch, u.sysname, std::string(gbk::CutToBytes(name, 127))};
+    const std::string name = text::DistributionName(ReadFile, u.version);
+    return {r.major, r.minor, r.patch, u.sysname, std::string(text::gbk::CutToBytes(name, 127))};
 }
 
 std::string LinuxSystemInfo::WindowsDirectory() {
@@ -101,7 +101,7 @@ std::string LinuxSystemInfo::SystemDirectory() {
     // The folder of the C library that this process runs on, e.g. /lib/x86_64-linux-gnu.
     Dl_info info{};
     if (dladdr(reinterpret_cast<void*>(&std::fopen), &info) && info.dli_fname) {
-        std::string folder = FolderOf(info.dli_fname);
+        std::string folder = text::FolderOf(info.dli_fname);
         if (folder.size() > 1) folder.pop_back();
         return folder;
     }
@@ -116,11 +116,11 @@ std::string LinuxSystemInfo::TempPath() {
 }
 
 uint16_t LinuxSystemInfo::DefaultLanguageId() {
-    return LanguageOfLocale(SystemLocale()).id;
+    return text::LanguageOfLocale(SystemLocale()).id;
 }
 
 std::string LinuxSystemInfo::LanguageName(uint16_t languageId) {
-    return LanguageNameOf(languageId);
+    return text::LanguageNameOf(languageId);
 }
 
 std::optional<std::string> LinuxSystemInfo::RegisteredOwner() {
@@ -138,7 +138,7 @@ std::optional<std::string> LinuxSystemInfo::RegisteredOrganization() {
 }
 
 std::optional<std::string> LinuxSystemInfo::ShellFolderPath(ShellFolder folder) {
-    return os::ShellFolderPath(XdgFromEnvironment(), folder);
+    return text::ShellFolderPath(XdgFromEnvironment(), folder);
 }
 
 bool LinuxSystemInfo::WindowsExtension() {

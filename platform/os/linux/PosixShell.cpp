@@ -60,7 +60,7 @@ void Spawn(const std::string& file, const std::vector<std::string>& args) {
 // Looked up before any fork: a forked child of a threaded program may only make
 // async-signal-safe calls.
 std::string PosixShell::FindProgram(const std::string& name) const {
-    for (const std::string& candidate : ProgramCandidates(EnvironmentValue("PATH"), name)) {
+    for (const std::string& candidate : text::ProgramCandidates(EnvironmentValue("PATH"), name)) {
         struct stat st {};
         if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
             access(candidate.c_str(), X_OK) == 0)

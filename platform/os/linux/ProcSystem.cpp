@@ -39,31 +39,32 @@ std::string ReadProcFile(const char* path) {
 }  // namespace
 
 MemoryStatus ProcMemory::Status() const {
-    const MemInfo info = ParseMemInfo(ReadProcFile("/proc/meminfo"));
+    const text::MemInfo info = text::ParseMemInfo(ReadProcFile("/proc/meminfo"));
     // Without the mode (an old or restricted /proc) the kernel's default applies.
     int overcommit = 0;
     try {
-        overcommit = ParseOvercommitMode(ReadProcFile("/proc/sys/vm/overcommit_memory"));
+        overcommit = text::ParseOvercommitMode(ReadProcFile("/proc/sys/vm/overcommit_memory"));
     } catch (const std::runtime_error&) {
     }
     rlimit limit{};
     std::uint64_t space = kUserAddressSpace;
     if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         space = std::min<std::uint64_t>(limit.rlim_cur, kUserAddressSpace);
-    const std::uint64_t pages = StatmSizePages(ReadProcFile("/proc/self/statm")).value_or(0);
-    return MemoryStatusFrom(info, overcommit, space,
-                            pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)));
+    const std::uint64_t pages = text::StatmSizePages(ReadProcFile("/proc/self/statm")).value_or(0);
+    return text::MemoryStatusFrom(info, overcommit, space,
+                                  pages * static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE)));
 }
 
 std::vector<std::string> ProcEnvironment::Strings() const {
     std::vector<std::string> strings;
     // Nothing records the entries' encoding: UTF-8 as the desktop writes them, else GBK.
-    for (char** entry = environ; entry && *entry; ++entry) strings.push_back(os::Utf8OrGbk(*entry));
+    for (char** entry = environ; entry && *entry; ++entry)
+        strings.push_back(text::Utf8OrGbk(*entry));
     return strings;
 }
 
 CpuSample ProcProcessors::Sample() {
-    CpuSample sample = ParseProcStat(ReadProcFile("/proc/stat"));
+    CpuSample sample = text::ParseProcStat(ReadProcFile("/proc/stat"));
     if (sample.empty()) throw std::runtime_error("/proc/stat holds no processor counters");
     return sample;
 }

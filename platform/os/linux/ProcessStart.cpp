@@ -8,7 +8,7 @@
 namespace os::linux_ {
 
 std::optional<std::uint64_t> ProcessStartTicks(pid_t pid) {
-    return StartTimeTicks(ReadWholeFile("/proc/" + std::to_string(pid) + "/stat").bytes);
+    return text::StartTimeTicks(ReadWholeFile("/proc/" + std::to_string(pid) + "/stat").bytes);
 }
 
 }  // namespace os::linux_

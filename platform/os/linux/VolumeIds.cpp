@@ -31,7 +31,8 @@ std::optional<VolumeIds> FromUdev(const BlockDevice& device) {
         return std::string(value);
     };
     const auto exact = [&property](const char* encoded, const char* plain) {
-        if (const auto value = property(encoded)) return std::optional(DecodeUdevEscapes(*value));
+        if (const auto value = property(encoded))
+            return std::optional(text::DecodeUdevEscapes(*value));
         return property(plain);
     };
     const std::optional<std::string> label = exact("ID_FS_LABEL_ENC", "ID_FS_LABEL");
@@ -66,7 +67,7 @@ std::string LinkTo(const char* folder, const BlockDevice& device) {
         struct stat st {};
         if (stat(entry.path().c_str(), &st) == 0 && S_ISBLK(st.st_mode) &&
             ::major(st.st_rdev) == device.major && ::minor(st.st_rdev) == device.minor)
-            return os::DecodeUdevEscapes(entry.path().filename().string());
+            return text::DecodeUdevEscapes(entry.path().filename().string());
     }
     return {};
 }

@@ -229,7 +229,7 @@ std::vector<XWindowNames> XSession::Collect(XPendingNames&& pending) {
         n.gone = cls.gone;
         if (!pending.titles) {
             if (!n.gone && cls.present && cls.format == 8)
-                n.windowClass = WmClassName(cls.bytes, cls.cut);
+                n.windowClass = text::WmClassName(cls.bytes, cls.cut);
             continue;
         }
         const XProperty& netName = properties[stride * i];
@@ -238,9 +238,10 @@ std::vector<XWindowNames> XSession::Collect(XPendingNames&& pending) {
         if (n.gone) continue;
         // An empty or broken _NET_WM_NAME gives way to WM_NAME, when there is one.
         const bool net = netName.present && netName.format == 8;
-        const bool useNet = net && (UsableNetWmName(netName.bytes, netName.cut) || !name.present);
+        const bool useNet =
+            net && (text::UsableNetWmName(netName.bytes, netName.cut) || !name.present);
         n.title = Text(useNet ? netName : name);
-        if (cls.present && cls.format == 8) n.windowClass = WmClassName(cls.bytes, cls.cut);
+        if (cls.present && cls.format == 8) n.windowClass = text::WmClassName(cls.bytes, cls.cut);
     }
     return names;
 }
@@ -282,16 +283,16 @@ void XSession::ReadClassParts(const std::vector<xcb_window_t>& windows,
 
 std::string XSession::Text(const XProperty& property) {
     if (!property.present || property.format != 8) return {};
-    TextType type = TextType::Other;
+    text::TextType type = text::TextType::Other;
     if (property.type == XCB_ATOM_STRING) {
-        type = TextType::String;
+        type = text::TextType::String;
     } else if (property.type == Atom("UTF8_STRING")) {
-        type = TextType::Utf8String;
+        type = text::TextType::Utf8String;
     } else if (property.type == Atom("COMPOUND_TEXT")) {
-        type = TextType::CompoundText;
+        type = text::TextType::CompoundText;
         if (std::string text; ConvertCompoundText(property, text)) return text;
     }
-    return DecodeTextProperty(type, property.bytes, property.cut);
+    return text::DecodeTextProperty(type, property.bytes, property.cut);
 }
 
 bool XSession::ConvertCompoundText(const XProperty& property, std::string& text) {

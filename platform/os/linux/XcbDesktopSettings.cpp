@@ -61,8 +61,8 @@ xcb_connection_t* XcbDesktopSettings::Xkb() {
 
 DesktopState XcbDesktopSettings::Read() {
     DesktopState state;
-    state.keyboardDelay = KeyboardDelayStep(kDefaultDelayMs);
-    state.keyboardSpeed = KeyboardSpeedStep(kDefaultIntervalMs);
+    state.keyboardDelay = text::KeyboardDelayStep(kDefaultDelayMs);
+    state.keyboardSpeed = text::KeyboardSpeedStep(kDefaultIntervalMs);
     xcb_connection_t* c = x_.Connection();
     if (!c) {
         state.fontSmoothing = FontconfigAntialias();
@@ -122,8 +122,8 @@ DesktopState XcbDesktopSettings::Read() {
     }
     if (xkb) {
         if (const auto reply = Await(c, xcb_xkb_get_controls_reply, controls).reply) {
-            state.keyboardDelay = KeyboardDelayStep(reply->repeatDelay);
-            state.keyboardSpeed = KeyboardSpeedStep(reply->repeatInterval);
+            state.keyboardDelay = text::KeyboardDelayStep(reply->repeatDelay);
+            state.keyboardSpeed = text::KeyboardSpeedStep(reply->repeatInterval);
         }
     }
 
@@ -132,8 +132,9 @@ DesktopState XcbDesktopSettings::Read() {
         reply && reply->owner != XCB_WINDOW_NONE) {
         const xcb_atom_t settings = x_.Atom("_XSETTINGS_SETTINGS");
         const XProperty blob = x_.Property({reply->owner, settings, settings, kBlobBytes});
-        const auto enabled =
-            blob.present ? XSettingsInteger(blob.bytes, "Gtk/EnableAnimations") : std::nullopt;
+        const auto enabled = blob.present
+                                 ? text::XSettingsInteger(blob.bytes, "Gtk/EnableAnimations")
+                                 : std::nullopt;
         state.minimizeAnimation = !enabled || *enabled != 0;
     }
 

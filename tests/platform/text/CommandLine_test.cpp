@@ -4,7 +4,7 @@
 
 namespace {
 
-using Action = os::CommandLine::Action;
+using Action = text::CommandLine::Action;
 using Args = std::vector<std::string>;
 
 struct Case {
@@ -39,7 +39,7 @@ class CommandLineTest : public testing::TestWithParam<Case> {};
 
 TEST_P(CommandLineTest, ReadsActionAndArguments) {
     const Case& c = GetParam();
-    const os::CommandLine line = os::ReadCommandLine(c.arguments);
+    const text::CommandLine line = text::ReadCommandLine(c.arguments);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.refused, c.refused);
     EXPECT_EQ(line.positional, c.positional);
@@ -55,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineTest, testing::ValuesIn(kCases),
 
 // The toolkit's -platform, in either form, is the user's choice of platform.
 TEST(CommandLine, TellsWhetherThePlatformWasChosen) {
-    EXPECT_TRUE(os::ReadCommandLine({"-platform", "offscreen"}).platformChosen);
-    EXPECT_TRUE(os::ReadCommandLine({"2", "--platform=xcb"}).platformChosen);
-    EXPECT_FALSE(os::ReadCommandLine({"-style", "platform"}).platformChosen);
-    EXPECT_FALSE(os::ReadCommandLine({"--", "-platform", "xcb"}).platformChosen);
+    EXPECT_TRUE(text::ReadCommandLine({"-platform", "offscreen"}).platformChosen);
+    EXPECT_TRUE(text::ReadCommandLine({"2", "--platform=xcb"}).platformChosen);
+    EXPECT_FALSE(text::ReadCommandLine({"-style", "platform"}).platformChosen);
+    EXPECT_FALSE(text::ReadCommandLine({"--", "-platform", "xcb"}).platformChosen);
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(CpuInfo, FieldsOfTheFirstProcessor) {
         {"\nmodel name\t: after a blank first line\n", "model name", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(os::FirstProcessorField(c.text, c.key), c.value) << c.key << " in " << c.text;
+        EXPECT_EQ(text::FirstProcessorField(c.text, c.key), c.value) << c.key << " in " << c.text;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(CpuidText, RegisterBytesLowByteFirstUpToTheFirstZero) {
         {{0, 0x44434241}, ""},
         {{}, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(os::CpuidText(c.registers), c.text);
+    for (const Case& c : cases) EXPECT_EQ(text::CpuidText(c.registers), c.text);
 }
 
 TEST(CpuidText, BrandStringKeepsItsBlanksAndStopsAtItsZero) {
@@ -30,10 +30,10 @@ TEST(CpuidText, BrandStringKeepsItsBlanksAndStopsAtItsZero) {
          {"              Intel(R) Pentium(R) 4 CPU 2.80GHz",
           "AMD Ryzen 7 1700 Eight-Core Processor          ", "AMD Athlon(tm) XP 2500+"}) {
         cpu.SetBrandString(brand);
-        EXPECT_EQ(os::CpuidBrandString(cpu), brand);
+        EXPECT_EQ(text::CpuidBrandString(cpu), brand);
     }
     cpu.SetBrandString(std::string(48, 'x'));  // no zero byte at all
-    EXPECT_EQ(os::CpuidBrandString(cpu), std::string(48, 'x'));
+    EXPECT_EQ(text::CpuidBrandString(cpu), std::string(48, 'x'));
 }
 
 }  // namespace

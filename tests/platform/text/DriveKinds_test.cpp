@@ -8,7 +8,7 @@
 
 namespace {
 
-using os::DeviceFacts;
+using text::DeviceFacts;
 
 constexpr DeviceFacts kNoDevice{};
 constexpr DeviceFacts kDisk{true, false, false};
@@ -49,20 +49,21 @@ TEST(DriveKinds, TypeFromTheFileSystemAndItsDevice) {
         {"btrfs", kDisk, os::kDriveFixed},
         {"overlay", kNoDevice, os::kDriveFixed},
     };
-    for (const Case& c : cases) EXPECT_EQ(os::DriveTypeOf(c.fsType, c.device), c.type) << c.fsType;
+    for (const Case& c : cases)
+        EXPECT_EQ(text::DriveTypeOf(c.fsType, c.device), c.type) << c.fsType;
 }
 
 TEST(DriveKinds, SlowFileSystemsAreTheNetworkAndUserSpaceOnes) {
-    for (const char* fs : {"nfs", "cifs", "fuse.sshfs"}) EXPECT_TRUE(os::IsRemoteFileSystem(fs));
+    for (const char* fs : {"nfs", "cifs", "fuse.sshfs"}) EXPECT_TRUE(text::IsRemoteFileSystem(fs));
     for (const char* fs : {"ext4", "fuse", "fuse.encfs", "tmpfs", "nfsd"})
-        EXPECT_FALSE(os::IsRemoteFileSystem(fs)) << fs;
+        EXPECT_FALSE(text::IsRemoteFileSystem(fs)) << fs;
     for (const char* fs : {"fuse", "fuseblk", "fuse.sshfs", "fuse.hung"})
-        EXPECT_TRUE(os::IsUserSpaceFileSystem(fs)) << fs;
-    for (const char* fs : {"fusectl", "ext4", "nfs"}) EXPECT_FALSE(os::IsUserSpaceFileSystem(fs));
+        EXPECT_TRUE(text::IsUserSpaceFileSystem(fs)) << fs;
+    for (const char* fs : {"fusectl", "ext4", "nfs"}) EXPECT_FALSE(text::IsUserSpaceFileSystem(fs));
 }
 
 TEST(DriveKinds, FlagsFromTheKindAndTheMountOptions) {
-    using namespace os;
+    using namespace text;
     constexpr std::uint32_t names = kCaseSensitiveSearch | kCasePreservedNames | kUnicodeOnDisk;
     constexpr std::uint32_t posix =
         names | kSupportsSparseFiles | kSupportsHardLinks | kSupportsExtendedAttributes;
@@ -97,7 +98,7 @@ TEST(DriveKinds, FlagsFromTheKindAndTheMountOptions) {
         {"erofs", "ro", "ro", names | kReadOnlyVolume},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(os::FileSystemFlags(c.fsType, c.options, c.superOptions), c.flags)
+        EXPECT_EQ(text::FileSystemFlags(c.fsType, c.options, c.superOptions), c.flags)
             << c.fsType << " " << c.options << " " << c.superOptions;
 }
 
@@ -118,7 +119,7 @@ TEST(DriveKinds, SerialFromTheUuidTextAsEachKindKeepsIt) {
         {"iso9660", "2004-12-03-03-30-45-00", 0x20041203},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(os::VolumeSerial(c.fsType, c.uuid), c.serial) << c.fsType << " " << c.uuid;
+        EXPECT_EQ(text::VolumeSerial(c.fsType, c.uuid), c.serial) << c.fsType << " " << c.uuid;
 }
 
 }  // namespace

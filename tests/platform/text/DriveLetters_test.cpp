@@ -107,7 +107,7 @@ std::ostream& operator<<(std::ostream& out, const Drive& d) {
 
 std::vector<Drive> Drives(std::string_view text) {
     std::vector<Drive> drives;
-    for (const os::LetteredMount& m : os::LetterDrives(os::ParseMountInfo(text)))
+    for (const text::LetteredMount& m : text::LetterDrives(text::ParseMountInfo(text)))
         drives.push_back({m.letter, m.mount.mountPoint, m.mount.fsType});
     return drives;
 }

@@ -14,8 +14,8 @@ struct WidthCase {
 class GbkWidthTest : public ::testing::TestWithParam<WidthCase> {};
 
 TEST_P(GbkWidthTest, CountsAndEncodes) {
-    EXPECT_EQ(gbk::ByteLength(GetParam().utf8), GetParam().bytes);
-    EXPECT_EQ(gbk::FromUtf8(GetParam().utf8), GetParam().gbk);
+    EXPECT_EQ(text::gbk::ByteLength(GetParam().utf8), GetParam().bytes);
+    EXPECT_EQ(text::gbk::FromUtf8(GetParam().utf8), GetParam().gbk);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(GbkTest, RoundTripsThroughGbk) {
     const std::string text = "窗口类名 Class ﹌\t";
-    EXPECT_EQ(gbk::ToUtf8(gbk::FromUtf8(text)), text);
+    EXPECT_EQ(text::gbk::ToUtf8(text::gbk::FromUtf8(text)), text);
 }
 
 struct CutCase {
@@ -56,7 +56,7 @@ struct CutCase {
 class GbkCutTest : public ::testing::TestWithParam<CutCase> {};
 
 TEST_P(GbkCutTest, CutsBetweenCharacters) {
-    EXPECT_EQ(gbk::CutToBytes(GetParam().utf8, GetParam().max), GetParam().kept);
+    EXPECT_EQ(text::gbk::CutToBytes(GetParam().utf8, GetParam().max), GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(

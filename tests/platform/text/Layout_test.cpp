@@ -4,7 +4,7 @@
 
 namespace {
 
-using os::Layout;
+using text::Layout;
 
 enum class Kind { Report, Settings };
 
@@ -14,7 +14,7 @@ struct Case {
     Layout layout;
     const char* executable;
     os::BaseFolders folders;  // home, XDG_STATE_HOME, XDG_CONFIG_HOME
-    os::UserFile expected;
+    text::UserFile expected;
 };
 
 const Case kCases[] = {
@@ -98,10 +98,10 @@ const Case kCases[] = {
 
 TEST(LayoutTest, EachLayoutKeepsTheUsersFilesWhereTheUserMayWrite) {
     for (const Case& c : kCases) {
-        const os::UserFile got =
+        const text::UserFile got =
             c.kind == Kind::Report
-                ? os::ReportFile(c.layout, c.executable, "检测报告.txt", c.folders)
-                : os::CompanionSettingsFile(c.layout, c.executable, c.folders);
+                ? text::ReportFile(c.layout, c.executable, "检测报告.txt", c.folders)
+                : text::CompanionSettingsFile(c.layout, c.executable, c.folders);
         EXPECT_EQ(got.path, c.expected.path) << c.name;
         EXPECT_EQ(got.folder, c.expected.folder) << c.name;
         EXPECT_EQ(got.shipped, c.expected.shipped) << c.name;

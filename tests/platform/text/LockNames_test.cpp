@@ -14,7 +14,7 @@ struct DisplayCase {
 class NormalDisplayNameTest : public ::testing::TestWithParam<DisplayCase> {};
 
 TEST_P(NormalDisplayNameTest, NamesEachServerOneWay) {
-    EXPECT_EQ(os::NormalDisplayName(GetParam().host, GetParam().display), GetParam().normal);
+    EXPECT_EQ(text::NormalDisplayName(GetParam().host, GetParam().display), GetParam().normal);
 }
 
 // ":0", ":0.0" and "unix/:0" parse to host "", "unix:0" to host "unix": one local server.
@@ -28,15 +28,15 @@ INSTANTIATE_TEST_SUITE_P(Table, NormalDisplayNameTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST(LockFileNameTest, CarriesNameAndDisplayAndNeverLeavesTheFolder) {
-    EXPECT_EQ(os::LockFileName("Vantrel", ":0"), "Vantrel@:0.mutex");
-    EXPECT_EQ(os::LockFileName("Orrela2003.6.6", "desk:1"), "Orrela2003.6.6@desk:1.mutex");
-    EXPECT_EQ(os::LockFileName("Vantrel", ""), "Vantrel.mutex");
-    EXPECT_EQ(os::LockFileName("a/../b", ":0"), "a%2F..%2Fb@:0.mutex");
-    EXPECT_EQ(os::LockFileName("100%", ":0"), "100%25@:0.mutex");
-    EXPECT_EQ(os::LockFileName("..", ""), "%2E..mutex");
-    EXPECT_EQ(os::LockFileName("..", ":0"), "..@:0.mutex");
+    EXPECT_EQ(text::LockFileName("Vantrel", ":0"), "Vantrel@:0.mutex");
+    EXPECT_EQ(text::LockFileName("Orrela2003.6.6", "desk:1"), "Orrela2003.6.6@desk:1.mutex");
+    EXPECT_EQ(text::LockFileName("Vantrel", ""), "Vantrel.mutex");
+    EXPECT_EQ(text::LockFileName("a/../b", ":0"), "a%2F..%2Fb@:0.mutex");
+    EXPECT_EQ(text::LockFileName("100%", ":0"), "100%25@:0.mutex");
+    EXPECT_EQ(text::LockFileName("..", ""), "%2E..mutex");
+    EXPECT_EQ(text::LockFileName("..", ":0"), "..@:0.mutex");
     // "@" in either part cannot make two pairs meet in one file.
-    EXPECT_NE(os::LockFileName("a@b", ":0"), os::LockFileName("a", "b@:0"));
+    EXPECT_NE(text::LockFileName("a@b", ":0"), text::LockFileName("a", "b@:0"));
 }
 
 }  // namespace
@@ -48,14 +48,14 @@ constexpr uint32_t kDir = 0040000;  // S_IFDIR: lstat's type bits come along wit
 
 struct FolderCase {
     const char* name;
-    os::FolderStat folder;
+    text::FolderStat folder;
     bool isPrivate;
 };
 
 class PrivateFolderTest : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(PrivateFolderTest, OnlyAFolderOfTheUsersOwnClosedToOthersHoldsLocks) {
-    EXPECT_EQ(os::PrivateFolder(GetParam().folder, kUser), GetParam().isPrivate);
+    EXPECT_EQ(text::PrivateFolder(GetParam().folder, kUser), GetParam().isPrivate);
 }
 
 INSTANTIATE_TEST_SUITE_P(

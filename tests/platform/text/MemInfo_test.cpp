@@ -47,13 +47,13 @@ constexpr char kWithSwap[] =
     "Committed_AS:   11483312 kB\n";
 
 TEST(MemInfo, ParsesTheFieldsThatMatter) {
-    const os::MemInfo info = os::ParseMemInfo(kMemInfo);
+    const text::MemInfo info = text::ParseMemInfo(kMemInfo);
     EXPECT_EQ(info.memTotalKb, 24683612u);
     EXPECT_EQ(info.memAvailableKb, 23252240u);
     EXPECT_EQ(info.swapTotalKb, 0u);
     EXPECT_EQ(info.commitLimitKb, 12341804u);
     EXPECT_EQ(info.committedAsKb, 1264704u);
-    EXPECT_EQ(os::ParseMemInfo(kWithSwap).swapTotalKb, 2097148u);
+    EXPECT_EQ(text::ParseMemInfo(kWithSwap).swapTotalKb, 2097148u);
 }
 
 // The page file is what the kernel lets be committed. Only strict overcommit (mode 2) enforces
@@ -70,8 +70,8 @@ class PageFileTest : public ::testing::TestWithParam<PageFileCase> {};
 
 TEST_P(PageFileTest, FollowsTheOvercommitMode) {
     const auto& c = GetParam();
-    const os::MemoryStatus s = os::MemoryStatusFrom(os::ParseMemInfo(c.meminfo),
-                                                    os::ParseOvercommitMode(c.mode), 1ull << 47, 0);
+    const os::MemoryStatus s = text::MemoryStatusFrom(
+        text::ParseMemInfo(c.meminfo), text::ParseOvercommitMode(c.mode), 1ull << 47, 0);
     EXPECT_EQ(s.totalPageFile, c.totalKb * 1024);
     EXPECT_EQ(s.availPageFile, c.availKb * 1024);
 }
@@ -92,30 +92,30 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(MemInfo, OvercommitModeText) {
-    EXPECT_EQ(os::ParseOvercommitMode("0\n"), 0);
-    EXPECT_EQ(os::ParseOvercommitMode("1"), 1);
-    EXPECT_EQ(os::ParseOvercommitMode("2\n"), 2);
-    EXPECT_EQ(os::ParseOvercommitMode(""), 0);
-    EXPECT_EQ(os::ParseOvercommitMode("x"), 0);
+    EXPECT_EQ(text::ParseOvercommitMode("0\n"), 0);
+    EXPECT_EQ(text::ParseOvercommitMode("1"), 1);
+    EXPECT_EQ(text::ParseOvercommitMode("2\n"), 2);
+    EXPECT_EQ(text::ParseOvercommitMode(""), 0);
+    EXPECT_EQ(text::ParseOvercommitMode("x"), 0);
 }
 
 TEST(MemInfo, FallsBackToMemFreeWithoutMemAvailable) {
-    EXPECT_EQ(os::ParseMemInfo(kOldKernel).memAvailableKb, 204800u);
+    EXPECT_EQ(text::ParseMemInfo(kOldKernel).memAvailableKb, 204800u);
 }
 
 TEST(MemInfo, GarbageAndMissingFieldsGiveZeros) {
-    const os::MemInfo info = os::ParseMemInfo("MemTotal: lots\nnonsense\n:\nCommitLimit:\n");
+    const text::MemInfo info = text::ParseMemInfo("MemTotal: lots\nnonsense\n:\nCommitLimit:\n");
     EXPECT_EQ(info.memTotalKb, 0u);
     EXPECT_EQ(info.memAvailableKb, 0u);
     EXPECT_EQ(info.commitLimitKb, 0u);
-    const os::MemoryStatus s = os::MemoryStatusFrom(info, 0, 0, 0);
+    const os::MemoryStatus s = text::MemoryStatusFrom(info, 0, 0, 0);
     EXPECT_EQ(s.memoryLoad, 0u);
     EXPECT_EQ(s.totalPhys, 0u);
 }
 
 TEST(MemInfo, StatusInBytesWithLoadAsTheShareNotAvailable) {
     const os::MemoryStatus s =
-        os::MemoryStatusFrom(os::ParseMemInfo(kMemInfo), 2, 1ull << 47, 1ull << 30);
+        text::MemoryStatusFrom(text::ParseMemInfo(kMemInfo), 2, 1ull << 47, 1ull << 30);
     // (24683612 - 23252240) * 100 / 24683612 = 5.8 -> 5
     EXPECT_EQ(s.memoryLoad, 5u);
     EXPECT_EQ(s.totalPhys, 24683612ull * 1024);  // above 4 GB: no 32-bit truncation
@@ -130,7 +130,7 @@ TEST(MemInfo, NothingLeftNeverGoesBelowZero) {
     // Committed_AS above CommitLimit, and a process mapping more than its limit allows
     // (a limit lowered after the mappings were made).
     const os::MemoryStatus s =
-        os::MemoryStatusFrom(os::ParseMemInfo(kOvercommitted), 2, 1 << 20, 2 << 20);
+        text::MemoryStatusFrom(text::ParseMemInfo(kOvercommitted), 2, 1 << 20, 2 << 20);
     EXPECT_EQ(s.availPageFile, 0u);
     EXPECT_EQ(s.totalPageFile, 4000000ull * 1024);
     EXPECT_EQ(s.availVirtual, 0u);
@@ -138,9 +138,9 @@ TEST(MemInfo, NothingLeftNeverGoesBelowZero) {
 }
 
 TEST(MemInfo, StatmGivesTheMappedPages) {
-    EXPECT_EQ(os::StatmSizePages("765 424 396 5 0 123 0\n"), 765u);
-    EXPECT_EQ(os::StatmSizePages(""), std::nullopt);
-    EXPECT_EQ(os::StatmSizePages("x 1"), std::nullopt);
+    EXPECT_EQ(text::StatmSizePages("765 424 396 5 0 123 0\n"), 765u);
+    EXPECT_EQ(text::StatmSizePages(""), std::nullopt);
+    EXPECT_EQ(text::StatmSizePages("x 1"), std::nullopt);
 }
 
 }  // namespace

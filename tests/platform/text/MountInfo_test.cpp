@@ -8,11 +8,11 @@ namespace {
 
 TEST(MountInfo, ReadsEveryFieldAroundTheOptionalOnes) {
     // The kernel's own example line, with two optional fields before the separator.
-    const auto entries = os::ParseMountInfo(
+    const auto entries = text::ParseMountInfo(
         "36 35 98:0 /mnt1 /mnt2 rw,noatime master:1 shared:7 - ext3 /dev/root "
         "rw,errors=continue\n");
     ASSERT_EQ(entries.size(), 1u);
-    const os::MountEntry& e = entries[0];
+    const text::MountEntry& e = entries[0];
     EXPECT_EQ(e.id, 36);
     EXPECT_EQ(e.parentId, 35);
     EXPECT_EQ(e.major, 98u);
@@ -27,7 +27,7 @@ TEST(MountInfo, ReadsEveryFieldAroundTheOptionalOnes) {
 
 TEST(MountInfo, UnescapesPathsTheKernelEscaped) {
     // A USB stick labelled "My Files\Old" and a share path with a tab.
-    const auto entries = os::ParseMountInfo(
+    const auto entries = text::ParseMountInfo(
         "420 22 8:17 / /media/zhang/My\\040Files\\134Old rw - vfat /dev/sdb1 rw\n"
         "421 22 0:60 / /mnt/a\\011b rw - cifs //srv/x\\040y rw\n");
     ASSERT_EQ(entries.size(), 2u);
@@ -35,12 +35,12 @@ TEST(MountInfo, UnescapesPathsTheKernelEscaped) {
     EXPECT_EQ(entries[1].mountPoint, "/mnt/a\tb");
     EXPECT_EQ(entries[1].source, "//srv/x y");
     // A backslash not followed by three octal digits stays.
-    EXPECT_EQ(os::ParseMountInfo("1 0 8:1 / /x\\09 rw - ext4 /dev/sda1 rw\n")[0].mountPoint,
+    EXPECT_EQ(text::ParseMountInfo("1 0 8:1 / /x\\09 rw - ext4 /dev/sda1 rw\n")[0].mountPoint,
               "/x\\09");
 }
 
 TEST(MountInfo, SkipsLinesOfAnotherShapeAndKeepsTheRest) {
-    const auto entries = os::ParseMountInfo(
+    const auto entries = text::ParseMountInfo(
         "\n"
         "garbage\n"
         "1 0 8:1 / / rw\n"                              // no separator, no type
@@ -75,7 +75,7 @@ TEST(MountInfo, OptionsMatchWholeEntriesOrAPrefixEndingInEquals) {
         {"ro", "ro", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(os::HasOption(c.options, c.option), c.found) << c.options << " / " << c.option;
+        EXPECT_EQ(text::HasOption(c.options, c.option), c.found) << c.options << " / " << c.option;
 }
 
 }  // namespace

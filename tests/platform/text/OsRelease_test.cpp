@@ -15,7 +15,7 @@ struct PrettyCase {
 class PrettyNameTest : public ::testing::TestWithParam<PrettyCase> {};
 
 TEST_P(PrettyNameTest, ReadsTheValue) {
-    EXPECT_EQ(os::OsReleasePrettyName(GetParam().text), GetParam().pretty);
+    EXPECT_EQ(text::OsReleasePrettyName(GetParam().text), GetParam().pretty);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 // Files the reader knows; any other path cannot be read.
-os::FileReader Files(std::map<std::string, std::string> files) {
+text::FileReader Files(std::map<std::string, std::string> files) {
     return [files](const std::string& path) -> std::optional<std::string> {
         const auto it = files.find(path);
         if (it == files.end()) return std::nullopt;
@@ -59,19 +59,19 @@ os::FileReader Files(std::map<std::string, std::string> files) {
 
 TEST(DistributionNameTest, EtcFirstThenUsrLibThenTheKernel) {
     const std::string kernel = "#1 SMP PREEMPT_DYNAMIC Debian 6.1.76-1 (2024-02-01)";
-    EXPECT_EQ(os::DistributionName(Files({{"/etc/os-release", "PRETTY_NAME=\"Etc\"\n"},
+    EXPECT_EQ(text::DistributionName(Files({{"/etc/os-release", "PRETTY_NAME=\"Etc\"\n"},
                                             {"/usr/lib/os-release", "PRETTY_NAME=\"Lib\"\n"}}),
                                      kernel),
               "Etc");
     EXPECT_EQ(
-        os::DistributionName(Files({{"/usr/lib/os-release", "PRETTY_NAME=\"Lib\"\n"}}), kernel),
+        text::DistributionName(Files({{"/usr/lib/os-release", "PRETTY_NAME=\"Lib\"\n"}}), kernel),
         "Lib");
     // A file without the name counts as missing.
-    EXPECT_EQ(os::DistributionName(Files({{"/etc/os-release", "ID=debian\n"},
+    EXPECT_EQ(text::DistributionName(Files({{"/etc/os-release", "ID=debian\n"},
                                             {"/usr/lib/os-release", "PRETTY_NAME=\"Lib\"\n"}}),
                                      kernel),
               "Lib");
-    EXPECT_EQ(os::DistributionName(Files({}), kernel), kernel);
+    EXPECT_EQ(text::DistributionName(Files({}), kernel), kernel);
 }
 
 }  // namespace

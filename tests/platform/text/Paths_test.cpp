@@ -15,9 +15,9 @@ class PathsTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(PathsTest, SplitsAndRenames) {
     const PathCase& c = GetParam();
-    EXPECT_EQ(os::FolderOf(c.path), c.folder);
-    EXPECT_EQ(os::FileNameOf(c.path), c.file);
-    EXPECT_EQ(os::ChangeExtension(c.path, ".dll"), c.dll);
+    EXPECT_EQ(text::FolderOf(c.path), c.folder);
+    EXPECT_EQ(text::FileNameOf(c.path), c.file);
+    EXPECT_EQ(text::ChangeExtension(c.path, ".dll"), c.dll);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PathsTest,
@@ -33,13 +33,13 @@ INSTANTIATE_TEST_SUITE_P(Table, PathsTest,
 
 TEST(ProgramCandidatesTest, SearchesAbsoluteFoldersOfPathInOrder) {
     using V = std::vector<std::string>;
-    EXPECT_EQ(os::ProgramCandidates("/usr/local/bin:/usr/bin/", "arandr"),
+    EXPECT_EQ(text::ProgramCandidates("/usr/local/bin:/usr/bin/", "arandr"),
               (V{"/usr/local/bin/arandr", "/usr/bin/arandr"}));
     // Empty and relative entries would start programs from the current folder: skipped.
-    EXPECT_EQ(os::ProgramCandidates(":bin:/usr/bin::.", "lxrandr"), (V{"/usr/bin/lxrandr"}));
-    EXPECT_EQ(os::ProgramCandidates("", "arandr"), V{});
-    EXPECT_EQ(os::ProgramCandidates("/usr/bin", "../bin/arandr"), V{});
-    EXPECT_EQ(os::ProgramCandidates("/usr/bin", ""), V{});
+    EXPECT_EQ(text::ProgramCandidates(":bin:/usr/bin::.", "lxrandr"), (V{"/usr/bin/lxrandr"}));
+    EXPECT_EQ(text::ProgramCandidates("", "arandr"), V{});
+    EXPECT_EQ(text::ProgramCandidates("/usr/bin", "../bin/arandr"), V{});
+    EXPECT_EQ(text::ProgramCandidates("/usr/bin", ""), V{});
 }
 
 }  // namespace

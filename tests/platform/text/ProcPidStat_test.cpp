@@ -31,7 +31,7 @@ const Case kCases[] = {
 };
 
 TEST(ProcPidStat, StartTimeIsFieldTwentyTwoCountedAfterTheLastParenthesis) {
-    for (const Case& c : kCases) EXPECT_EQ(os::StartTimeTicks(c.line), c.ticks) << c.name;
+    for (const Case& c : kCases) EXPECT_EQ(text::StartTimeTicks(c.line), c.ticks) << c.name;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ constexpr char kTwoCpus[] =
     "btime 1797153654\n";
 
 TEST(ProcStat, OneEntryPerCpuThenTheTotal) {
-    const os::CpuSample s = os::ParseProcStat(kTwoCpus);
+    const os::CpuSample s = text::ParseProcStat(kTwoCpus);
     ASSERT_EQ(s.size(), 3u);
     // busy = user + nice + system + irq + softirq + steal; total adds idle and iowait
     EXPECT_EQ(s[0].busy, 62563u + 11252 + 19 + 399);
@@ -30,14 +30,14 @@ TEST(ProcStat, OneEntryPerCpuThenTheTotal) {
 
 TEST(ProcStat, GuestTimeIsNotCountedTwice) {
     // guest 500 and guest_nice 70 are already inside user and nice.
-    const os::CpuSample s = os::ParseProcStat("cpu  1000 100 200 3000 0 0 0 0 500 70\n");
+    const os::CpuSample s = text::ParseProcStat("cpu  1000 100 200 3000 0 0 0 0 500 70\n");
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].busy, 1300u);
     EXPECT_EQ(s[0].total, 4300u);
 }
 
 TEST(ProcStat, OfflineCpusLeaveGapsSoIndexesFollowCpuNumbers) {
-    const os::CpuSample s = os::ParseProcStat(
+    const os::CpuSample s = text::ParseProcStat(
         "cpu  30 0 0 30 0 0 0 0\ncpu0 10 0 0 10 0 0 0 0\ncpu3 20 0 0 20 0 0 0 0\n");
     ASSERT_EQ(s.size(), 5u);
     EXPECT_TRUE(s[0].present);
@@ -48,15 +48,15 @@ TEST(ProcStat, OfflineCpusLeaveGapsSoIndexesFollowCpuNumbers) {
 }
 
 TEST(ProcStat, OldKernelsPrintFewerFields) {
-    const os::CpuSample s = os::ParseProcStat("cpu 10 2 3 40\ncpu0 10 2 3 40\n");
+    const os::CpuSample s = text::ParseProcStat("cpu 10 2 3 40\ncpu0 10 2 3 40\n");
     ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[1].busy, 15u);
     EXPECT_EQ(s[1].total, 55u);
 }
 
 TEST(ProcStat, TextWithoutCpuLinesGivesNothing) {
-    EXPECT_TRUE(os::ParseProcStat("").empty());
-    EXPECT_TRUE(os::ParseProcStat("intr 1 2 3\ncpuX 1 2 3\ncpu99999999999 1 1 1 1\n").empty());
+    EXPECT_TRUE(text::ParseProcStat("").empty());
+    EXPECT_TRUE(text::ParseProcStat("intr 1 2 3\ncpuX 1 2 3\ncpu99999999999 1 1 1 1\n").empty());
 }
 
 struct FractionCase {
@@ -79,7 +79,7 @@ TEST(ProcStat, BusyFraction) {
         {"never above 1", {true, 0, 1000}, {true, 500, 1100}, 1.0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(os::BusyFraction(c.before, c.after), c.fraction) << c.name;
+        EXPECT_DOUBLE_EQ(text::BusyFraction(c.before, c.after), c.fraction) << c.name;
 }
 
 }  // namespace

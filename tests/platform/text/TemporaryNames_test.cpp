@@ -4,13 +4,13 @@
 
 namespace {
 
-using os::TemporaryFile;
-using os::Writer;
+using text::TemporaryFile;
+using text::Writer;
 
 TEST(TemporaryNames, ANameReadsBackAsItsWriter) {
-    const std::string name = os::TemporaryName("检测报告.txt", {4321, 987654321}, 77);
+    const std::string name = text::TemporaryName("检测报告.txt", {4321, 987654321}, 77);
     EXPECT_EQ(name, "检测报告.txt.~4321.987654321.77.tmp");
-    const TemporaryFile read = os::ReadTemporaryName("检测报告.txt", name);
+    const TemporaryFile read = text::ReadTemporaryName("检测报告.txt", name);
     EXPECT_TRUE(read.ours);
     EXPECT_EQ(read.writer, (Writer{4321, 987654321}));
 }
@@ -35,7 +35,7 @@ TEST(TemporaryNames, OnlyTheFilesOwnTemporariesAreOurs) {
         {"Quillet.dll.bak.~12.34.56.tmp", false, false},
     };
     for (const Case& c : cases) {
-        const TemporaryFile read = os::ReadTemporaryName("Quillet.dll", c.name);
+        const TemporaryFile read = text::ReadTemporaryName("Quillet.dll", c.name);
         EXPECT_EQ(read.ours, c.ours) << c.name;
         EXPECT_EQ(read.writer.has_value(), c.hasWriter) << c.name;
     }

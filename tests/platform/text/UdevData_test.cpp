@@ -18,7 +18,7 @@ TEST(UdevData, EscapesDecodeOnlyWhenWhole) {
         {"back\\\\slash", "back\\\\slash"},
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(os::DecodeUdevEscapes(c.in), c.out) << c.in;
+    for (const Case& c : cases) EXPECT_EQ(text::DecodeUdevEscapes(c.in), c.out) << c.in;
 }
 
 }  // namespace

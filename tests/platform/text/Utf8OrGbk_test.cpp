@@ -13,7 +13,7 @@ struct DecodeCase {
 class Utf8OrGbkTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(Utf8OrGbkTest, Decodes) {
-    EXPECT_EQ(os::Utf8OrGbk(GetParam().bytes), GetParam().utf8);
+    EXPECT_EQ(text::Utf8OrGbk(GetParam().bytes), GetParam().utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(

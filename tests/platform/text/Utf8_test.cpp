@@ -39,25 +39,25 @@ const Case kCases[] = {
 
 TEST(Utf8, OneStrictRuleForEveryForm) {
     for (const Case& c : kCases) {
-        EXPECT_EQ(os::Utf8CharLength(c.bytes), c.firstLength) << c.name;
-        EXPECT_EQ(os::IsValidUtf8(c.bytes), c.firstLength == c.bytes.size()) << c.name;
+        EXPECT_EQ(text::Utf8CharLength(c.bytes), c.firstLength) << c.name;
+        EXPECT_EQ(text::IsValidUtf8(c.bytes), c.firstLength == c.bytes.size()) << c.name;
     }
 }
 
 // The readers that ask the rule: none lets an invalid form through as UTF-8.
 TEST(Utf8, TheReadersFollowTheRule) {
     // Bytes that are not UTF-8 are read as GBK where they are GBK, else marked.
-    EXPECT_EQ(os::Utf8OrGbk("\xC0\xB4"), "来");
+    EXPECT_EQ(text::Utf8OrGbk("\xC0\xB4"), "来");
     for (const std::string bytes : {"\xED\xA0\x80", "\xE0\x80\x80", "\xF4\x90\x80\x80"}) {
-        const std::string read = os::Utf8OrGbk(bytes);
+        const std::string read = text::Utf8OrGbk(bytes);
         EXPECT_NE(read, bytes);
-        EXPECT_TRUE(os::IsValidUtf8(read)) << read;
+        EXPECT_TRUE(text::IsValidUtf8(read)) << read;
     }
     // In GBK, each byte of an invalid form is a character GBK cannot hold.
-    EXPECT_EQ(gbk::FromUtf8("a\xED\xA0\x80"
-                            "b"),
+    EXPECT_EQ(text::gbk::FromUtf8("a\xED\xA0\x80"
+                                  "b"),
               "a???b");
-    EXPECT_EQ(gbk::FromUtf8("\xE0\x80\x80"), "???");
+    EXPECT_EQ(text::gbk::FromUtf8("\xE0\x80\x80"), "???");
 }
 
 }  // namespace

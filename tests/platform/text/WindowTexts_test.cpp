@@ -7,7 +7,7 @@
 namespace {
 
 using namespace std::string_literals;
-using os::TextType;
+using text::TextType;
 
 struct DecodeCase {
     const char* name;
@@ -21,7 +21,7 @@ class DecodeTextPropertyTest : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTextPropertyTest, GivesTheFirstStringAsUtf8) {
     const DecodeCase& c = GetParam();
-    EXPECT_EQ(os::DecodeTextProperty(c.type, c.value, c.cut), c.text);
+    EXPECT_EQ(text::DecodeTextProperty(c.type, c.value, c.cut), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,40 +56,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(UsableNetWmNameTest, OnlyANonEmptyValidTextGivesTheTitle) {
-    EXPECT_TRUE(os::UsableNetWmName("终端", false));
-    EXPECT_TRUE(os::UsableNetWmName("终端\xE7\xAB", true));  // cut inside its last character
-    EXPECT_FALSE(os::UsableNetWmName("", false));
-    EXPECT_FALSE(os::UsableNetWmName("\0x"s, false));
-    EXPECT_FALSE(os::UsableNetWmName("Caf\xE9", false));
-    EXPECT_FALSE(os::UsableNetWmName("终端\xE7\xAB", false));  // read whole, yet broken
+    EXPECT_TRUE(text::UsableNetWmName("终端", false));
+    EXPECT_TRUE(text::UsableNetWmName("终端\xE7\xAB", true));  // cut inside its last character
+    EXPECT_FALSE(text::UsableNetWmName("", false));
+    EXPECT_FALSE(text::UsableNetWmName("\0x"s, false));
+    EXPECT_FALSE(text::UsableNetWmName("Caf\xE9", false));
+    EXPECT_FALSE(text::UsableNetWmName("终端\xE7\xAB", false));  // read whole, yet broken
 }
 
 TEST(WmClassNameTest, TakesTheSecondStringDecodedLikeString) {
-    EXPECT_EQ(os::WmClassName("xterm\0XTerm\0"s), "XTerm");
-    EXPECT_EQ(os::WmClassName("helper\0窗口类\0"s), "窗口类");
-    EXPECT_EQ(os::WmClassName("helper\0Cls"s), "Cls");  // no final NUL
-    EXPECT_EQ(os::WmClassName("old\0Caf\xE9\0"s), "Café");
-    EXPECT_EQ(os::WmClassName("helper\0类\xE5"s, true), "类");
-    EXPECT_EQ(os::WmClassName("instance-only"), "");
-    EXPECT_EQ(os::WmClassName(""), "");
+    EXPECT_EQ(text::WmClassName("xterm\0XTerm\0"s), "XTerm");
+    EXPECT_EQ(text::WmClassName("helper\0窗口类\0"s), "窗口类");
+    EXPECT_EQ(text::WmClassName("helper\0Cls"s), "Cls");  // no final NUL
+    EXPECT_EQ(text::WmClassName("old\0Caf\xE9\0"s), "Café");
+    EXPECT_EQ(text::WmClassName("helper\0类\xE5"s, true), "类");
+    EXPECT_EQ(text::WmClassName("instance-only"), "");
+    EXPECT_EQ(text::WmClassName(""), "");
 }
 
 TEST(IsValidUtf8Test, RejectsMalformedSequences) {
-    EXPECT_TRUE(os::IsValidUtf8("a中\xF0\x9F\x98\x80"));
-    EXPECT_FALSE(os::IsValidUtf8("\xC0\xAF"));          // overlong "/"
-    EXPECT_FALSE(os::IsValidUtf8("\xED\xA0\x80"));      // surrogate
-    EXPECT_FALSE(os::IsValidUtf8("\xF4\x90\x80\x80"));  // beyond U+10FFFF
-    EXPECT_FALSE(os::IsValidUtf8("\xE4\xB8"));          // cut short
-    EXPECT_FALSE(os::IsValidUtf8("\x80"));              // lone continuation byte
+    EXPECT_TRUE(text::IsValidUtf8("a中\xF0\x9F\x98\x80"));
+    EXPECT_FALSE(text::IsValidUtf8("\xC0\xAF"));          // overlong "/"
+    EXPECT_FALSE(text::IsValidUtf8("\xED\xA0\x80"));      // surrogate
+    EXPECT_FALSE(text::IsValidUtf8("\xF4\x90\x80\x80"));  // beyond U+10FFFF
+    EXPECT_FALSE(text::IsValidUtf8("\xE4\xB8"));          // cut short
+    EXPECT_FALSE(text::IsValidUtf8("\x80"));              // lone continuation byte
 }
 
 TEST(DropIncompleteTailTest, DropsOnlyACharacterCutShort) {
-    EXPECT_EQ(os::DropIncompleteTail("ab\xF0\x9F\x98"), "ab");
-    EXPECT_EQ(os::DropIncompleteTail("ab\xF0\x9F\x98\x80"), "ab\xF0\x9F\x98\x80");
-    EXPECT_EQ(os::DropIncompleteTail("中\xE6"), "中");
-    EXPECT_EQ(os::DropIncompleteTail("中"), "中");
-    EXPECT_EQ(os::DropIncompleteTail("abc"), "abc");
-    EXPECT_EQ(os::DropIncompleteTail(""), "");
+    EXPECT_EQ(text::DropIncompleteTail("ab\xF0\x9F\x98"), "ab");
+    EXPECT_EQ(text::DropIncompleteTail("ab\xF0\x9F\x98\x80"), "ab\xF0\x9F\x98\x80");
+    EXPECT_EQ(text::DropIncompleteTail("中\xE6"), "中");
+    EXPECT_EQ(text::DropIncompleteTail("中"), "中");
+    EXPECT_EQ(text::DropIncompleteTail("abc"), "abc");
+    EXPECT_EQ(text::DropIncompleteTail(""), "");
 }
 
 struct RowCase {
@@ -101,7 +101,7 @@ struct RowCase {
 class SingleRowTextTest : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(SingleRowTextTest, KeepsTheFieldOnOneRowInItsOrder) {
-    EXPECT_EQ(os::SingleRowText(GetParam().text), GetParam().row);
+    EXPECT_EQ(text::SingleRowText(GetParam().text), GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,14 +124,14 @@ TEST(LongTitleTest, CutsOnCharacterBoundariesAtEachLimit) {
     std::string value;
     while (value.size() < 2000) value += "a测";
     value.resize(2000);  // ends inside a character
-    const std::string title = os::DecodeTextProperty(TextType::Utf8String, value, true);
-    ASSERT_TRUE(os::IsValidUtf8(title));
-    const std::string row = os::SingleRowText(title);
+    const std::string title = text::DecodeTextProperty(TextType::Utf8String, value, true);
+    ASSERT_TRUE(text::IsValidUtf8(title));
+    const std::string row = text::SingleRowText(title);
     for (const size_t limit : {size_t{109}, size_t{127}}) {
-        const std::string_view cut = gbk::CutToBytes(row, limit);
-        EXPECT_LE(gbk::ByteLength(cut), limit);
-        EXPECT_GE(gbk::ByteLength(cut), limit - 1);  // only a split "测" is left out
-        EXPECT_TRUE(os::IsValidUtf8(cut));
+        const std::string_view cut = text::gbk::CutToBytes(row, limit);
+        EXPECT_LE(text::gbk::ByteLength(cut), limit);
+        EXPECT_GE(text::gbk::ByteLength(cut), limit - 1);  // only a split "测" is left out
+        EXPECT_TRUE(text::IsValidUtf8(cut));
         EXPECT_TRUE(title.starts_with(cut));
     }
 }

@@ -14,7 +14,7 @@ struct WrapCase {
 class WrapTextTest : public ::testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapTextTest, CutsIntoPieces) {
-    EXPECT_EQ(vcl::WrapLine(GetParam().line, GetParam().cells), GetParam().pieces);
+    EXPECT_EQ(text::WrapLine(GetParam().line, GetParam().cells), GetParam().pieces);
 }
 
 INSTANTIATE_TEST_SUITE_P(

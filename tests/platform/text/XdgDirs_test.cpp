@@ -19,7 +19,7 @@ XDG_VIDEOS_DIR="$HOME"
 )";
 
 TEST(XdgDirsTest, ParsesTheUserDirsFileAsXdgUserDirReadsIt) {
-    const auto dirs = os::ParseUserDirs(kUserDirs, "/home/zs");
+    const auto dirs = text::ParseUserDirs(kUserDirs, "/home/zs");
     const std::map<std::string, std::string> expected = {
         {"DESKTOP", "/home/zs/桌面"},
         {"DOWNLOAD", "/home/zs/下载"},
@@ -33,23 +33,23 @@ TEST(XdgDirsTest, ParsesTheUserDirsFileAsXdgUserDirReadsIt) {
 }
 
 TEST(XdgDirsTest, UserDirFallsBackToTheVariableThenToHome) {
-    os::XdgEnvironment env;
+    text::XdgEnvironment env;
     env.home = "/home/zs";
     env.userDirsFile = {{"DESKTOP", "/home/zs/桌面"}};
     env.userDirVariables = {{"DOCUMENTS", "/data/docs"}, {"PICTURES", ""}};
-    EXPECT_EQ(os::UserDir(env, "DESKTOP"), "/home/zs/桌面");
-    EXPECT_EQ(os::UserDir(env, "DOCUMENTS"), "/data/docs");
-    EXPECT_EQ(os::UserDir(env, "PICTURES"), "/home/zs");
+    EXPECT_EQ(text::UserDir(env, "DESKTOP"), "/home/zs/桌面");
+    EXPECT_EQ(text::UserDir(env, "DOCUMENTS"), "/data/docs");
+    EXPECT_EQ(text::UserDir(env, "PICTURES"), "/home/zs");
     env.userDirsFile.clear();
-    EXPECT_EQ(os::UserDir(env, "DESKTOP"), "/home/zs/Desktop");
+    EXPECT_EQ(text::UserDir(env, "DESKTOP"), "/home/zs/Desktop");
 }
 
 TEST(XdgDirsTest, ShellFoldersMapOntoBaseAndUserDirectories) {
-    os::XdgEnvironment env;
+    text::XdgEnvironment env;
     env.home = "/home/zs";
     env.cacheHome = "/var/cache/zs";
     env.configHome = "relative/ignored";  // not absolute: the default applies
-    env.userDirsFile = os::ParseUserDirs(kUserDirs, env.home);
+    env.userDirsFile = text::ParseUserDirs(kUserDirs, env.home);
     using F = os::ShellFolder;
     const std::map<F, std::optional<std::string>> expected = {
         {F::StartMenu, "/home/zs/.config/menus"},
@@ -70,10 +70,10 @@ TEST(XdgDirsTest, ShellFoldersMapOntoBaseAndUserDirectories) {
         {F::LocalSettings, "/home/zs/.local"},
     };
     for (const auto& [folder, path] : expected)
-        EXPECT_EQ(os::ShellFolderPath(env, folder), path) << static_cast<int>(folder);
+        EXPECT_EQ(text::ShellFolderPath(env, folder), path) << static_cast<int>(folder);
 
     env.runtimeDir = "/run/user/1000";
-    EXPECT_EQ(os::ShellFolderPath(env, F::NetHood), "/run/user/1000/gvfs");
+    EXPECT_EQ(text::ShellFolderPath(env, F::NetHood), "/run/user/1000/gvfs");
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST(DiskPanelPlan, NoFixedDriveOrUnderOneMegabyteShowsZeros) {
     EXPECT_EQ(empty.controls[1].name, "ladd_2");
     EXPECT_EQ(empty.controls[1].text,
               "整个硬盘驱动器系统已使用：0%   空余：0 MB  使用：0 MB  总容量：0 MB");
-    EXPECT_FALSE(empty.panelHeight.has_value());  // Panel8 keeps its height
+    EXPECT_FALSE(empty.panelHeight.has_value());  // usagePanel keeps its height
 
     FakeDrives tiny;
     tiny.drives = {Fixed("C:\\", 512 * 1024, 0)};  // half a megabyte, full

@@ -9,10 +9,10 @@
 #include <QProgressBar>
 #include <QScrollArea>
 
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TPanel.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
 #include "scan/dynamic/DynamicGroup.h"
 #include "tests/support/FormFixture.h"
 
@@ -28,7 +28,7 @@ class DiskPanelFormTest : public FormFixture {
     }
     template <typename T>
     T* Control(const char* name) {
-        return group->Panel8->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+        return group->usagePanel->findChild<T*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
     }
     QWidget* Any(const char* name) { return Control<QWidget>(name); }
     std::string Text(const char* name) { return Control<QLabel>(name)->text().toStdString(); }
@@ -38,12 +38,13 @@ class DiskPanelFormTest : public FormFixture {
 
 TEST_F(DiskPanelFormTest, TheMenuItemShowsThePanelBuiltFromTheDrives) {
     Form().SetActiveGroup(kProcessGroup);
-    Form().N30->trigger();
+    Form().diskUsageAction->trigger();
     QApplication::processEvents();
     EXPECT_EQ(Form().ActiveGroup(), kDynamicGroup);
-    EXPECT_FALSE(Form().Timer3->Enabled());
-    EXPECT_TRUE(group->ScrollBox1->isVisible());
-    for (QWidget* w : std::initializer_list<QWidget*>{group->Panel6, group->Memo1, group->Panel7})
+    EXPECT_FALSE(Form().monitorTimer->Enabled());
+    EXPECT_TRUE(group->diskScrollBox->isVisible());
+    for (QWidget* w : std::initializer_list<QWidget*>{group->monitorPanel, group->environmentPane,
+                                                      group->environmentCaption})
         EXPECT_FALSE(w->isVisible());
 
     // A: floppy, C: and D: fixed, E: CD-ROM: one bar and line per fixed drive, then the summary.
@@ -70,15 +71,15 @@ TEST_F(DiskPanelFormTest, TheMenuItemShowsThePanelBuiltFromTheDrives) {
 }
 
 TEST_F(DiskPanelFormTest, ControlsStackNewestOnTopWithTheirHeightsAndLooks) {
-    group->SpeedButton20->Click();
+    group->diskUsageButton->Click();
     QApplication::processEvents();
     const char* topToBottom[] = {"ladd_4", "pord_3", "lab_2", "por_2", "lab_1", "por_1"};
-    int y = group->Panel8->contentsRect().top();  // inside the bevel
+    int y = group->usagePanel->contentsRect().top();  // inside the bevel
     for (const char* name : topToBottom) {
         QWidget* w = Any(name);
         ASSERT_NE(w, nullptr) << name;
         EXPECT_EQ(w->y(), y) << name << " sits right below the one above it";
-        EXPECT_EQ(w->width(), group->Panel8->contentsRect().width()) << name;
+        EXPECT_EQ(w->width(), group->usagePanel->contentsRect().width()) << name;
         y = w->y() + w->height();
     }
     EXPECT_EQ(Any("por_1")->height(), 15);
@@ -104,74 +105,74 @@ TEST_F(DiskPanelFormTest, ControlsStackNewestOnTopWithTheirHeightsAndLooks) {
 }
 
 TEST_F(DiskPanelFormTest, PanelHeightCountsEveryDriveAndWidthFollowsTheScrollBox) {
-    EXPECT_EQ(group->Panel8->size(), QSize(492, 135));
-    EXPECT_EQ(group->Panel8->parentWidget(), group->ScrollBox1->viewport());
-    EXPECT_EQ(group->Panel8->pos(), QPoint(0, 0));
-    group->SpeedButton20Click();  // while another group is active
-    EXPECT_EQ(group->Panel8->height(), 30 * 4 + 65);
-    EXPECT_EQ(group->Panel8->width(), group->ScrollBox1->width() - 32);
-    EXPECT_GT(group->ScrollBox1->width(), 400);
+    EXPECT_EQ(group->usagePanel->size(), QSize(492, 135));
+    EXPECT_EQ(group->usagePanel->parentWidget(), group->diskScrollBox->viewport());
+    EXPECT_EQ(group->usagePanel->pos(), QPoint(0, 0));
+    group->ShowDiskUsage();  // while another group is active
+    EXPECT_EQ(group->usagePanel->height(), 30 * 4 + 65);
+    EXPECT_EQ(group->usagePanel->width(), group->diskScrollBox->width() - 32);
+    EXPECT_GT(group->diskScrollBox->width(), 400);
 
     Form().SetActiveGroup(kDynamicGroup);
     Form().resize(Form().width() + 120, Form().height());
     QApplication::processEvents();
-    EXPECT_EQ(group->Panel8->width(), group->ScrollBox1->width() - 32);
-    EXPECT_EQ(group->Panel8->height(), 185);
+    EXPECT_EQ(group->usagePanel->width(), group->diskScrollBox->width() - 32);
+    EXPECT_EQ(group->usagePanel->height(), 185);
 }
 
 TEST_F(DiskPanelFormTest, BuiltOnceLaterClicksShowTheFirstFigures) {
-    group->SpeedButton20->Click();
+    group->diskUsageButton->Click();
     const std::string first = Text("lab_1");
     fake.drives.drives[1].info.freeSize = 0;  // C: filled up meanwhile
     fake.drives.drives.push_back({"F:\\", {os::kDriveFixed, 1 << 30, 1 << 29, 8, 512}, {}, {}, {}});
 
-    group->SpeedButton17->Click();  // back to the monitor
-    EXPECT_TRUE(Form().Timer3->Enabled());
-    Form().N30->trigger();
-    EXPECT_FALSE(Form().Timer3->Enabled());
-    EXPECT_TRUE(group->ScrollBox1->isVisibleTo(group->OutlookGroup2));
+    group->monitorButton->Click();  // back to the monitor
+    EXPECT_TRUE(Form().monitorTimer->Enabled());
+    Form().diskUsageAction->trigger();
+    EXPECT_FALSE(Form().monitorTimer->Enabled());
+    EXPECT_TRUE(group->diskScrollBox->isVisibleTo(group->page));
     EXPECT_EQ(fake.drives.listings, 1);
     EXPECT_EQ(Text("lab_1"), first);
     EXPECT_EQ(Any("por_5"), nullptr);
-    EXPECT_EQ(group->Panel8->findChildren<QLabel*>().size(), 3);
+    EXPECT_EQ(group->usagePanel->findChildren<QLabel*>().size(), 3);
 }
 
 TEST_F(DiskPanelFormTest, TheCreationHandlerClearsTheBuiltFlag) {
-    group->SpeedButton20->Click();
+    group->diskUsageButton->Click();
     ASSERT_EQ(fake.drives.listings, 1);
     Form().FormCreate();
     // The next showing builds from the drives afresh instead of showing the first figures.
-    group->SpeedButton20->Click();
+    group->diskUsageButton->Click();
     EXPECT_EQ(fake.drives.listings, 2);
-    group->SpeedButton20->Click();
+    group->diskUsageButton->Click();
     EXPECT_EQ(fake.drives.listings, 2);
 }
 
 TEST_F(DiskPanelFormTest, AListErrorShowsTheNoteAndTheListedDrivesStillShow) {
     fake.drives.listError = "device not ready";
     fake.drives.listErrorAfter = 2;  // A: and C:
-    group->SpeedButton20->Click();
+    group->diskUsageButton->Click();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Plain);
+    EXPECT_EQ(boxes[0].kind, ui::BoxKind::Plain);
     EXPECT_EQ(boxes[0].caption, QStringLiteral("TovikriziV2.0"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Tovik小提示：\n\n您的光驱或软驱没有放盘！"));
     EXPECT_NE(Any("por_1"), nullptr);
     EXPECT_NE(Any("pord_1"), nullptr);
     EXPECT_NE(Any("ladd_2"), nullptr);
-    EXPECT_EQ(group->Panel8->height(), 30 * 2 + 65);
+    EXPECT_EQ(group->usagePanel->height(), 30 * 2 + 65);
 }
 
 TEST_F(DiskPanelFormTest, ADriveErrorShowsTheErrorBoxAndTheNextClickTriesAgain) {
     fake.drives.drives[2].infoError = "D: not ready";
-    group->SpeedButton20->Click();
+    group->diskUsageButton->Click();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
+    EXPECT_EQ(boxes[0].kind, ui::BoxKind::Error);
     EXPECT_EQ(boxes[0].text, QStringLiteral("D: not ready"));
-    EXPECT_TRUE(group->ScrollBox1->isVisibleTo(group->OutlookGroup2));  // shown before the build
+    EXPECT_TRUE(group->diskScrollBox->isVisibleTo(group->page));  // shown before the build
     EXPECT_EQ(Any("por_1"), nullptr);
 
     fake.drives.drives[2].infoError.clear();
-    group->SpeedButton20->Click();
+    group->diskUsageButton->Click();
     EXPECT_NE(Any("ladd_4"), nullptr);
     EXPECT_EQ(fake.drives.listings, 2);
 }
@@ -179,7 +180,7 @@ TEST_F(DiskPanelFormTest, ADriveErrorShowsTheErrorBoxAndTheNextClickTriesAgain) 
 TEST_F(DiskPanelFormTest, ClosingTheWindowFreesTheSummaryBarAndLine) {
     Form().close();  // nothing built yet: nothing to free
     Form().show();
-    group->SpeedButton20->Click();
+    group->diskUsageButton->Click();
     ASSERT_NE(Any("ladd_4"), nullptr);
     Form().close();
     EXPECT_EQ(Any("ladd_4"), nullptr);

@@ -8,9 +8,9 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "platform/packs/TdxfOutlookBar.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTimer.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/OutlookBar.h"
 #include "scan/process/ProcessGroup.h"
 #include "tests/support/FormFixture.h"
 
@@ -39,21 +39,21 @@ class ProcessGroupTest : public FormFixture {
     ProcessGroup& Group() { return *Form().Process; }
     QStringList Lines() {
         QStringList lines;
-        for (int i = 0; i < Group().ListBox1->count(); ++i)
-            lines << Group().ListBox1->item(i)->text();
+        for (int i = 0; i < Group().processList->count(); ++i)
+            lines << Group().processList->item(i)->text();
         return lines;
     }
     // What the control-state table tracks: list enabled, clear, terminate, refresh.
     std::vector<bool> States() {
         ProcessGroup& g = Group();
-        return {g.ListBox1->isEnabled(), g.SpeedButton3->isEnabled(), g.SpeedButton1->isEnabled(),
-                g.SpeedButton2->isEnabled()};
+        return {g.processList->isEnabled(), g.clearButton->isEnabled(),
+                g.terminateButton->isEnabled(), g.refreshButton->isEnabled()};
     }
-    void Select(int row) { Group().ListBox1->item(row)->setSelected(true); }
+    void Select(int row) { Group().processList->item(row)->setSelected(true); }
     QStringList BoxTexts() {
         QStringList texts;
         for (const ShownBox& box : boxes) {
-            EXPECT_EQ(box.kind, vcl::BoxKind::Plain);
+            EXPECT_EQ(box.kind, ui::BoxKind::Plain);
             EXPECT_EQ(box.caption, QStringLiteral("TovikriziV2.0"));
             texts << box.text;
         }
@@ -64,9 +64,9 @@ class ProcessGroupTest : public FormFixture {
 TEST_F(ProcessGroupTest, ControlStatesFollowListClickRefreshAndClear) {
     ProcessGroup& g = Group();
     EXPECT_EQ(States(), (std::vector<bool>{false, false, false, true}));
-    EXPECT_EQ(g.ListBox1->count(), 0);
+    EXPECT_EQ(g.processList->count(), 0);
 
-    g.SpeedButton4->Click();
+    g.listButton->Click();
     EXPECT_EQ(Lines(), (QStringList{"101\t终端\tXTerm", "202\t\tTApplication", "303\tEditor\tGedit",
                                     "0\tno owner\tRemote"}));
     EXPECT_EQ(States(), (std::vector<bool>{true, true, false, true}));
@@ -75,15 +75,15 @@ TEST_F(ProcessGroupTest, ControlStatesFollowListClickRefreshAndClear) {
     EXPECT_EQ(States(), (std::vector<bool>{true, true, true, true}));
     EXPECT_EQ(Form().StatusText(), QStringLiteral("如点击'手掌'图标，将终止这个进程！"));
 
-    g.SpeedButton2->Click();  // refresh drops the selection
+    g.refreshButton->Click();  // refresh drops the selection
     EXPECT_EQ(States(), (std::vector<bool>{true, true, false, true}));
-    EXPECT_TRUE(g.ListBox1->selectedItems().isEmpty());
+    EXPECT_TRUE(g.processList->selectedItems().isEmpty());
     EXPECT_EQ(fake.topLevelWindows.listings, 2);
 
     Select(0);
-    g.SpeedButton3->Click();  // clear: the list stays enabled
+    g.clearButton->Click();  // clear: the list stays enabled
     EXPECT_EQ(States(), (std::vector<bool>{true, false, false, true}));
-    EXPECT_EQ(g.ListBox1->count(), 0);
+    EXPECT_EQ(g.processList->count(), 0);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -92,9 +92,9 @@ TEST_F(ProcessGroupTest, AWindowVanishingMidListingShortensTheListSilently) {
         {{1, "a", "A", false}, {0, "", "", true}, {3, "c", "C", false}},
         {{1, "a", "A", false}, {3, "c", "C", false}},
     };
-    Group().SpeedButton4->Click();
+    Group().listButton->Click();
     EXPECT_EQ(Lines(), QStringList{"1\ta\tA"});
-    Group().SpeedButton2->Click();
+    Group().refreshButton->Click();
     EXPECT_EQ(Lines(), (QStringList{"1\ta\tA", "3\tc\tC"}));
     EXPECT_TRUE(boxes.empty());
 }
@@ -116,11 +116,11 @@ TEST_P(TerminateTest, ShowsTheOutcomeAndLeavesTheListAsItWas) {
     fake.topLevelWindows.windows = c.windows;
     fake.processes.table = c.table;
     ProcessGroup& g = Group();
-    g.SpeedButton4->Click();
+    g.listButton->Click();
     Select(0);
     const QStringList before = Lines();
 
-    g.SpeedButton1->Click();
+    g.terminateButton->Click();
     EXPECT_EQ(BoxTexts(), QStringList{c.message});
     EXPECT_EQ(fake.processes.opened, c.opened);
     EXPECT_EQ(fake.processes.terminated, c.terminated);
@@ -128,7 +128,7 @@ TEST_P(TerminateTest, ShowsTheOutcomeAndLeavesTheListAsItWas) {
     // No refresh: the line stays, still selected, and terminate stays enabled.
     EXPECT_EQ(Lines(), before);
     EXPECT_EQ(g.SelectedLine(), before.front());
-    EXPECT_TRUE(g.SpeedButton1->isEnabled());
+    EXPECT_TRUE(g.terminateButton->isEnabled());
     EXPECT_EQ(fake.topLevelWindows.listings, 1);
 }
 
@@ -180,19 +180,19 @@ TEST_F(ProcessGroupTest, APidTakenOverAfterTheListingGetsTheWarningAndTheNewcome
     fake.processes.table = {{101, FakeProcess::Running}};
     fake.processes.now = 5000;
     ProcessGroup& g = Group();
-    g.SpeedButton4->Click();
+    g.listButton->Click();
     Select(0);
     fake.processes.now = 9000;
     fake.processes.startedAt[101] = 7000;
-    g.SpeedButton1->Click();
+    g.terminateButton->Click();
     EXPECT_EQ(BoxTexts(), QStringList{kStale});
     EXPECT_TRUE(fake.processes.terminated.empty());
 
     // A new listing shows the newcomer, which may then be ended.
     boxes.clear();
-    g.SpeedButton4->Click();
+    g.listButton->Click();
     Select(0);
-    g.SpeedButton1->Click();
+    g.terminateButton->Click();
     EXPECT_EQ(BoxTexts(), QStringList{kEnded});
     EXPECT_EQ(fake.processes.terminated, std::vector<int32_t>{101});
 }
@@ -205,17 +205,17 @@ TEST_F(ProcessGroupTest, OnlyLinesVouchedForInTheCurrentListingAreActedOn) {
     };
     fake.processes.table = {{101, FakeProcess::Running}, {202, FakeProcess::Running}};
     ProcessGroup& g = Group();
-    g.SpeedButton4->Click();
+    g.listButton->Click();
     Select(1);
-    g.SpeedButton1->Click();
+    g.terminateButton->Click();
     EXPECT_TRUE(fake.processes.opened.empty());
 
-    g.SpeedButton2->Click();
+    g.refreshButton->Click();
     EXPECT_EQ(Lines(), (QStringList{"202\tb\tB", "101\ta\tA"}));
     Select(1);
-    g.SpeedButton1->Click();
+    g.terminateButton->Click();
     Select(0);
-    g.SpeedButton1->Click();
+    g.terminateButton->Click();
     EXPECT_EQ(BoxTexts(), (QStringList{kStale, kStale, kEnded}));
     EXPECT_EQ(fake.processes.opened, std::vector<int32_t>{202});
     EXPECT_EQ(fake.processes.terminated, std::vector<int32_t>{202});
@@ -234,13 +234,13 @@ TEST_F(ProcessGroupTest, NativeWindowsFollowTheXWindowsAndAreEndedAsTheComposito
     fake.processes.table = {{101, FakeProcess::Running}, {404, FakeProcess::Running}};
     fake.processes.clientOf = {{404, os::ClientOf::kCompositor}};
     ProcessGroup& g = Group();
-    g.SpeedButton4->Click();
+    g.listButton->Click();
     EXPECT_EQ(Lines(), (QStringList{"101\t终端\tXTerm", "404\t文件管理器\torg.kde.dolphin",
                                     "0\tsandboxed\tflatpak.App"}));
     Select(2);
-    g.SpeedButton1->Click();
+    g.terminateButton->Click();
     Select(1);
-    g.SpeedButton1->Click();
+    g.terminateButton->Click();
     EXPECT_EQ(BoxTexts(), (QStringList{kStale, kEnded}));
     EXPECT_EQ(fake.processes.opened, std::vector<int32_t>{404});
     EXPECT_EQ(fake.processes.terminated, std::vector<int32_t>{404});
@@ -252,9 +252,9 @@ TEST_F(ProcessGroupTest, ANativeLineWhoseProcessLeftTheCompositorGetsTheWarning)
     fake.nativeWindows.listing = {os::NativeListing::Status::kListed, {{404, "t", "a", false}}, ""};
     fake.processes.table = {{404, FakeProcess::Running}};
     fake.processes.clientOf = {{404, os::ClientOf::kXServer}};
-    Group().SpeedButton4->Click();
+    Group().listButton->Click();
     Select(0);
-    Group().SpeedButton1->Click();
+    Group().terminateButton->Click();
     EXPECT_EQ(BoxTexts(), QStringList{kStale});
     EXPECT_TRUE(fake.processes.terminated.empty());
 }
@@ -281,7 +281,7 @@ TEST_F(ProcessGroupTest, TheStatusBarTellsWhyNativeWindowsAreMissing) {
         fake.nativeWindows.listing = c.listing;
         for (int refresh = 0; refresh < 2; ++refresh) {
             Form().SetStatusText(QStringLiteral("其他"));
-            g.SpeedButton2->Click();
+            g.refreshButton->Click();
             EXPECT_EQ(Form().StatusText(), c.status);
             EXPECT_EQ(Lines().size(), 4);
         }
@@ -290,64 +290,65 @@ TEST_F(ProcessGroupTest, TheStatusBarTellsWhyNativeWindowsAreMissing) {
 
 TEST_F(ProcessGroupTest, TerminateWithoutASelectionAsksForOne) {
     ProcessGroup& g = Group();
-    g.SpeedButton4->Click();
-    g.SpeedButton1Click();  // called directly: the button is disabled without a selection
+    g.listButton->Click();
+    g.TerminateSelected();  // called directly: the button is disabled without a selection
     EXPECT_EQ(BoxTexts(), QStringList{kNoSelection});
     EXPECT_TRUE(fake.processes.opened.empty());
 }
 
-TEST_F(ProcessGroupTest, AutoRefreshTogglesTimer2AndTheButtonsPressedState) {
-    TFormMain& form = Form();
+TEST_F(ProcessGroupTest, AutoRefreshTogglesItsTimerAndTheButtonsPressedState) {
+    MainWindow& form = Form();
     ProcessGroup& g = Group();
-    EXPECT_FALSE(form.Timer2->Enabled());
-    EXPECT_EQ(form.Timer2->Interval(), 1000);
+    EXPECT_FALSE(form.autoRefreshTimer->Enabled());
+    EXPECT_EQ(form.autoRefreshTimer->Interval(), 1000);
 
-    g.SpeedButton7->Click();
-    EXPECT_TRUE(form.Timer2->Enabled());
-    EXPECT_TRUE(g.SpeedButton7->isChecked());
+    g.autoRefreshButton->Click();
+    EXPECT_TRUE(form.autoRefreshTimer->Enabled());
+    EXPECT_TRUE(g.autoRefreshButton->isChecked());
 
-    form.Timer2->Tick();  // a tick rebuilds the list and drops the selection
+    form.autoRefreshTimer->Tick();  // a tick rebuilds the list and drops the selection
     EXPECT_EQ(fake.topLevelWindows.listings, 1);
     Select(1);
-    EXPECT_TRUE(g.SpeedButton1->isEnabled());
+    EXPECT_TRUE(g.terminateButton->isEnabled());
     fake.topLevelWindows.windows.pop_back();
-    form.Timer2->Tick();
-    EXPECT_EQ(g.ListBox1->count(), 3);
-    EXPECT_FALSE(g.SpeedButton1->isEnabled());
-    EXPECT_TRUE(g.ListBox1->selectedItems().isEmpty());
+    form.autoRefreshTimer->Tick();
+    EXPECT_EQ(g.processList->count(), 3);
+    EXPECT_FALSE(g.terminateButton->isEnabled());
+    EXPECT_TRUE(g.processList->selectedItems().isEmpty());
 
-    g.SpeedButton7->Click();  // twice: up again, stopped, list as at the last tick
-    EXPECT_FALSE(form.Timer2->Enabled());
-    EXPECT_FALSE(g.SpeedButton7->isChecked());
-    EXPECT_EQ(g.ListBox1->count(), 3);
+    g.autoRefreshButton->Click();  // twice: up again, stopped, list as at the last tick
+    EXPECT_FALSE(form.autoRefreshTimer->Enabled());
+    EXPECT_FALSE(g.autoRefreshButton->isChecked());
+    EXPECT_EQ(g.processList->count(), 3);
     EXPECT_EQ(fake.topLevelWindows.listings, 2);
 }
 
 TEST_F(ProcessGroupTest, ChosenColourPaintsTheListAndSurvivesARefresh) {
     ProcessGroup& g = Group();
-    EXPECT_TRUE(g.RadioButton4->isChecked());
-    EXPECT_EQ(g.ListBox1->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
+    EXPECT_TRUE(g.blackButton->isChecked());
+    EXPECT_EQ(g.processList->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black));
     struct Choice {
         QRadioButton* button;
         const char* caption;
         QColor colour;
     };
-    for (const Choice& c : {Choice{g.RadioButton1, "红色", QColor(255, 0, 0)},
-                            Choice{g.RadioButton2, "绿色", QColor(0, 128, 0)},
-                            Choice{g.RadioButton3, "蓝色", QColor(0, 0, 255)},
-                            Choice{g.RadioButton5, "粉红", QColor(255, 0, 255)},
-                            Choice{g.RadioButton4, "黑色", QColor(0, 0, 0)},
-                            Choice{g.RadioButton6, "黄色", QColor(255, 255, 0)}}) {
+    for (const Choice& c : {Choice{g.redButton, "红色", QColor(255, 0, 0)},
+                            Choice{g.greenButton, "绿色", QColor(0, 128, 0)},
+                            Choice{g.blueButton, "蓝色", QColor(0, 0, 255)},
+                            Choice{g.pinkButton, "粉红", QColor(255, 0, 255)},
+                            Choice{g.blackButton, "黑色", QColor(0, 0, 0)},
+                            Choice{g.yellowButton, "黄色", QColor(255, 255, 0)}}) {
         EXPECT_EQ(c.button->text(), QString::fromUtf8(c.caption));
         EXPECT_EQ(c.button->palette().color(QPalette::WindowText), c.colour) << c.caption;
         c.button->click();
         EXPECT_TRUE(c.button->isChecked());
-        EXPECT_EQ(g.ListBox1->palette().color(QPalette::Active, QPalette::Text), c.colour)
+        EXPECT_EQ(g.processList->palette().color(QPalette::Active, QPalette::Text), c.colour)
             << c.caption;
     }
-    g.SpeedButton2->Click();
-    EXPECT_EQ(g.ListBox1->palette().color(QPalette::Active, QPalette::Text), QColor(255, 255, 0));
-    EXPECT_EQ(g.GroupBox1->title(), QStringLiteral("PID 信息颜色"));
+    g.refreshButton->Click();
+    EXPECT_EQ(g.processList->palette().color(QPalette::Active, QPalette::Text),
+              QColor(255, 255, 0));
+    EXPECT_EQ(g.colourBox->title(), QStringLiteral("PID 信息颜色"));
 }
 
 // Columns of `image` in [from, to) that hold a dark (text) pixel.
@@ -363,7 +364,7 @@ std::vector<int> InkColumns(const QImage& image, int from, int to) {
 }
 
 TEST_F(ProcessGroupTest, FieldsStandUnderTheirColumnCaptions) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     ProcessGroup& g = Group();
     form.show();
     form.SetActiveGroup(kProcessGroup);
@@ -374,15 +375,16 @@ TEST_F(ProcessGroupTest, FieldsStandUnderTheirColumnCaptions) {
                                          "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"
                                          "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
                                          "TApplicationWindowClassName", false}};
-        g.SpeedButton4->Click();
+        g.listButton->Click();
         QApplication::processEvents();
         // The captions' left edges, seen from the list's rows.
-        QWidget* rows = g.ListBox1->viewport();
-        const int title = rows->mapFromGlobal(g.Label4->mapToGlobal(QPoint(0, 0))).x();
-        const int cls = rows->mapFromGlobal(g.Label3->mapToGlobal(QPoint(0, 0))).x();
-        ASSERT_EQ(g.Label4->x(), g.ToolBar1->width() / 3);
-        ASSERT_EQ(g.Label3->x(), 2 * (g.ToolBar1->width() / 3));
-        const QImage image = rows->grab(g.ListBox1->visualItemRect(g.ListBox1->item(0))).toImage();
+        QWidget* rows = g.processList->viewport();
+        const int title = rows->mapFromGlobal(g.titleCaption->mapToGlobal(QPoint(0, 0))).x();
+        const int cls = rows->mapFromGlobal(g.classCaption->mapToGlobal(QPoint(0, 0))).x();
+        ASSERT_EQ(g.titleCaption->x(), g.captionBar->width() / 3);
+        ASSERT_EQ(g.classCaption->x(), 2 * (g.captionBar->width() / 3));
+        const QImage image =
+            rows->grab(g.processList->visualItemRect(g.processList->item(0))).toImage();
         ASSERT_FALSE(image.isNull());
         // The PID, then nothing until the title's column, then nothing of the title in the
         // class's column before the class itself starts there.
@@ -402,31 +404,31 @@ TEST_F(ProcessGroupTest, FieldsStandUnderTheirColumnCaptions) {
 }
 
 TEST_F(ProcessGroupTest, ArrowShowsTheEmptyFrameFirstThenShootsLeft) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     ProcessGroup& g = Group();
-    EXPECT_TRUE(form.Timer1->Enabled());
-    EXPECT_EQ(form.Timer1->Interval(), 200);
-    EXPECT_EQ(g.Image1->geometry(), QRect(33, 5, 33, 17));
+    EXPECT_TRUE(form.arrowTimer->Enabled());
+    EXPECT_EQ(form.arrowTimer->Interval(), 200);
+    EXPECT_EQ(g.arrow->geometry(), QRect(33, 5, 33, 17));
     for (int bitmap : {5, 2, 3, 4, 1, 5}) {
-        form.Timer1->Tick();
+        form.arrowTimer->Tick();
         const QImage expected(QStringLiteral(":/pictures/BITMAP_%1.png").arg(bitmap));
         ASSERT_EQ(expected.size(), QSize(30, 15));
-        EXPECT_EQ(g.Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+        EXPECT_EQ(g.arrow->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                   expected.convertToFormat(QImage::Format_RGB32))
             << bitmap;
     }
 }
 
 TEST_F(ProcessGroupTest, MenuItemsActivateTheGroupFirst) {
-    TFormMain& form = Form();
+    MainWindow& form = Form();
     ProcessGroup& g = Group();
-    form.N19->trigger();
+    form.refreshProcessesAction->trigger();
     EXPECT_EQ(form.ActiveGroup(), kProcessGroup);
-    EXPECT_EQ(g.ListBox1->count(), 4);
-    EXPECT_FALSE(g.SpeedButton1->isEnabled());
+    EXPECT_EQ(g.processList->count(), 4);
+    EXPECT_FALSE(g.terminateButton->isEnabled());
 
     form.SetActiveGroup(kStaticGroup);
-    form.N21->trigger();
+    form.terminateTipAction->trigger();
     EXPECT_EQ(form.ActiveGroup(), kProcessGroup);
     EXPECT_EQ(BoxTexts(),
               QStringList{QStringLiteral("终止进程的简要提示：\n\n如果您不知道它的作用，千万不要随"

@@ -65,7 +65,7 @@ TEST(ProcessLinesTest, NeverExceed215GbkBytes) {
     const std::string chinese(300, 'x');
     const auto lines = ProcessLines({{4294967295u, "标题" + chinese, "类名" + chinese, false}});
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(gbk::ByteLength(lines[0]), 10u + 1 + 109 + 1 + 94);
+    EXPECT_EQ(text::gbk::ByteLength(lines[0]), 10u + 1 + 109 + 1 + 94);
 }
 
 struct PidCase {

@@ -214,7 +214,7 @@ TEST_F(ProcessListE2e, ProcessesEndOnlyForValidPids) {
     // Listed in the clock tick it started in: it may have come after the listing.
     std::ostringstream stat;
     stat << std::ifstream("/proc/" + std::to_string(victim.Pid()) + "/stat").rdbuf();
-    const std::optional<std::uint64_t> startTick = os::StartTimeTicks(stat.str());
+    const std::optional<std::uint64_t> startTick = text::StartTimeTicks(stat.str());
     ASSERT_TRUE(startTick);
     const auto inItsTick = static_cast<std::int64_t>(*startTick) * Tick() + Tick() / 2;
     EXPECT_EQ(processes.OpenForTerminate(victim.Pid(), inItsTick, os::ClientOf::kXServer), nullptr);
@@ -420,8 +420,8 @@ class VantrelProcessE2e : public ProcessListE2e {
     // Lists the windows, selects the front line and clicks the hand button, each step once
     // the screen shows the one before it.
     void TerminateFrontLine(int left, int top) {
-        const int row = top + 27 + 22 + 5 + 2;  // the first line of ListBox1, 13 high
-        Click(left + 3 + 12, top + 13);         // SpeedButton4: list
+        const int row = top + 27 + 22 + 5 + 2;  // the first line of processList, 13 high
+        Click(left + 3 + 12, top + 13);         // listButton: list
         ASSERT_TRUE(e2e::WaitFor(
             [&] {
                 // The line's text: dark pixels where the PID stands.
@@ -444,7 +444,7 @@ class VantrelProcessE2e : public ProcessListE2e {
             },
             10s))
             << "the line was not selected";
-        Click(left + 121 + 12, top + 13);  // SpeedButton1: terminate
+        Click(left + 121 + 12, top + 13);  // terminateButton: terminate
     }
     void OpenProcessGroup() {
         ASSERT_TRUE(e2e::OpenMenu("TovikriziV2.00", "alt+p"));

@@ -23,7 +23,7 @@
 
 #include "platform/os/Cpu.h"
 #include "platform/os/linux/LinuxProvider.h"
-#include "platform/packs/TLMDCPUInfoObject.h"
+#include "platform/widgets/CpuInfo.h"
 #include "scan/static/CpuReport.h"
 #include "tests/support/E2e.h"
 
@@ -155,7 +155,7 @@ class CpuReportE2e : public ::testing::Test {
 
     os::linux_::LinuxProvider linux_;
     os::Cpu& cpu = *linux_.Get().cpu;
-    packs::TLMDCPUInfoObject info{cpu};
+    widgets::CpuInfo info{cpu};
     std::vector<std::string> lines;
 };
 
@@ -257,7 +257,7 @@ TEST(CpuReportProgramE2e, PaneCopiedFromTheProgramHoldsTheReport) {
     });
 
     os::linux_::LinuxProvider linux_;
-    packs::TLMDCPUInfoObject info(*linux_.Get().cpu);
+    widgets::CpuInfo info(*linux_.Get().cpu);
     std::string expected;
     WriteCpuReport(info, *linux_.Get().cpu,
                    [&expected](const std::string& l) { expected += l + "\n"; });

@@ -6,12 +6,12 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "platform/packs/TdxfOutlookBar.h"
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TListBox.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
+#include "platform/widgets/OutlookBar.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/scan/static/StaticFormFixture.h"
 #include "tests/support/PressCounter.h"
@@ -31,8 +31,8 @@ class CpuReportForm : public StaticFormFixture {
     }
     // The pane shows the scripted Pentium 4's report, once, from its first line.
     void ExpectThePentiumReport() const {
-        ASSERT_GE(group->Memo4->WidthInCells(), 45);  // no line of this report wraps
-        const auto lines = group->Memo4->Lines();
+        ASSERT_GE(group->staticPane->WidthInCells(), 45);  // no line of this report wraps
+        const auto lines = group->staticPane->Lines();
         ASSERT_EQ(lines.size(), 51u);  // 52 lines; the pane does not count the final blank one
         const std::vector<std::pair<size_t, std::string>> expected = {
             {0, ""},
@@ -52,34 +52,34 @@ class CpuReportForm : public StaticFormFixture {
         };
         for (const auto& [index, text] : expected) EXPECT_EQ(lines[index], text) << index;
         EXPECT_EQ(Count("当前CPU厂家名：GenuineIntel"), 1);
-        EXPECT_EQ(group->Memo4->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(group->staticPane->verticalScrollBar()->value(), 0);
         EXPECT_EQ(group->TabIndex(), 1);
-        EXPECT_FALSE(group->ListBox2->isVisible());
+        EXPECT_FALSE(group->fontSamples->isVisible());
     }
 };
 
 TEST_F(CpuReportForm, EveryEntryPointShowsTheReport) {
     Form().SetActiveGroup(kStaticGroup);
     moves.clear();
-    group->ListBox2->show();  // as the font-mapping view leaves it
-    PressCounter presses(group->Memo4);
+    group->fontSamples->show();  // as the font-mapping view leaves it
+    PressCounter presses(group->staticPane);
 
     // The tab row: one run, one move, two clicks on the pane's scroll bar.
-    group->TabSet1->setCurrentIndex(1);
+    group->reportTabs->setCurrentIndex(1);
     EXPECT_EQ(Runs(), 1);
     ExpectThePentiumReport();
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(presses.presses, 2);
-    EXPECT_EQ(presses.last, group->Memo4->verticalScrollBar());
+    EXPECT_EQ(presses.last, group->staticPane->verticalScrollBar());
 
     // The button with its tab already selected: no nesting.
-    group->SpeedButton10->Click();
+    group->cpuButton->Click();
     EXPECT_EQ(Runs(), 2);
     ExpectThePentiumReport();
     EXPECT_EQ(moves.size(), 2u);
 
     // The menu item with the group already active.
-    Form().CPU1->trigger();
+    Form().cpuReportAction->trigger();
     EXPECT_EQ(Runs(), 3);
     ExpectThePentiumReport();
     EXPECT_EQ(moves.size(), 3u);
@@ -90,10 +90,11 @@ TEST_F(CpuReportForm, EveryEntryPointShowsTheReport) {
 TEST_F(CpuReportForm, ButtonOnAnotherTabRunsNestedOnceAndLeavesOneCopy) {
     Form().SetActiveGroup(kStaticGroup);  // tab 0: the user report is in the pane
     ASSERT_EQ(group->TabIndex(), 0);
-    group->Memo4->verticalScrollBar()->setValue(group->Memo4->verticalScrollBar()->maximum());
+    group->staticPane->verticalScrollBar()->setValue(
+        group->staticPane->verticalScrollBar()->maximum());
     moves.clear();
-    PressCounter presses(group->Memo4);
-    group->SpeedButton10->Click();
+    PressCounter presses(group->staticPane);
+    group->cpuButton->Click();
     EXPECT_EQ(Runs(), 2);
     ExpectThePentiumReport();
     EXPECT_EQ(Count("当前用户名：zhangsan"), 0);  // the pane was emptied
@@ -103,7 +104,7 @@ TEST_F(CpuReportForm, ButtonOnAnotherTabRunsNestedOnceAndLeavesOneCopy) {
 
 TEST_F(CpuReportForm, MenuItemFromAnotherGroupMakesTheGroupActiveFirst) {
     Form().SetActiveGroup(kProcessGroup);
-    Form().CPU1->trigger();
+    Form().cpuReportAction->trigger();
     EXPECT_EQ(Form().ActiveGroup(), kStaticGroup);
     // The group switch on tab 0 shows the user report; the menu item then selects tab 1,
     // which runs the report once nested before its own run.
@@ -113,8 +114,8 @@ TEST_F(CpuReportForm, MenuItemFromAnotherGroupMakesTheGroupActiveFirst) {
 
 TEST_F(CpuReportForm, NoPointerMoveOrClickBeforeTheStartupReportHasFinished) {
     Form().ReportFinished = false;
-    PressCounter presses(group->Memo4);
-    group->SpeedButton10Click();
+    PressCounter presses(group->staticPane);
+    group->ShowCpuReport();
     EXPECT_EQ(Runs(), 2);
     ExpectThePentiumReport();
     EXPECT_TRUE(moves.empty());
@@ -122,11 +123,11 @@ TEST_F(CpuReportForm, NoPointerMoveOrClickBeforeTheStartupReportHasFinished) {
 }
 
 TEST_F(CpuReportForm, EachRunReadsTheProcessorAfresh) {
-    group->SpeedButton10Click();
+    group->ShowCpuReport();
     fake.cpu.leaves[1].eax = 0x00000F34;  // another stepping and model of the same family
     fake.cpu.processors = 2;
-    group->SpeedButton10Click();
-    const auto lines = group->Memo4->Lines();
+    group->ShowCpuReport();
+    const auto lines = group->staticPane->Lines();
     EXPECT_EQ(lines[3], "当前CPU个数：2");
     EXPECT_EQ(lines[11], "当前CPU设置分频：4");
     EXPECT_EQ(lines[13], "当前CPUModel数：3");
@@ -137,18 +138,18 @@ TEST_F(CpuReportForm, ANameThatIsNotTextStopsAfterTheFirstLine) {
     for (const int startTab : {1, 0}) {  // without and with the nested run
         SCOPED_TRACE(startTab);
         fake.cpu.name = good;
-        group->TabSet1->SetTabIndex(startTab);
+        group->reportTabs->SetTabIndex(startTab);
         fake.cpu.name = "CPU \xFF\xFE";
-        group->Memo4->SetLines({"an earlier report"});
+        group->staticPane->SetLines({"an earlier report"});
         boxes.clear();
         moves.clear();
-        PressCounter presses(group->Memo4);
-        group->SpeedButton10->Click();
+        PressCounter presses(group->staticPane);
+        group->cpuButton->Click();
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
+        EXPECT_EQ(boxes[0].kind, ui::BoxKind::Error);
         EXPECT_EQ(boxes[0].caption, QStringLiteral("TovikriziV2.0"));
         EXPECT_EQ(boxes[0].text, QStringLiteral("Invalid data type for 'ProcessorNameString'"));
-        EXPECT_EQ(group->Memo4->toPlainText(), QString());  // line 1, a blank one, only
+        EXPECT_EQ(group->staticPane->toPlainText(), QString());  // line 1, a blank one, only
         EXPECT_TRUE(moves.empty());
         EXPECT_EQ(presses.presses, 0);
         EXPECT_EQ(group->TabIndex(), 1);
@@ -156,7 +157,7 @@ TEST_F(CpuReportForm, ANameThatIsNotTextStopsAfterTheFirstLine) {
 
     // The program carries on: a good value shows the report again.
     fake.cpu.name = good;
-    Form().CPU1->trigger();
+    Form().cpuReportAction->trigger();
     ExpectThePentiumReport();
 }
 

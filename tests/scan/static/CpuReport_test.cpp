@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "platform/os/fake/FakeCpu.h"
-#include "platform/packs/TLMDCPUInfoObject.h"
-#include "platform/vcl/Exception.h"
+#include "platform/ui/Exception.h"
+#include "platform/widgets/CpuInfo.h"
 
 namespace {
 
@@ -235,7 +235,7 @@ void Load(os::fake::FakeCpu& cpu, const Processor& p) {
     cpu.name = p.nameString;
 }
 
-std::vector<std::string> Report(packs::TLMDCPUInfoObject& info, os::fake::FakeCpu& cpu) {
+std::vector<std::string> Report(widgets::CpuInfo& info, os::fake::FakeCpu& cpu) {
     std::vector<std::string> lines;
     WriteCpuReport(info, cpu, [&lines](const std::string& l) { lines.push_back(l); });
     return lines;
@@ -250,7 +250,7 @@ TEST(CpuReport, RegisterDumpsOfRealProcessorsGiveTheirLines) {
         SCOPED_TRACE(p.name);
         os::fake::FakeCpu cpu;
         Load(cpu, p);
-        packs::TLMDCPUInfoObject info(cpu);
+        widgets::CpuInfo info(cpu);
         EXPECT_EQ(Report(info, cpu), ExpectedLines(p));
         EXPECT_EQ(info.BrandString(), p.storedBrand);
         // The extended features are asked of AMD processors that have them, and of no other.
@@ -275,7 +275,7 @@ TEST(CpuReport, ExtendedLeavesAreReadAsFarAsTheHighestOneGoes) {
         os::fake::FakeCpu cpu;
         Load(cpu, Processors()[3]);  // Athlon XP
         cpu.leaves[0x80000000].eax = c.highest;
-        packs::TLMDCPUInfoObject info(cpu);
+        widgets::CpuInfo info(cpu);
         EXPECT_EQ(Asked(cpu, 0x80000001), c.flags);
         EXPECT_EQ(info.AMD3DNow(), c.flags);
         EXPECT_EQ(info.SysCallAndSysRet(), c.flags);
@@ -287,7 +287,7 @@ TEST(CpuReport, ExtendedLeavesAreReadAsFarAsTheHighestOneGoes) {
 TEST(CpuReport, EveryReportRefreshesTheRecord) {
     os::fake::FakeCpu cpu;
     Load(cpu, Processors()[1]);  // Ryzen 7 1700
-    packs::TLMDCPUInfoObject info(cpu);
+    widgets::CpuInfo info(cpu);
     ASSERT_EQ(Report(info, cpu)[15], "当前CPU出厂号：15");
 
     // Another processor under the same object: new values, and the AMD-only flags go back
@@ -312,7 +312,7 @@ TEST(CpuReport, EveryReportRefreshesTheRecord) {
 
 TEST(CpuReport, NameIsTakenAsTextAndRefusedWhenItIsNot) {
     os::fake::FakeCpu cpu;
-    packs::TLMDCPUInfoObject info(cpu);
+    widgets::CpuInfo info(cpu);
 
     cpu.name = "Intel(R) Pentium(R) M processor 1.60GHz";
     EXPECT_EQ(Report(info, cpu)[1], "当前CPU频率：Intel(R) Pentium(R) M processor 1.60GHz");
@@ -328,7 +328,7 @@ TEST(CpuReport, NameIsTakenAsTextAndRefusedWhenItIsNot) {
         try {
             WriteCpuReport(info, cpu, [&lines](const std::string& l) { lines.push_back(l); });
             ADD_FAILURE() << "a name string that is not text was taken";
-        } catch (const vcl::Exception& e) {
+        } catch (const ui::Exception& e) {
             EXPECT_STREQ(e.what(), "Invalid data type for 'ProcessorNameString'");
         }
         EXPECT_EQ(lines, std::vector<std::string>{""});  // stops after line 1

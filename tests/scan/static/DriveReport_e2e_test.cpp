@@ -59,9 +59,9 @@ std::vector<std::string> Report(os::Drives& drives) {
 }
 
 // The mount behind each letter of the mount table `mountInfo` (this process's by default).
-std::map<char, os::MountEntry> Letters(const std::string& mountInfo = "/proc/self/mountinfo") {
-    std::map<char, os::MountEntry> letters;
-    for (os::LetteredMount& m : os::LetterDrives(os::ParseMountInfo(ReadFile(mountInfo))))
+std::map<char, text::MountEntry> Letters(const std::string& mountInfo = "/proc/self/mountinfo") {
+    std::map<char, text::MountEntry> letters;
+    for (text::LetteredMount& m : text::LetterDrives(text::ParseMountInfo(ReadFile(mountInfo))))
         letters.emplace(m.letter, std::move(m.mount));
     return letters;
 }
@@ -99,8 +99,8 @@ DfFigures Df(const std::string& target) {
 }
 
 // Whether this process still has `mount`'s file system at its mount point.
-bool StillMounted(const os::MountEntry& mount) {
-    for (const os::MountEntry& m : os::ParseMountInfo(ReadFile("/proc/self/mountinfo")))
+bool StillMounted(const text::MountEntry& mount) {
+    for (const text::MountEntry& m : text::ParseMountInfo(ReadFile("/proc/self/mountinfo")))
         if (m.mountPoint == mount.mountPoint && m.major == mount.major && m.minor == mount.minor)
             return true;
     return false;
@@ -117,7 +117,7 @@ constexpr char kFixed[] = "固定磁盘驱动器";
 // its disk: removable for a disk lsblk calls hot-pluggable (removable, or on a USB or MMC
 // bus), CD-ROM for an ISO 9660 or UDF file system on an optical drive, fixed for any other
 // disk. Nothing when the mount has no block device lsblk knows.
-std::optional<std::string> LsblkType(const os::MountEntry& mount) {
+std::optional<std::string> LsblkType(const text::MountEntry& mount) {
     std::string device;
     if (mount.major != 0)
         device = "/dev/block/" + std::to_string(mount.major) + ":" + std::to_string(mount.minor);
@@ -193,7 +193,7 @@ int DetachOtherSlowDrives(const std::string& target) {
     int left = 0;
     for (const auto& [letter, mount] : Letters()) {
         if (mount.mountPoint == target ||
-            !(os::IsRemoteFileSystem(mount.fsType) || os::IsUserSpaceFileSystem(mount.fsType)))
+            !(text::IsRemoteFileSystem(mount.fsType) || text::IsUserSpaceFileSystem(mount.fsType)))
             continue;
         if (umount2(mount.mountPoint.c_str(), MNT_DETACH) != 0) ++left;
     }
@@ -302,15 +302,15 @@ TEST(DriveReportE2e, DrivesAgreeWithDfAndTheirTypesWithLsblk) {
     const std::string table = dir.Path() + "/mountinfo";
     std::ofstream(table) << ReadFile("/proc/self/mountinfo");
     os::linux_::LinuxDrives drives(table);
-    const std::map<char, os::MountEntry> letters = Letters(table);
+    const std::map<char, text::MountEntry> letters = Letters(table);
     ASSERT_FALSE(letters.empty());
     EXPECT_EQ(letters.begin()->first, 'C');
     EXPECT_EQ(letters.begin()->second.mountPoint, "/");
 
     // Network and FUSE drives are read under a bound and may hang df: the FUSE tests cover
     // them. The others are read directly, as df reads them.
-    const auto direct = [](const os::MountEntry& m) {
-        return !os::IsRemoteFileSystem(m.fsType) && !os::IsUserSpaceFileSystem(m.fsType) &&
+    const auto direct = [](const text::MountEntry& m) {
+        return !text::IsRemoteFileSystem(m.fsType) && !text::IsUserSpaceFileSystem(m.fsType) &&
                Quotable(m.mountPoint);
     };
     std::map<char, DfFigures> before;

@@ -10,11 +10,11 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TListBox.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
 #include "scan/static/FontSampleFaces.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/scan/static/StaticFormFixture.h"
@@ -34,29 +34,29 @@ class FontPrinterListsTest : public StaticFormFixture {
         for (int i = 0; i < 3000; ++i)
             fake.fonts.families.push_back({{{"Family " + std::to_string(10000 + i), "en"}}});
         Form().SetActiveGroup(kStaticGroup);
-        group->SpeedButton26Click();
+        group->ShowFontSamples();
     }
     void BeforeShow() override { QLocale::setDefault(QLocale(QStringLiteral("zh_CN"))); }
     void TearDown() override {
         QLocale::setDefault(QLocale::system());
         StaticFormFixture::TearDown();
     }
-    Lines Pane() const { return group->Memo4->Lines(); }
+    Lines Pane() const { return group->staticPane->Lines(); }
     Lines Samples() const {
         Lines items;
-        for (int i = 0; i < group->ListBox2->Count(); ++i)
-            items.push_back(group->ListBox2->Item(i).toStdString());
+        for (int i = 0; i < group->fontSamples->Count(); ++i)
+            items.push_back(group->fontSamples->Item(i).toStdString());
         return items;
     }
     // The pointer step's point for `pane`: right of it by 55, 25 below its top, in the group.
     QPoint Expected(QWidget* pane) const {
-        const QPoint inGroup = pane->mapTo(group->OutlookGroup3, QPoint(0, 0));
+        const QPoint inGroup = pane->mapTo(group->page, QPoint(0, 0));
         const QWidget* menu = form->menuWidget();
         return form->mapToGlobal(QPoint(inGroup.x() + pane->width() + 55,
                                         inGroup.y() + 25 + menu->geometry().bottom() + 1));
     }
     void ClickRow(int index) {
-        vcl::TListBox* list = group->ListBox2;
+        ui::ListBox* list = group->fontSamples;
         list->SetTopIndex(index);
         list->viewport()->repaint();
         const QPoint at = list->ItemRect(index).center();
@@ -71,15 +71,15 @@ TEST_F(FontPrinterListsTest, FontButtonListsTheFamiliesSortedOnTabThree) {
     Form().SetActiveGroup(kStaticGroup);
     moves.clear();
     fake.fonts.lists = 0;
-    group->SpeedButton15->Click();
+    group->fontsButton->Click();
     EXPECT_EQ(group->TabIndex(), 3);
     EXPECT_EQ(Pane(), kFonts);
     EXPECT_EQ(fake.fonts.lists, 2);  // once nested through the tab row, once itself
     ASSERT_EQ(moves.size(), 2u);     // the pointer step of each run, without clicks
-    EXPECT_EQ(moves.back(), Expected(group->Memo4));
-    EXPECT_FALSE(group->ListBox2->isVisible());
+    EXPECT_EQ(moves.back(), Expected(group->staticPane));
+    EXPECT_FALSE(group->fontSamples->isVisible());
 
-    group->SpeedButton15->Click();  // on its own tab: no nesting
+    group->fontsButton->Click();  // on its own tab: no nesting
     EXPECT_EQ(fake.fonts.lists, 3);
     EXPECT_EQ(Pane(), kFonts);
 }
@@ -87,17 +87,17 @@ TEST_F(FontPrinterListsTest, FontButtonListsTheFamiliesSortedOnTabThree) {
 TEST_F(FontPrinterListsTest, AnEnglishReaderSeesTheEnglishNames) {
     fake.fonts.language = "en";
     QLocale::setDefault(QLocale(QStringLiteral("en_US")));
-    group->SpeedButton15Click();
+    group->ShowFontList();
     EXPECT_EQ(Pane(), (Lines{"Arial", "Courier New", "Default", "SimHei", "SimSun"}));
 }
 
 TEST_F(FontPrinterListsTest, PrinterButtonListsTheQueuesOnTabFourAndAsksOnce) {
-    group->SpeedButton14->Click();
+    group->printersButton->Click();
     EXPECT_EQ(group->TabIndex(), 4);
     EXPECT_EQ(Pane(), (Lines{"Epson LQ-1600K", "HP LaserJet 1020"}));
     fake.printers.printers.push_back({"Added later", false, {"LPT2:"}});
-    group->SpeedButton15Click();
-    group->SpeedButton14Click();
+    group->ShowFontList();
+    group->ShowPrinterList();
     EXPECT_EQ(Pane(), (Lines{"Epson LQ-1600K", "HP LaserJet 1020"}));  // kept for the run
     EXPECT_EQ(fake.printers.lists, 1);
 }
@@ -106,15 +106,15 @@ TEST_F(FontPrinterListsTest, OnWindows9xEachPortIsAnEntry) {
     fake.systemInfo.Make9x();
     fake.printers.printers = {{"HP LaserJet 1020", false, {"USB001", "FILE:"}},
                               {"\\\\SERVER\\Canon", true, {}}};
-    group->SpeedButton14Click();
+    group->ShowPrinterList();
     EXPECT_EQ(Pane(), (Lines{"HP LaserJet 1020 on FILE:", "HP LaserJet 1020 on USB001"}));
 }
 
 TEST_F(FontPrinterListsTest, WithoutPrintersThePaneIsEmpty) {
     fake.printers.printers.clear();
-    group->SpeedButton11Click();
+    group->ShowUserReport();
     ASSERT_FALSE(Pane().empty());
-    group->SpeedButton14Click();
+    group->ShowPrinterList();
     EXPECT_TRUE(Pane().empty());
 }
 
@@ -122,19 +122,20 @@ TEST_F(FontPrinterListsTest, MenuItemsMakeTheGroupActiveAndRunTheirLists) {
     struct Case {
         QAction* item;
         int tab;
-        bool samples;  // the list shows in ListBox2 rather than in the pane
+        bool samples;  // the list shows in fontSamples rather than in the pane
         Lines shown;
     };
-    const Case cases[] = {{Form().N33, 3, false, kFonts},
-                          {Form().N34, 4, false, {"Epson LQ-1600K", "HP LaserJet 1020"}},
-                          {Form().N54, 6, true, kFonts}};
+    const Case cases[] = {
+        {Form().fontListAction, 3, false, kFonts},
+        {Form().printerListAction, 4, false, {"Epson LQ-1600K", "HP LaserJet 1020"}},
+        {Form().fontMapAction, 6, true, kFonts}};
     for (const auto& c : cases) {
         Form().SetActiveGroup(kProcessGroup);
-        group->SpeedButton11Click();  // the user report in the pane
+        group->ShowUserReport();  // the user report in the pane
         c.item->trigger();
         EXPECT_EQ(Form().ActiveGroup(), kStaticGroup) << c.tab;
         EXPECT_EQ(group->TabIndex(), c.tab);
-        EXPECT_EQ(group->ListBox2->isVisible(), c.samples) << c.tab;
+        EXPECT_EQ(group->fontSamples->isVisible(), c.samples) << c.tab;
         EXPECT_EQ(c.samples ? Samples() : Pane(), c.shown) << c.tab;
     }
 }
@@ -144,22 +145,22 @@ TEST_F(FontPrinterListsTest, SampleListCoversThePaneWhichKeepsItsLines) {
     const Lines report = Pane();
     ASSERT_FALSE(report.empty());
     moves.clear();
-    group->SpeedButton26->Click();
-    EXPECT_TRUE(group->ListBox2->isVisible());
+    group->fontMapButton->Click();
+    EXPECT_TRUE(group->fontSamples->isVisible());
     EXPECT_EQ(group->TabIndex(), 6);
     EXPECT_EQ(Samples(), kFonts);
     EXPECT_EQ(Pane(), report);
     ASSERT_FALSE(moves.empty());
-    EXPECT_EQ(moves.back(), Expected(group->ListBox2));
-    EXPECT_EQ(group->ListBox2->geometry(), group->Memo4->geometry());
+    EXPECT_EQ(moves.back(), Expected(group->fontSamples));
+    EXPECT_EQ(group->fontSamples->geometry(), group->staticPane->geometry());
 
     // Another list hides it again.
-    group->SpeedButton14Click();
-    EXPECT_FALSE(group->ListBox2->isVisible());
+    group->ShowPrinterList();
+    EXPECT_FALSE(group->fontSamples->isVisible());
 }
 
 TEST_F(FontPrinterListsTest, ClickingASampleShowsItsNameInTheStatusBar) {
-    group->SpeedButton26Click();
+    group->ShowFontSamples();
     QApplication::processEvents();
     ClickRow(1);
     EXPECT_EQ(Form().StatusText(), QStringLiteral("您选择的是：宋体 字体映射样本。"));
@@ -170,9 +171,9 @@ TEST_F(FontPrinterListsTest, ClickingASampleShowsItsNameInTheStatusBar) {
 TEST_F(FontPrinterListsTest, EachRowIsTheHeightOfWgInItsFaceAtOneSizePlusTwo) {
     fake.fonts.families.push_back({{{"WenQuanYi Zen Hei", "en"}}});
     fake.fonts.families.push_back({{{"No Such Face Anywhere", "en"}}});
-    group->SpeedButton26Click();
+    group->ShowFontSamples();
     QApplication::processEvents();
-    vcl::TListBox* list = group->ListBox2;
+    ui::ListBox* list = group->fontSamples;
     for (int i = 0; i < list->Count(); ++i) {
         QFont face(list->Item(i));
         face.setPixelSize(FontSampleFaces::kPixelSize);
@@ -186,7 +187,7 @@ TEST_F(FontPrinterListsTest, EachRowIsTheHeightOfWgInItsFaceAtOneSizePlusTwo) {
 TEST_F(FontPrinterListsTest, ThousandsOfFamiliesAreMeasuredOnlyAsFarAsTheyShow) {
     OpenSamplesOfManyFamilies();
     QApplication::processEvents();
-    vcl::TListBox* list = group->ListBox2;
+    ui::ListBox* list = group->fontSamples;
     ASSERT_EQ(list->Count(), 3001);
     ASSERT_GT(list->viewport()->height(), 100);
     list->viewport()->repaint();
@@ -201,7 +202,7 @@ TEST_F(FontPrinterListsTest, ThousandsOfFamiliesAreMeasuredOnlyAsFarAsTheyShow) 
 // not made.
 TEST_F(FontPrinterListsTest, FacesAroundTheViewAreMadeAheadSoAScrollMakesNoneWhilePainting) {
     OpenSamplesOfManyFamilies();
-    vcl::TListBox* list = group->ListBox2;
+    ui::ListBox* list = group->fontSamples;
     list->viewport()->repaint();
     const FontSampleFaces& faces = group->SampleFaces();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !faces.Filling(); }, 20000));
@@ -233,8 +234,8 @@ TEST_F(FontPrinterListsTest, RowsDrawnAheadAreCopiedAndLookAsRowsDrawnInPlace) {
         if (QFontInfo(QFont(family)).family() == family)
             fake.fonts.families.push_back({{{family.toStdString(), "en"}}});
     Form().SetActiveGroup(kStaticGroup);
-    group->SpeedButton26Click();
-    vcl::TListBox* list = group->ListBox2;
+    group->ShowFontSamples();
+    ui::ListBox* list = group->fontSamples;
     list->resize(list->width(), 60);  // a page of two rows, so that a few families do
     const FontSampleFaces& faces = group->SampleFaces();
     list->viewport()->repaint();
@@ -270,7 +271,7 @@ TEST_F(FontPrinterListsTest, RowsDrawnAheadAreCopiedAndLookAsRowsDrawnInPlace) {
 // more are made.
 TEST_F(FontPrinterListsTest, TheKeptFacesStayWithinTheirBound) {
     OpenSamplesOfManyFamilies();
-    vcl::TListBox* list = group->ListBox2;
+    ui::ListBox* list = group->fontSamples;
     const FontSampleFaces& faces = group->SampleFaces();
     while (faces.Loads() <= 2 * FontSampleFaces::kKeptFaces) {
         list->viewport()->repaint();
@@ -283,8 +284,8 @@ TEST_F(FontPrinterListsTest, TheKeptFacesStayWithinTheirBound) {
 }
 
 TEST_F(FontPrinterListsTest, SampleRowsReachAssistiveTechnologyByName) {
-    group->SpeedButton26Click();
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(group->ListBox2);
+    group->ShowFontSamples();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(group->fontSamples);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->childCount(), static_cast<int>(kFonts.size()));
     for (int i = 0; i < list->childCount(); ++i)

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/os/SystemInfo.h"
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TMemo.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/TextPane.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/support/FormFixture.h"
 
@@ -18,21 +18,21 @@ class StaticFormFixture : public FormFixture {
   protected:
     void SetUp() override {
         FormFixture::SetUp();
-        vcl::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
+        ui::Mouse().SetMover([this](const QPoint& p) { moves.push_back(p); });
         BeforeShow();
         Form().show();
         QApplication::processEvents();
         group = Form().Static.get();
     }
     void TearDown() override {
-        vcl::Mouse().SetMover(nullptr);
+        ui::Mouse().SetMover(nullptr);
         FormFixture::TearDown();
     }
     // What a test sets on the fake provider before the window is made.
     virtual void BeforeShow() {}
     // Lines of the static pane equal to `text`.
     int Count(const std::string& text) const {
-        const auto lines = group->Memo4->Lines();
+        const auto lines = group->staticPane->Lines();
         return static_cast<int>(std::count(lines.begin(), lines.end(), text));
     }
     // Runs of the user report: it asks the registered owner once per run.

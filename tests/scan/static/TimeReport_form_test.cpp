@@ -7,10 +7,10 @@
 #include <QTextBlock>
 #include <algorithm>
 
-#include "platform/vcl/Mouse.h"
-#include "platform/vcl/TMemo.h"
-#include "platform/vcl/TSpeedButton.h"
-#include "platform/vcl/TTabSet.h"
+#include "platform/ui/Mouse.h"
+#include "platform/ui/TabRow.h"
+#include "platform/ui/TextPane.h"
+#include "platform/ui/ToolButton.h"
 #include "scan/static/StaticGroup.h"
 #include "tests/scan/static/StaticFormFixture.h"
 #include "tests/support/PressCounter.h"
@@ -27,7 +27,7 @@ class TimeReportFormTest : public StaticFormFixture {
     // The rows the pane draws, top to bottom.
     QStringList Rows() const {
         QStringList rows;
-        for (QTextBlock b = group->Memo4->document()->begin(); b.isValid(); b = b.next())
+        for (QTextBlock b = group->staticPane->document()->begin(); b.isValid(); b = b.next())
             rows << b.text();
         return rows;
     }
@@ -37,8 +37,8 @@ TEST_F(TimeReportFormTest, ButtonFromAnotherTabRunsNestedOnceAndLeavesOneCopy) {
     Form().SetActiveGroup(kStaticGroup);  // tab 0: the user report
     QApplication::processEvents();
     moves.clear();
-    PressCounter presses(group->Memo4);
-    group->SpeedButton13->Click();
+    PressCounter presses(group->staticPane);
+    group->timeZoneButton->Click();
     EXPECT_EQ(Runs(), 2);
     EXPECT_EQ(group->TabIndex(), 5);
     EXPECT_EQ(Count("时差：-480"), 1);
@@ -46,17 +46,17 @@ TEST_F(TimeReportFormTest, ButtonFromAnotherTabRunsNestedOnceAndLeavesOneCopy) {
     // One move and two clicks per run, on the pane's own scroll bar, and the text at its top.
     EXPECT_EQ(moves.size(), 2u);
     EXPECT_EQ(presses.presses, 4);
-    EXPECT_EQ(group->Memo4->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(group->staticPane->verticalScrollBar()->value(), 0);
     EXPECT_TRUE(boxes.empty());
 
-    group->SpeedButton13->Click();  // tab 5 already selected: no nesting
+    group->timeZoneButton->Click();  // tab 5 already selected: no nesting
     EXPECT_EQ(Runs(), 3);
     EXPECT_EQ(moves.size(), 3u);
     EXPECT_EQ(Count("时差：-480"), 1);
 }
 
 TEST_F(TimeReportFormTest, TheUtcLineFeedIsKeptButDrawsNoRow) {
-    group->SpeedButton13Click();
+    group->ShowTimeReport();
     const QStringList rows = Rows();
     ASSERT_EQ(rows.size(), 43);  // one row per line of the report
     EXPECT_EQ(rows[6], QStringLiteral("格林尼治时间现在为：Fri Dec 03 03:30:45 2004"));
@@ -64,44 +64,44 @@ TEST_F(TimeReportFormTest, TheUtcLineFeedIsKeptButDrawsNoRow) {
     EXPECT_EQ(rows[8], QStringLiteral("现在是：中国标准时间 十二小时制 AM 11点30分45秒"));
     EXPECT_EQ(rows[41], QStringLiteral("本地通用正数表示符号：'+'"));
     // Readers of the pane's lines get the line feed as the last character of line 7.
-    const auto lines = group->Memo4->Lines();
+    const auto lines = group->staticPane->Lines();
     ASSERT_GE(lines.size(), 42u);
     EXPECT_EQ(lines[6], "格林尼治时间现在为：Fri Dec 03 03:30:45 2004\n");
     EXPECT_EQ(lines[41], "本地通用正数表示符号：'+'");
 
     // The same after the pane re-wraps at another width.
-    group->Memo4->resize(group->Memo4->width() - 60, group->Memo4->height());
+    group->staticPane->resize(group->staticPane->width() - 60, group->staticPane->height());
     QApplication::processEvents();
     EXPECT_EQ(Rows().size(), 43);
-    EXPECT_EQ(group->Memo4->Lines()[6], lines[6]);
+    EXPECT_EQ(group->staticPane->Lines()[6], lines[6]);
 }
 
 TEST_F(TimeReportFormTest, MenuItemFromAnotherGroupMakesTheGroupActiveFirst) {
     Form().SetActiveGroup(kProcessGroup);
-    Form().N35->trigger();
+    Form().timeZoneAction->trigger();
     EXPECT_EQ(Form().ActiveGroup(), kStaticGroup);
     EXPECT_EQ(UserRuns(), 1);  // the group switch on tab 0
     EXPECT_EQ(Runs(), 2);      // the menu item, nested once through the tab row
     EXPECT_EQ(group->TabIndex(), 5);
     EXPECT_EQ(Count("时区：中国标准时间"), 1);
 
-    Form().N35->trigger();  // already active and on its tab
+    Form().timeZoneAction->trigger();  // already active and on its tab
     EXPECT_EQ(UserRuns(), 1);
     EXPECT_EQ(Runs(), 3);
 }
 
 TEST_F(TimeReportFormTest, TheTabRunsTheReportOnce) {
-    group->TabSet1->setCurrentIndex(5);
+    group->reportTabs->setCurrentIndex(5);
     EXPECT_EQ(Runs(), 1);
     EXPECT_EQ(Count("时差：-480"), 1);
-    group->TabSet1->setCurrentIndex(5);  // no change, no click
+    group->reportTabs->setCurrentIndex(5);  // no change, no click
     EXPECT_EQ(Runs(), 1);
 }
 
 TEST_F(TimeReportFormTest, NoPointerMoveOrClickBeforeTheStartupReportHasFinished) {
     Form().ReportFinished = false;
-    PressCounter presses(group->Memo4);
-    group->SpeedButton13Click();
+    PressCounter presses(group->staticPane);
+    group->ShowTimeReport();
     EXPECT_EQ(Runs(), 2);
     EXPECT_TRUE(moves.empty());
     EXPECT_EQ(presses.presses, 0);
@@ -110,15 +110,15 @@ TEST_F(TimeReportFormTest, NoPointerMoveOrClickBeforeTheStartupReportHasFinished
 
 TEST_F(TimeReportFormTest, AZoneThatCannotConvertShowsItsErrorAndLeavesThePaneEmpty) {
     fake.timeZone.error = "Cannot convert 1102044645 to local time";
-    group->TabSet1->setCurrentIndex(5);  // the tab's run fails on its own
+    group->reportTabs->setCurrentIndex(5);  // the tab's run fails on its own
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].kind, vcl::BoxKind::Error);
+    EXPECT_EQ(boxes[0].kind, ui::BoxKind::Error);
     EXPECT_EQ(boxes[0].text, QStringLiteral("Cannot convert 1102044645 to local time"));
-    EXPECT_TRUE(group->Memo4->Lines().empty());
+    EXPECT_TRUE(group->staticPane->Lines().empty());
     EXPECT_TRUE(moves.empty());
 
     fake.timeZone.error.clear();
-    group->SpeedButton13Click();  // and the next run works
+    group->ShowTimeReport();  // and the next run works
     EXPECT_EQ(Count("时差：-480"), 1);
 }
 

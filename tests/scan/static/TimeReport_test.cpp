@@ -171,7 +171,7 @@ TEST_F(TimeReportTest, EmptyAndFailedItems) {
 TEST_F(TimeReportTest, TheStartupReportWritesTheUtcLineFeedBeforeItsLineEnd) {
     At(1102044645);
     const std::string bytes = ReportFileBytes(Report());
-    const std::string line7 = gbk::FromUtf8("格林尼治时间现在为：Fri Dec 03 03:30:45 2004");
+    const std::string line7 = text::gbk::FromUtf8("格林尼治时间现在为：Fri Dec 03 03:30:45 2004");
     // Line 6 (empty), line 7 with its line feed, line 8 (empty): LF CR LF ends line 7.
     EXPECT_NE(bytes.find("\r\n" + line7 + "\n\r\n\r\n"), std::string::npos);
 }

@@ -12,7 +12,7 @@
 #include "platform/os/DesktopSettings.h"
 #include "platform/os/SystemInfo.h"
 #include "platform/os/linux/LinuxProvider.h"
-#include "platform/packs/TLMDSysInfo.h"
+#include "platform/widgets/SystemInfo.h"
 #include "scan/static/UserReport.h"
 #include "tests/support/Displays.h"
 #include "tests/support/E2e.h"
@@ -53,7 +53,7 @@ class UserReportE2e : public ::testing::Test {
 };
 
 TEST_F(UserReportE2e, AccountAndMachineAgreeWithIdAndHostname) {
-    packs::TLMDSysInfo info(sys, desktop);
+    widgets::SystemInfo info(sys, desktop);
     EXPECT_EQ(info.CurrentUser(), Trimmed(e2e::Run("id -un")));
     const std::string host = Trimmed(e2e::Run("hostname"));
     EXPECT_EQ(info.Computername(), host);
@@ -67,7 +67,7 @@ TEST_F(UserReportE2e, ScreenAgreesWithXdpyinfo) {
     const std::string x = e2e::Run("xdpyinfo");
     std::smatch m;
     ASSERT_TRUE(std::regex_search(x, m, std::regex("dimensions:\\s+(\\d+)x(\\d+) pixels")));
-    packs::TLMDSysInfo info(sys, desktop);
+    widgets::SystemInfo info(sys, desktop);
     EXPECT_EQ(info.ScreenWidth(), std::stoi(m[1]));
     EXPECT_EQ(info.ScreenHeight(), std::stoi(m[2]));
     EXPECT_EQ(info.ColorDepth(), NumberAfter(x, "depth of root window:"));
@@ -93,7 +93,7 @@ TEST_F(UserReportE2e, TheDesktopsResolutionIsReadAsXlibMatchesItsResources) {
              {"Xft*dpi: 137", 137}, {"*dpi: 121", 121}, {"*.dpi: 99", 99}}) {
         ASSERT_EQ(e2e::Run("echo '" + line + "' | xrdb -load - 2>&1; echo $?"), "0\n");
         os::linux_::LinuxProvider fresh;
-        packs::TLMDSysInfo info(*fresh.Get().systemInfo, *fresh.Get().desktopSettings);
+        widgets::SystemInfo info(*fresh.Get().systemInfo, *fresh.Get().desktopSettings);
         EXPECT_EQ(info.ScreenPPi(), dpi) << line;
     }
 }
@@ -106,7 +106,7 @@ TEST_F(UserReportE2e, LampsRepeatBellAndScreenSaverFollowXset) {
     // Change every setting, compare, then put things back as they were.
     e2e::Run("xdotool key Caps_Lock; xset r rate 300 25; xset b 0; xset s 300");
     const std::string now = e2e::Run("xset q");
-    packs::TLMDSysInfo info(sys, desktop);
+    widgets::SystemInfo info(sys, desktop);
     EXPECT_EQ(info.CapsLockState(), LampOn(now, "Caps Lock"));
     EXPECT_NE(info.CapsLockState(), LampOn(before, "Caps Lock"));  // it really changed
     EXPECT_EQ(info.NumLockState(), LampOn(now, "Num Lock"));
@@ -194,7 +194,7 @@ TEST_F(UserReportE2e, TheWholeHostNameShowsAndCopiesWithItsWrappedLines) {
 }
 
 TEST_F(UserReportE2e, ReportHasItsHundredLinesOnThisMachine) {
-    packs::TLMDSysInfo info(sys, desktop);
+    widgets::SystemInfo info(sys, desktop);
     std::vector<std::string> lines;
     WriteUserReport(info, sys, [&lines](const std::string& l) { lines.push_back(l); });
     ASSERT_EQ(lines.size(), 100u);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/os/fake/FakeProvider.h"
-#include "platform/packs/TLMDSysInfo.h"
-#include "platform/vcl/Exception.h"
+#include "platform/ui/Exception.h"
+#include "platform/widgets/SystemInfo.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ class UserReportTest : public ::testing::Test {
   protected:
     // The report's lines; the info component is made now, as the program makes it at start.
     std::vector<std::string> Report() {
-        packs::TLMDSysInfo info(fake.systemInfo, fake.desktopSettings);
+        widgets::SystemInfo info(fake.systemInfo, fake.desktopSettings);
         std::vector<std::string> lines;
         WriteUserReport(info, fake.systemInfo,
                         [&lines](const std::string& l) { lines.push_back(l); });
@@ -177,7 +177,7 @@ TEST_F(UserReportTest, ColourDepthKeepsItsLowByteAndDelayIsTruncatedMinutes) {
 }
 
 TEST_F(UserReportTest, ScreenPPiIsTakenOnceAtCreationAndTheRestOncePerReport) {
-    packs::TLMDSysInfo info(fake.systemInfo, fake.desktopSettings);
+    widgets::SystemInfo info(fake.systemInfo, fake.desktopSettings);
     EXPECT_EQ(fake.desktopSettings.reads, 1);
     fake.desktopSettings.state.dpi = 120;
     fake.desktopSettings.state.screenWidth = 1280;

@@ -122,7 +122,7 @@ TEST_P(LockFolderE2e, LocksGoToAFolderOnlyTheUserControls) {
     const SquatCase& c = GetParam();
     const std::string folder = "/tmp/vantrel-" + std::to_string(geteuid());
     const std::string home = "/tmp/home";
-    const std::string lock = os::LockFileName(companion::kMutexName, ":" + DisplayNumber());
+    const std::string lock = text::LockFileName(companion::kMutexName, ":" + DisplayNumber());
     // The test folder reaches the fresh /tmp through /mnt, so the program, its settings file
     // and the file of its standard error stay where the test reads them. The display is
     // reached through its abstract socket, which the fresh /tmp does not hide.

@@ -197,16 +197,16 @@ TEST_F(LinuxFilesTest, OnlyTemporaryFilesWhoseWriterHasEndedAreRemoved) {
     const std::string path = dir + "/Quillet.dll";
     std::ostringstream statLine;
     statLine << std::ifstream("/proc/self/stat").rdbuf();
-    const os::Writer alive{getpid(), os::StartTimeTicks(statLine.str()).value()};
+    const text::Writer alive{getpid(), text::StartTimeTicks(statLine.str()).value()};
     const pid_t child = fork();
     if (child == 0) _exit(0);
     ASSERT_GT(child, 0);
     waitpid(child, nullptr, 0);  // its PID now names nobody (or a newcomer of another start)
 
-    const std::string ended = os::TemporaryName("Quillet.dll", {child, 5}, 1);
+    const std::string ended = text::TemporaryName("Quillet.dll", {child, 5}, 1);
     const std::string reused =
-        os::TemporaryName("Quillet.dll", {alive.pid, alive.startTicks + 1}, 2);
-    const std::string writing = os::TemporaryName("Quillet.dll", alive, 3);
+        text::TemporaryName("Quillet.dll", {alive.pid, alive.startTicks + 1}, 2);
+    const std::string writing = text::TemporaryName("Quillet.dll", alive, 3);
     for (const std::string& name :
          {ended, reused, writing, std::string("Quillet.dll.~123.tmp"), std::string("other.~9.tmp")})
         Put(dir + "/" + name, "half");

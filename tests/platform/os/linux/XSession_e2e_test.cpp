@@ -253,7 +253,7 @@ TEST_F(XSessionE2e, HugeTitlesAndClassesAreReadOnlyAsFarAsALineShows) {
     const std::string& title = byClass.at("HugeTitle").title;
     // Whole characters of three bytes, more than a line's 109 GBK bytes, far below 100 KB.
     EXPECT_TRUE(title.starts_with("窗口标题窗口标题"));
-    EXPECT_TRUE(os::IsValidUtf8(title));
+    EXPECT_TRUE(text::IsValidUtf8(title));
     EXPECT_EQ(title.size() % 3, 0u);
     EXPECT_GE(title.size() / 3 * 2, 127u);
     EXPECT_LE(title.size(), 1024u);
