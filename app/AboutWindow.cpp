@@ -88,7 +88,7 @@ void BevelPanel::paintEvent(QPaintEvent*) {
 
 AboutWindow::AboutWindow(QWidget* owner, const os::Memory& memory)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint), memory_(memory) {
-    setObjectName(QStringLiteral("gywm"));
+    setObjectName(QStringLiteral("aboutWindow"));
     setWindowTitle(QStringLiteral("关于"));
     setAttribute(Qt::WA_DeleteOnClose, false);  // the opener frees it
     QPalette pal = palette();

@@ -49,7 +49,7 @@ MainWindow::MainWindow(const os::Provider& provider, widgets::SingleInstance* on
       startupReport_(startupReport),
       layout_(installLayout) {
     setWindowTitle(QStringLiteral("TovikriziV2.00"));
-    setObjectName(QStringLiteral("FormMain"));
+    setObjectName(QStringLiteral("mainWindow"));
     QFont font = this->font();
     font.setPixelSize(11);
     setFont(font);

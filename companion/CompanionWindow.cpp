@@ -144,7 +144,7 @@ CompanionWindow::CompanionWindow(os::Shell& shell, os::Files& files, os::WindowT
       arguments_(std::move(arguments)),
       settingsFile_(
           text::CompanionSettingsFile(installLayout, shell.ExecutablePath(), shell.UserFolders())) {
-    setObjectName(QStringLiteral("OrrelCG"));
+    setObjectName(QStringLiteral("companionWindow"));
     setWindowTitle(ui::Application().Title);
     setFont(SongFont());
     // The 4-pixel border lies around the client area, as the form's border width does.
@@ -237,13 +237,14 @@ void CompanionWindow::BuildFrame() {
     pages->setCursor(Qt::PointingHandCursor);
     pages->setFont(SongFont());
     pages->setGeometry(pagesFrame->contentsRect());
-    featuresPage = pages->AddPage(QStringLiteral("TabSheet1"), QStringLiteral("软件特色"));
-    contactPage = pages->AddPage(QStringLiteral("TabSheet2"), QStringLiteral("联系方式"));
-    honourPage = pages->AddPage(QStringLiteral("TabSheet6"), QStringLiteral("荣誉榜"));
-    labPage = pages->AddPage(QStringLiteral("TabSheet3"), QStringLiteral("Orrel简介"));
-    programsPage = pages->AddPage(QStringLiteral("TabSheet4"), QStringLiteral("Orrel软件"));
-    publicServicePage = pages->AddPage(QStringLiteral("TabSheet5"), QStringLiteral("公益广告"));
-    partnerPage = pages->AddPage(QStringLiteral("TabSheet7"), QStringLiteral("战略合作"));
+    featuresPage = pages->AddPage(QStringLiteral("featuresPage"), QStringLiteral("软件特色"));
+    contactPage = pages->AddPage(QStringLiteral("contactPage"), QStringLiteral("联系方式"));
+    honourPage = pages->AddPage(QStringLiteral("honourPage"), QStringLiteral("荣誉榜"));
+    labPage = pages->AddPage(QStringLiteral("labPage"), QStringLiteral("Orrel简介"));
+    programsPage = pages->AddPage(QStringLiteral("programsPage"), QStringLiteral("Orrel软件"));
+    publicServicePage =
+        pages->AddPage(QStringLiteral("publicServicePage"), QStringLiteral("公益广告"));
+    partnerPage = pages->AddPage(QStringLiteral("partnerPage"), QStringLiteral("战略合作"));
     for (QWidget* page : {featuresPage, contactPage, honourPage, labPage, programsPage,
                           publicServicePage, partnerPage})
         page->setCursor(Qt::ArrowCursor);
@@ -264,7 +265,7 @@ void CompanionWindow::BuildFeaturePage() {
                                      "显示器检测精灵：十二种静态和六种动态测试画面。\n"
                                      "窗口类扫描：列出各窗口及其子窗口所用的窗口类。"));
     Fill(featuresPage, {featureText});
-    featureText->setObjectName(QStringLiteral("MemSoft"));
+    featureText->setObjectName(QStringLiteral("featureText"));
 }
 
 void CompanionWindow::BuildContactPage() {

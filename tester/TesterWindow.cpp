@@ -45,29 +45,29 @@ struct PictureRow {
 
 using M = tester::MovingPicture;
 const PictureRow kPictureRows[] = {
-    {&TesterWindow::whiteButton, "SpeedButton24"},
-    {&TesterWindow::blackButton, "SpeedButton23"},
-    {&TesterWindow::edgeFocusButton, "SpeedButton1"},
-    {&TesterWindow::edgesButton, "SpeedButton10"},
-    {&TesterWindow::contrastButton, "SpeedButton7"},
-    {&TesterWindow::verticalStripesButton, "SpeedButton5"},
-    {&TesterWindow::horizontalStripesButton, "SpeedButton6"},
-    {&TesterWindow::slantButton, "SpeedButton2"},
-    {&TesterWindow::crossSlantButton, "SpeedButton3"},
-    {&TesterWindow::verticalLinesButton, "SpeedButton21"},
-    {&TesterWindow::horizontalLinesButton, "SpeedButton20"},
-    {&TesterWindow::gridButton, "SpeedButton25"},
-    {&TesterWindow::colourFlashButton, "SpeedButton26", M::ColorFlash,
+    {&TesterWindow::whiteButton, "whiteButton"},
+    {&TesterWindow::blackButton, "blackButton"},
+    {&TesterWindow::edgeFocusButton, "edgeFocusButton"},
+    {&TesterWindow::edgesButton, "edgesButton"},
+    {&TesterWindow::contrastButton, "contrastButton"},
+    {&TesterWindow::verticalStripesButton, "verticalStripesButton"},
+    {&TesterWindow::horizontalStripesButton, "horizontalStripesButton"},
+    {&TesterWindow::slantButton, "slantButton"},
+    {&TesterWindow::crossSlantButton, "crossSlantButton"},
+    {&TesterWindow::verticalLinesButton, "verticalLinesButton"},
+    {&TesterWindow::horizontalLinesButton, "horizontalLinesButton"},
+    {&TesterWindow::gridButton, "gridButton"},
+    {&TesterWindow::colourFlashButton, "colourFlashButton", M::ColorFlash,
      &TesterWindow::ColorFlashTimer},
-    {&TesterWindow::colourCrossButton, "SpeedButton27", M::ColorCross,
+    {&TesterWindow::colourCrossButton, "colourCrossButton", M::ColorCross,
      &TesterWindow::ColorCrossTimer},
-    {&TesterWindow::crossLinesButton, "SpeedButton14", M::CrossLines,
+    {&TesterWindow::crossLinesButton, "crossLinesButton", M::CrossLines,
      &TesterWindow::CrossLinesTimer},
-    {&TesterWindow::contrastSwapButton, "SpeedButton22", M::ContrastSwap,
+    {&TesterWindow::contrastSwapButton, "contrastSwapButton", M::ContrastSwap,
      &TesterWindow::ContrastSwapTimer},
-    {&TesterWindow::verticalSweepButton, "SpeedButton16", M::VerticalSweep,
+    {&TesterWindow::verticalSweepButton, "verticalSweepButton", M::VerticalSweep,
      &TesterWindow::VerticalSweepTimer},
-    {&TesterWindow::horizontalSweepButton, "SpeedButton12", M::HorizontalSweep,
+    {&TesterWindow::horizontalSweepButton, "horizontalSweepButton", M::HorizontalSweep,
      &TesterWindow::HorizontalSweepTimer},
 };
 
@@ -142,7 +142,7 @@ void PictureButton::mousePressEvent(QMouseEvent* event) {
 TesterWindow::TesterWindow(QWidget* owner, const os::Provider& provider, QSize screen)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       provider_(provider) {
-    setObjectName(QStringLiteral("LEDxxx"));
+    setObjectName(QStringLiteral("testerWindow"));
     setWindowTitle(QStringLiteral("显示器检测小精灵"));
     Colour(this, Qt::white);
     // The canvas paints every pixel of the window, in white where nothing is drawn.
@@ -177,11 +177,11 @@ TesterWindow::TesterWindow(QWidget* owner, const os::Provider& provider, QSize s
         button->OnMouseDown = [this, button](Qt::MouseButton b) { PictureDown(button, b); };
         this->*row.button = button;
     }
-    dotsButton = NewButton("SpeedButton19", testPanel, nullptr);
+    dotsButton = NewButton("dotsButton", testPanel, nullptr);
     dotsButton->hide();
-    settingsButton = NewButton("SpeedButton17", controlPanel, &TesterWindow::SettingsDown);
-    exitButton = NewButton("SpeedButton4", controlPanel, &TesterWindow::ExitDown);
-    helpButton = NewButton("SpeedButton13", controlPanel, &TesterWindow::HelpDown);
+    settingsButton = NewButton("settingsButton", controlPanel, &TesterWindow::SettingsDown);
+    exitButton = NewButton("exitButton", controlPanel, &TesterWindow::ExitDown);
+    helpButton = NewButton("helpButton", controlPanel, &TesterWindow::HelpDown);
 
     tickTimer = new ui::Timer(this, 1000, false);
     // The sweeps run at 1 ms, faster than a busy machine wakes a program: a counting timer

@@ -54,7 +54,7 @@ QLabel* NewLine(QWidget* parent, const DiskPanelControl& c) {
 
 DiskUsagePanel::DiskUsagePanel(QScrollArea* scrollBox) : QObject(scrollBox), scrollBox_(scrollBox) {
     usagePanel = new ui::Panel(nullptr, ui::Bevel::Lowered);
-    usagePanel->setObjectName(QStringLiteral("Panel8"));
+    usagePanel->setObjectName(QStringLiteral("usagePanel"));
     usagePanel->setFont(ui::PaneFont());
     QPalette palette = usagePanel->palette();
     palette.setColor(QPalette::WindowText, Qt::black);
