@@ -9,6 +9,8 @@ namespace widgets {
 namespace {
 
 constexpr char kAmd[] = "AuthenticAMD";
+// Hygon's processors are AMD's design and answer the extended leaves as AMD's do.
+constexpr char kHygon[] = "HygonGenuine";
 
 bool IsSet(std::uint32_t value, int bit) {
     return (value >> bit) & 1u;
@@ -39,7 +41,7 @@ void CpuInfo::GetInfo() {
     sysCall_ = fpCondMove_ = amd3DNow_ = false;
     brand_.clear();
     // A processor without CPUID is never asked for a leaf, whatever an earlier record held.
-    if (!exists || vendor_ != kAmd) return;
+    if (!exists || (vendor_ != kAmd && vendor_ != kHygon)) return;
     // Only the low byte of the highest extended leaf is tested: a processor reporting
     // 0x80000000 itself as its highest leaf has no extended features.
     const std::uint32_t highest = cpu_.Cpuid(os::kCpuidExtendedMax).eax;

@@ -18,8 +18,8 @@ class CpuInfo {
 
     // Refreshes the record. Without CPUID the vendor, stepping, model, family and the leaf-1
     // flags keep their previous values (empty, 0 and false in a fresh object); the three
-    // extended flags and the brand string are read only for "AuthenticAMD" with extended
-    // leaves, and are false and empty otherwise.
+    // extended flags and the brand string are read only for "AuthenticAMD" and
+    // "HygonGenuine" with extended leaves, and are false and empty otherwise.
     void GetInfo();
 
     bool ExistCPUInfo() const;  // asked of the processor at each read, not stored
@@ -49,13 +49,13 @@ class CpuInfo {
     bool Cond_MOVE_Instruct() const { return Bit(15); }
     bool MMX() const { return Bit(23); }
 
-    // Extended leaf 0x80000001, EDX bits 11, 16 and 31 (AMD processors only).
+    // Extended leaf 0x80000001, EDX bits 11, 16 and 31 (AMD and Hygon processors only).
     bool SysCallAndSysRet() const { return sysCall_; }
     bool FPCond_MOVE_Instruct() const { return fpCondMove_; }
     bool AMD3DNow() const { return amd3DNow_; }
 
     // The 48-byte brand string of extended leaves 0x80000002 to 0x80000004, up to its first
-    // zero byte (AMD processors only).
+    // zero byte (AMD and Hygon processors only).
     std::string BrandString() const { return brand_; }
 
   private:

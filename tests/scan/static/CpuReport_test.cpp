@@ -353,4 +353,79 @@ TEST(CpuReport, ProcessorCountKeepsItsLowEightBits) {
     }
 }
 
+// x86 makers beyond Intel and AMD, from register dumps of real processors.
+const std::vector<Processor>& OtherMakers() {
+    static const std::vector<Processor> table = {
+        // Hygon C86 7185 (Dhyana, family 0x18): AMD's design, and AMD's answers in the
+        // extended leaves, so its SYSCALL and FCMOV lines and its brand string are read as
+        // AMD's are. Leaves of libcpuid's tests/hygon/dhyana/hygon-c86-7185-32-core-processor.
+        {"Hygon C86 7185",
+         true,
+         {{0, {0x0000000D, 0x6F677948, 0x656E6975, 0x6E65476E}},
+          {1, {0x00900F01, 0x3E400800, 0x7CD83209, 0x178BFBFF}},
+          {0x80000000, {0x8000001F, 0x6F677948, 0x656E6975, 0x6E65476E}},
+          {0x80000001, {0x00900F01, 0x40000000, 0x35C233FF, 0x2FD3FBFF}}},
+         "Hygon C86 7185 32-core Processor               ",
+         64,
+         586,
+         "Hygon C86 7185 32-core Processor",
+         "HygonGenuine",
+         "Intel Pentium",
+         1,
+         0,
+         15,
+         "YYNYYYYYYYYYYYYYY",
+         "Hygon C86 7185 32-core Processor               "},
+        // Zhaoxin KaiXian KX-U6780A (KX-6000 series), which still calls itself "CentaurHauls":
+        // family 7, model 59 (extended 3, model 11), stepping 0, and the leaf-1 flags the
+        // kernel lists for it (fpu ... pbe, no ds), from the /proc/cpuinfo of a KX-U6780A
+        // machine posted to a kernel mailing-list report. Intel's rules: no extended lines.
+        {"Zhaoxin KX-U6780A",
+         true,
+         {{0, {0x0000000D, 0x746E6543, 0x736C7561, 0x48727561}},
+          {1, {0x000307B0, 0, 0, 0xBFCBFBFF}}},
+         nullptr,
+         8,
+         586,
+         "ZHAOXIN KaiXian KX-U6780A@2.7GHz",
+         "CentaurHauls",
+         "Intel Pentium",
+         0,
+         11,
+         7,
+         "YYNYYYYYYYYYYYYNN",
+         ""},
+        // Zhaoxin's own vendor text keeps its blanks on both sides, as the processor gives it.
+        {"Zhaoxin vendor text",
+         true,
+         {{0, {0x0000000D, 0x68532020, 0x20206961, 0x68676E61}},
+          {1, {0x000307B0, 0, 0, 0xBFCBFBFF}}},
+         nullptr,
+         8,
+         586,
+         std::nullopt,
+         "  Shanghai  ",
+         "Intel Pentium",
+         0,
+         11,
+         7,
+         "YYNYYYYYYYYYYYYNN",
+         ""},
+    };
+    return table;
+}
+
+TEST(CpuReport, OtherX86MakersGiveTheirLines) {
+    for (const Processor& p : OtherMakers()) {
+        SCOPED_TRACE(p.name);
+        os::fake::FakeCpu cpu;
+        Load(cpu, p);
+        widgets::CpuInfo info(cpu);
+        EXPECT_EQ(Report(info, cpu), ExpectedLines(p));
+        EXPECT_EQ(info.BrandString(), p.storedBrand);
+        // Hygon's extended features are asked as AMD's are; Zhaoxin's are not.
+        EXPECT_EQ(Asked(cpu, 0x80000001), p.vendor == "HygonGenuine");
+    }
+}
+
 }  // namespace
