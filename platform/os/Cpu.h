@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace os {
 
@@ -25,6 +26,29 @@ inline constexpr std::uint32_t kCpuidBrandLast = 0x80000004;
 
 // The processor type the system reports for every Pentium-class and later x86 processor.
 inline constexpr int kProcessorTypePentium = 586;
+
+// One of an architecture's own features, by the name the kernel gives it ("asimd", "lsx").
+struct ArchitectureFeature {
+    std::string name;
+    bool present = false;
+    bool operator==(const ArchitectureFeature&) const = default;
+};
+
+// What a processor without CPUID says about itself, in the terms of the processor report:
+// the nearest true fact for each of the fields that CPUID fills on x86.
+struct ProcessorIdentity {
+    std::string name;    // the kernel's model name, else one from the maker's part tables
+    std::string vendor;  // the maker ("ARM", "HiSilicon", "Loongson", a RISC-V vendor's name)
+    std::string type;    // architecture and core ("ARMv8 Cortex-A72", "LoongArch64", "RV64GC")
+    int revision = 0;    // in place of the stepping
+    int part = 0;        // in place of the model
+    int variant = 0;     // in place of the family
+    bool fpu = false;    // the architecture's own floating point
+    std::vector<ArchitectureFeature> features;   // the architecture's notable features, in order
+    std::string registerName;                    // "MIDR_EL1", "PRID"; empty when there is none
+    std::optional<std::uint64_t> registerValue;  // its raw value, when known
+    bool operator==(const ProcessorIdentity&) const = default;
+};
 
 class Cpu {
   public:
@@ -47,6 +71,10 @@ class Cpu {
     // nullopt when there is none. The bytes come from the processor itself (a hypervisor may
     // put anything there), so they need not be text.
     virtual std::optional<std::string> ProcessorName() = 0;
+
+    // The identification of a processor without CPUID, from the architecture's own sources;
+    // nullopt where CPUID answers (x86) or where nothing is known of the architecture.
+    virtual std::optional<ProcessorIdentity> Identity() = 0;
 };
 
 }  // namespace os

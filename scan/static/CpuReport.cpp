@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "platform/os/Cpu.h"
@@ -47,12 +49,53 @@ constexpr std::array<std::pair<int, const char*>, 7> kProcessorTypes = {{
 
 // The processor's name: absent is empty, text is taken as it stands, and bytes that are not
 // text (a hypervisor may put anything there) are refused, as a value of the wrong type is.
-std::string NameString(os::Cpu& cpu) {
-    auto name = cpu.ProcessorName();
+std::string NameString(std::optional<std::string> name) {
     if (!name) return {};
     if (!text::IsValidUtf8(*name))
         throw ui::Exception(ui::Format(ui::kInvalidDataType, "ProcessorNameString"));
     return std::move(*name);
+}
+
+// The values of lines 2 to 18, the same for every architecture.
+struct HeadValues {
+    std::string name;
+    int processors;
+    std::string vendor;
+    std::string cpuName;
+    std::string type;
+    int stepping;
+    int model;
+    int family;
+};
+
+void WriteHeadLines(const HeadValues& v, const std::function<void(const std::string&)>& add) {
+    const auto pair = [&add](const std::string& line) {
+        add(line);
+        add(std::string());
+    };
+    pair("当前CPU频率：" + v.name);
+    pair("当前CPU个数：" + std::to_string(v.processors));
+    pair("当前CPU厂家名：" + v.vendor);
+    pair("当前CPUID字符：" + v.cpuName);
+    pair("当前CPU类型：" + v.type);
+    pair("当前CPU设置分频：" + std::to_string(v.stepping));
+    pair("当前CPUModel数：" + std::to_string(v.model));
+    pair("当前CPU出厂号：" + std::to_string(v.family));
+    add(std::string());
+}
+
+std::string YesNo(bool value) {
+    return value ? "是的" : "不";
+}
+
+// A register's value in hexadecimal, as wide as it needs to be: 8 digits, or 16 for one with
+// bits above the low 32.
+std::string RegisterText(const std::optional<std::uint64_t>& value) {
+    if (!value) return {};
+    char buffer[24];
+    std::snprintf(buffer, sizeof buffer, "0x%0*llX", *value >> 32 ? 16 : 8,
+                  static_cast<unsigned long long>(*value));
+    return buffer;
 }
 
 }  // namespace
@@ -69,31 +112,41 @@ int ProcessorNumber(os::Cpu& cpu) {
 
 void WriteCpuReport(widgets::CpuInfo& info, os::Cpu& cpu,
                     const std::function<void(const std::string&)>& add) {
-    auto line = [&add](const std::string& label, const std::string& value) { add(label + value); };
-    const auto blank = [&add] { add(std::string()); };
-
-    blank();
+    add(std::string());
     info.GetInfo();
-    const std::string name = NameString(cpu);
-    line("当前CPU频率：", name);
-    blank();
-    line("当前CPU个数：", std::to_string(ProcessorNumber(cpu)));
-    blank();
-    line("当前CPU厂家名：", info.IDString());
-    blank();
-    line("当前CPUID字符：", info.CPUName());
-    blank();
-    line("当前CPU类型：", ProcessorTypeText(cpu.ProcessorType()));
-    blank();
-    line("当前CPU设置分频：", std::to_string(info.Stepping()));
-    blank();
-    line("当前CPUModel数：", std::to_string(info.Model()));
-    blank();
-    line("当前CPU出厂号：", std::to_string(info.Family()));
-    blank();
-    blank();
-    for (const auto& [label, property] : kFeatureLines) {
-        line(label, (info.*property)() ? "是的" : "不");
-        blank();
+    // A processor without CPUID tells what it is through its architecture's own sources.
+    const std::optional<os::ProcessorIdentity> identity =
+        info.ExistCPUInfo() ? std::nullopt : cpu.Identity();
+    if (identity) {
+        WriteIdentityLines(*identity, NameString(identity->name), ProcessorNumber(cpu), add);
+        return;
     }
+    const std::string name = NameString(cpu.ProcessorName());
+    WriteHeadLines(
+        {name, ProcessorNumber(cpu), info.IDString(), info.CPUName(),
+         ProcessorTypeText(cpu.ProcessorType()), info.Stepping(), info.Model(), info.Family()},
+        add);
+    for (const auto& [label, property] : kFeatureLines) {
+        add(label + YesNo((info.*property)()));
+        add(std::string());
+    }
+}
+
+void WriteIdentityLines(const os::ProcessorIdentity& identity, const std::string& name,
+                        int processors, const std::function<void(const std::string&)>& add) {
+    WriteHeadLines({name, processors, identity.vendor, identity.vendor, identity.type,
+                    identity.revision, identity.part, identity.variant},
+                   add);
+    // Floating point is every architecture's own; the other lines name x86 features.
+    for (const auto& [label, property] : kFeatureLines) {
+        add(label + YesNo(property == &Info::FPU && identity.fpu));
+        add(std::string());
+    }
+    for (const os::ArchitectureFeature& feature : identity.features) {
+        add("当前CPU是否支持" + feature.name + "：" + YesNo(feature.present));
+        add(std::string());
+    }
+    if (identity.registerName.empty()) return;
+    add("当前CPU识别寄存器" + identity.registerName + "：" + RegisterText(identity.registerValue));
+    add(std::string());
 }

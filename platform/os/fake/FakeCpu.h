@@ -22,6 +22,7 @@ class FakeCpu final : public Cpu {
     int ActiveProcessors() override { return processors; }
     int ProcessorType() override { return processorType; }
     std::optional<std::string> ProcessorName() override { return name; }
+    std::optional<ProcessorIdentity> Identity() override { return identity; }
 
     // Puts `brand` (at most 48 bytes, zero-padded) into leaves 0x80000002 to 0x80000004.
     void SetBrandString(std::string_view brand);
@@ -31,7 +32,8 @@ class FakeCpu final : public Cpu {
     int processors = 1;
     int processorType = kProcessorTypePentium;
     std::optional<std::string> name;
-    std::vector<std::uint32_t> asked;  // leaves read, in order
+    std::optional<ProcessorIdentity> identity;  // none: an x86 processor, or no facts at all
+    std::vector<std::uint32_t> asked;           // leaves read, in order
 };
 
 }  // namespace os::fake

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/os/linux/CpuidInstruction.h"
+#include "platform/os/linux/ProcessorIdentity.h"
 #include "platform/os/linux/WholeFile.h"
 #include "platform/text/CpuInfo.h"
 #include "platform/text/CpuidText.h"
@@ -30,10 +31,19 @@ int LinuxCpu::ProcessorType() {
 }
 
 std::optional<std::string> LinuxCpu::ProcessorName() {
+    // Where the architecture identifies itself, its name wins over an emulator's host file.
+    if (auto identity = Identity()) {
+        if (identity->name.empty()) return std::nullopt;
+        return std::move(identity->name);
+    }
     if (auto name = text::FirstProcessorField(ReadWholeFile("/proc/cpuinfo").bytes, "model name"))
         return name;
     if (!HasCpuid() || Cpuid(kCpuidExtendedMax).eax < kCpuidBrandLast) return std::nullopt;
     return std::string(text::Trim(text::CpuidBrandString(*this), " "));
+}
+
+std::optional<ProcessorIdentity> LinuxCpu::Identity() {
+    return ReadProcessorIdentity();
 }
 
 }  // namespace os::linux_
