@@ -4,34 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "platform/os/fake/FakeCpu.h"
 #include "platform/text/ArmIdentity.h"
 #include "platform/ui/Exception.h"
 #include "platform/widgets/CpuInfo.h"
 #include "scan/static/CpuReport.h"
+#include "tests/scan/static/IdentityReportLines.h"
 
 namespace {
-
-// A captured /proc/cpuinfo without the comment lines in front that say where it came from.
-std::string Cpuinfo(const std::string& name) {
-    std::ifstream in(std::string(VANTREL_SOURCE_DIR "/tests/platform/text/data/cpuinfo/") + name +
-                     ".txt");
-    EXPECT_TRUE(in) << name;
-    std::string text, line;
-    bool heading = true;
-    while (std::getline(in, line)) {
-        if (heading && line.starts_with("#")) continue;
-        heading = false;
-        text += line + "\n";
-    }
-    return text;
-}
 
 struct Machine {
     const char* name;
@@ -211,76 +195,29 @@ const std::vector<Machine>& Machines() {
 }
 
 std::vector<std::string> ExpectedLines(const Machine& m) {
-    const auto n = [](int v) { return std::to_string(v); };
-    const auto yesNo = [](bool v) { return std::string(v ? "是的" : "不"); };
-    std::vector<std::string> lines = {"", "当前CPU频率：" + m.nameLine,
-                                      "", "当前CPU个数：" + n(m.processors),
-                                      "", "当前CPU厂家名：" + m.vendor,
-                                      "", "当前CPUID字符：" + m.vendor,
-                                      "", "当前CPU类型：" + m.type,
-                                      "", "当前CPU设置分频：" + n(m.revision),
-                                      "", "当前CPUModel数：" + n(m.part),
-                                      "", "当前CPU出厂号：" + n(m.variant),
-                                      "", ""};
-    // The seventeen x86 lines: only FPU can be yes.
-    const char* x86[] = {"FPU",
-                         "MMX",
-                         "AMD3DNow",
-                         "APIC",
-                         "K86_ModelSpecificRegisters",
-                         "ExistCPUInfo",
-                         "Cond_MOVE_Instruct",
-                         "VirtualModeExtensions",
-                         "DebuggingExtensions",
-                         "PageSizeExtensions",
-                         "TimeStampCoutner",
-                         "MachineCheckException",
-                         "CMP_XCHG_8B",
-                         "MemoryTypeRangeRegisters",
-                         "GlobalPaging",
-                         "SysCallAndSysRet",
-                         "FPCond_MOVE_Instruct"};
-    for (const char* name : x86) {
-        lines.push_back(std::string("当前CPU是否支持") + name + "：" +
-                        yesNo(std::string(name) == "FPU" && m.fpu));
-        lines.push_back("");
-    }
-    const char* arm[] = {"asimd", "aes",     "pmull", "sha1",    "sha2", "sha3", "sm3",  "sm4",
-                         "crc32", "atomics", "fphp",  "asimdhp", "sve",  "sve2", "bf16", "i8mm"};
-    for (int i = 0; i < 16; ++i) {
-        lines.push_back(std::string("当前CPU是否支持") + arm[i] + "：" +
-                        yesNo(m.features[i] == 'Y'));
-        lines.push_back("");
-    }
-    lines.push_back("当前CPU识别寄存器MIDR_EL1：" + m.midrText);
-    lines.push_back("");
-    return lines;
-}
-
-std::vector<std::string> Report(os::fake::FakeCpu& cpu) {
-    widgets::CpuInfo info(cpu);
-    std::vector<std::string> lines;
-    WriteCpuReport(info, cpu, [&lines](const std::string& l) { lines.push_back(l); });
+    auto lines = identity_report::CommonLines(
+        {m.nameLine, m.processors, m.vendor, m.type, m.revision, m.part, m.variant, m.fpu});
+    identity_report::AddFeatureLines(
+        lines,
+        {"asimd", "aes", "pmull", "sha1", "sha2", "sha3", "sm3", "sm4", "crc32", "atomics", "fphp",
+         "asimdhp", "sve", "sve2", "bf16", "i8mm"},
+        m.features);
+    identity_report::AddRegisterLine(lines, "MIDR_EL1", m.midrText);
     return lines;
 }
 
 // A processor without CPUID whose identity the Linux provider made from these facts.
 os::fake::FakeCpu Arm64(const std::string& cpuinfo, const Machine& m) {
-    os::fake::FakeCpu cpu;
-    cpu.hasCpuid = false;
-    cpu.processorType = 0;
-    cpu.processors = m.processors;
-    cpu.name.reset();
-    cpu.identity = text::ArmIdentity({cpuinfo, m.midr, m.hwcaps});
-    return cpu;
+    return identity_report::WithoutCpuid(text::ArmIdentity({cpuinfo, m.midr, m.hwcaps}),
+                                         m.processors);
 }
 
 TEST(CpuReportArm64, CapturedMachinesGiveTheirLines) {
     for (const Machine& m : Machines()) {
         SCOPED_TRACE(m.name);
-        const std::string cpuinfo = Cpuinfo(m.cpuinfo);
+        const std::string cpuinfo = identity_report::CapturedCpuinfo(m.cpuinfo);
         os::fake::FakeCpu cpu = Arm64(cpuinfo, m);
-        const auto lines = Report(cpu);
+        const auto lines = identity_report::Report(cpu);
         EXPECT_EQ(lines, ExpectedLines(m));
         EXPECT_EQ(lines.size(), 52u + 2 * 16 + 2);
     }
@@ -289,7 +226,7 @@ TEST(CpuReportArm64, CapturedMachinesGiveTheirLines) {
 TEST(CpuReportArm64, TheRegisterWinsOverTheCpuinfoFields) {
     // A Raspberry Pi 5 whose midr_el1 file says r4p1 of another part: the register is the
     // processor's own word, the cpuinfo text is the kernel's copy of it.
-    const std::string cpuinfo = Cpuinfo("raspberry-pi-5");
+    const std::string cpuinfo = identity_report::CapturedCpuinfo("raspberry-pi-5");
     const os::ProcessorIdentity identity = text::ArmIdentity({cpuinfo, 0x414FD0C1, {}});
     EXPECT_EQ(identity.name, "ARM Neoverse-N1");
     EXPECT_EQ(identity.part, 0xD0C);
@@ -317,17 +254,17 @@ TEST(CpuReportArm64, UnknownNumbersShowThemselves) {
 
 TEST(CpuReportArm64, OnlyAProcessorWithoutCpuidTakesTheIdentity) {
     const Machine& pi4 = Machines()[3];
-    const std::string cpuinfo = Cpuinfo(pi4.cpuinfo);
+    const std::string cpuinfo = identity_report::CapturedCpuinfo(pi4.cpuinfo);
     os::fake::FakeCpu cpu = Arm64(cpuinfo, pi4);
     cpu.hasCpuid = true;  // the fake's Pentium 4 leaves
-    const auto lines = Report(cpu);
+    const auto lines = identity_report::Report(cpu);
     EXPECT_EQ(lines.size(), 52u);
     EXPECT_EQ(lines[5], "当前CPU厂家名：GenuineIntel");
 }
 
 TEST(CpuReportArm64, NameThatIsNotTextIsRefused) {
     const Machine& pi4 = Machines()[3];
-    os::fake::FakeCpu cpu = Arm64(Cpuinfo(pi4.cpuinfo), pi4);
+    os::fake::FakeCpu cpu = Arm64(identity_report::CapturedCpuinfo(pi4.cpuinfo), pi4);
     cpu.identity->name = "Phytium \xE9";
     widgets::CpuInfo info(cpu);
     std::vector<std::string> lines;
