@@ -1,6 +1,7 @@
 #pragma once
 // The identification of a processor without CPUID, from the sources of this build's
-// architecture. The build picks the file for arm64 or the one for every other architecture.
+// architecture. The build picks the file for arm64, LoongArch or RISC-V, or the one for every
+// other architecture.
 
 #include <optional>
 

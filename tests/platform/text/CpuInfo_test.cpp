@@ -65,4 +65,25 @@ TEST(CpuInfo, FieldsOfTheFirstProcessor) {
         EXPECT_EQ(text::FirstProcessorField(c.text, c.key), c.value) << c.key << " in " << c.text;
 }
 
+TEST(CpuInfo, ProcessorBlockFieldSkipsTheBlocksBeforeTheProcessors) {
+    // LoongArch: a block of the machine's own before the first processor's.
+    const char loongArch[] =
+        "system type\t\t: generic-loongson-machine\n"
+        "\n"
+        "processor\t\t: 0\n"
+        "Model Name\t\t: Loongson-3A6000\n"
+        "\n"
+        "processor\t\t: 1\n"
+        "Model Name\t\t: Second\n";
+    EXPECT_EQ(text::ProcessorBlockField(loongArch, "Model Name"), "Loongson-3A6000");
+    EXPECT_EQ(text::ProcessorBlockField(loongArch, "model name"), "Loongson-3A6000");
+    EXPECT_EQ(text::ProcessorBlockField(loongArch, "system type"), std::nullopt);
+    // The machine's block alone, a key missing, no text: nothing.
+    EXPECT_EQ(text::ProcessorBlockField("system type\t: x\n", "system type"), std::nullopt);
+    EXPECT_EQ(text::ProcessorBlockField(kX86, "Features"), std::nullopt);
+    EXPECT_EQ(text::ProcessorBlockField("", "processor"), std::nullopt);
+    // x86 reads as FirstProcessorField does.
+    EXPECT_EQ(text::ProcessorBlockField(kX86, "model name"), "Intel(R) Xeon(R) Processor");
+}
+
 }  // namespace
