@@ -395,28 +395,19 @@ const std::vector<Processor>& OtherMakers() {
          7,
          "YYNYYYYYYYYYYYYNN",
          ""},
-        // Zhaoxin's own vendor text keeps its blanks on both sides, as the processor gives it.
-        {"Zhaoxin vendor text",
-         true,
-         {{0, {0x0000000D, 0x68532020, 0x20206961, 0x68676E61}},
-          {1, {0x000307B0, 0, 0, 0xBFCBFBFF}}},
-         nullptr,
-         8,
-         586,
-         std::nullopt,
-         "  Shanghai  ",
-         "Intel Pentium",
-         0,
-         11,
-         7,
-         "YYNYYYYYYYYYYYYNN",
-         ""},
     };
     return table;
 }
 
 TEST(CpuReport, OtherX86MakersGiveTheirLines) {
-    for (const Processor& p : OtherMakers()) {
+    // Zhaoxin's own vendor text keeps its blanks on both sides, as the processor gives it.
+    Processor shanghai = OtherMakers()[1];
+    shanghai.name = "Zhaoxin vendor text";
+    shanghai.leaves[0] = {0x0000000D, 0x68532020, 0x20206961, 0x68676E61};
+    shanghai.vendor = "  Shanghai  ";
+    std::vector<Processor> processors = OtherMakers();
+    processors.push_back(shanghai);
+    for (const Processor& p : processors) {
         SCOPED_TRACE(p.name);
         os::fake::FakeCpu cpu;
         Load(cpu, p);
