@@ -72,8 +72,10 @@ TEST(CpuReportLoongArch, CapturedMachinesGiveTheirLines) {
 }
 
 TEST(CpuReportLoongArch, OlderKernelsSpellTheirFieldsInLowerCase) {
-    // Loongnix's 4.19 kernel on a 3A5000: no blank line after the system type, lower-case
-    // keys, no PRID line, and a revision only.
+    // A 3A5000 under Loongnix's older kernel: lower-case keys, no PRID line, a revision only.
+    // The fields of a Loongnix container's /proc/cpuinfo posted in a public blog on lxcfs,
+    // abridged, behind the system type line that such kernels write with no blank line after
+    // it.
     const char cpuinfo[] =
         "system type\t\t: generic-loongson-machine\n"
         "processor\t\t: 0\n"
@@ -81,7 +83,7 @@ TEST(CpuReportLoongArch, OlderKernelsSpellTheirFieldsInLowerCase) {
         "model name\t\t: Loongson-3A5000-HV\n"
         "CPU Revision\t\t: 0x11\n"
         "isa\t\t\t: loongarch32 loongarch64\n"
-        "features\t\t: cpucfg lam ual fpu lsx lasx complex crypto lvz lbt_x86\n";
+        "features\t\t: cpucfg lam ual fpu lsx lasx complex crypto lvz lbt_x86 lbt_arm lbt_mips\n";
     const os::ProcessorIdentity identity = text::LoongArchIdentity({cpuinfo, std::nullopt});
     EXPECT_EQ(identity.name, "Loongson-3A5000-HV");
     EXPECT_EQ(identity.vendor, "Loongson");
