@@ -45,9 +45,10 @@ export DBUS_SESSION_BUS_ADDRESS
 echo "Tests run with session bus pid $bus_pid and runtime folder $runtime."
 
 jobs=$(nproc)
-# Most end-to-end tests wait on a window or a process far more than they compute: twice as many
-# tests as cores keeps the cores busy (bench/test_jobs.sh measures the choice).
-test_jobs=$((2 * jobs))
+# Most end-to-end tests wait on a window or a process far more than they compute: three tests a
+# core keep the cores busy. Measured with bench/test_jobs.sh on 2 cores: 82 s at 2 jobs, 47 s
+# at 4, 38 s at 6, 35 s at 8, and at 12 the machine thrashes.
+test_jobs=$((3 * jobs))
 # Clones in other folders share the compiler cache (paths below this folder are hashed as
 # relative ones, and the folder itself not at all), which also keeps the files that use the
 # precompiled headers.
