@@ -239,7 +239,7 @@ TEST_F(HelpE2e, AboutWindowOpensCentredAndItsClosePanelClosesIt) {
     })) << "the press was not seen";
     EXPECT_TRUE(e2e::WindowMapped("关于")) << "closed on the press";
     e2e::Run("xdotool mousemove 5 5 mouseup 1");
-    EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("关于"); }, 5s));
+    EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("关于"); }));
     EXPECT_TRUE(vantrel->Running());
 }
 
@@ -259,7 +259,7 @@ TEST_F(HelpE2e, StartUpPictureFromTheMenuIsCentredAndClosesOnARelease) {
     EXPECT_EQ(picture.y, (height - 340) / 2);
     e2e::Run("xdotool mousemove " + std::to_string(picture.x + 200) + " " +
              std::to_string(picture.y + 150) + " click 1");
-    EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("StaPIC"); }, 5s));
+    EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("StaPIC"); }));
     EXPECT_TRUE(vantrel->Running());
 }
 

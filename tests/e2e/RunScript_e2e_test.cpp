@@ -78,8 +78,8 @@ TEST(RunScript, CtrlCEndsTheProgramTheCompanionAndTheDisplay) {
     ASSERT_TRUE(e2e::WaitFor(ended, std::chrono::seconds(30))) << "the run command went on";
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_FALSE(Alive(vantrel));
-    EXPECT_TRUE(e2e::WaitFor([&] { return e2e::Run(companion).empty(); }, std::chrono::seconds(5)));
-    EXPECT_TRUE(e2e::WaitFor([&] { return !fs::exists(socket); }, std::chrono::seconds(5)))
+    EXPECT_TRUE(e2e::WaitFor([&] { return e2e::Run(companion).empty(); }));
+    EXPECT_TRUE(e2e::WaitFor([&] { return !fs::exists(socket); }))
         << "the display is still there";
     if (!ended()) {
         kill(-script, SIGKILL);

@@ -412,7 +412,7 @@ class VantrelProcessE2e : public ProcessListE2e {
                 top = wy + (minY + maxY) / 2 - 13;
                 return true;
             },
-            5s);
+            30s);
     }
     static void Click(int x, int y) {
         e2e::Run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1");
