@@ -50,8 +50,8 @@ jobs=$(nproc)
 # at 4, 38 s at 6, 35 s at 8, and at 12 the machine thrashes.
 test_jobs=$((3 * jobs))
 # Clones in other folders share the compiler cache (paths below this folder are hashed as
-# relative ones, and the folder itself not at all), which also keeps the files that use the
-# precompiled headers.
+# relative ones, and the folder itself not at all); files that use a precompiled header miss
+# it there, since the header's .gch names its folder.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 phase "normal build" bash -c "cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
