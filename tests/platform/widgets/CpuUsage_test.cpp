@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/os/fake/FakeProvider.h"
 #include "platform/text/ProcStat.h"
@@ -80,6 +81,24 @@ TEST_F(CpuUsageTest, AnIndexOutOfRangeIsAnError) {
     EXPECT_THROW(unit.GetCPUUsage(2), std::out_of_range);
     EXPECT_THROW(unit.GetCPUUsage(-1), std::out_of_range);
     EXPECT_NO_THROW(unit.GetCPUUsage(1));
+}
+
+// A 128-processor server (Kunpeng 920) with processors 32 to 95 taken offline: /proc/stat has
+// no lines for them. Every online processor is 25 % busy in the second sample.
+TEST_F(CpuUsageTest, ManyProcessorsWithABlockOfflineKeepTheirNumbersAndTheTotal) {
+    std::string first = "cpu  0 0 0 0\n", second = "cpu  1600 0 0 4800\n";
+    for (int cpu = 0; cpu < 128; ++cpu) {
+        if (cpu >= 32 && cpu < 96) continue;
+        first += "cpu" + std::to_string(cpu) + " 0 0 0 0\n";
+        second += "cpu" + std::to_string(cpu) + " 25 0 0 75\n";
+    }
+    Script({first.c_str(), second.c_str()});
+    unit.CollectCPUData();
+    unit.CollectCPUData();
+    ASSERT_EQ(unit.GetCPUCount(), 129);
+    for (const int cpu : {0, 31, 96, 127}) EXPECT_DOUBLE_EQ(unit.GetCPUUsage(cpu), 0.25) << cpu;
+    for (const int cpu : {32, 64, 95}) EXPECT_EQ(unit.GetCPUUsage(cpu), 0.0) << cpu;
+    EXPECT_DOUBLE_EQ(unit.GetCPUUsage(128), 0.25);  // the total: what the monitor shows
 }
 
 TEST_F(CpuUsageTest, AFailedSampleKeepsBothSamples) {
