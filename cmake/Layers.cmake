@@ -249,7 +249,11 @@ function(vantrel_guard_logic)
     endforeach()
   endforeach()
 
-  # Qt's headers by the names code includes them by: <QString> and <QtCore/QString>.
+  # Qt's headers by the names code includes them by: <QString> and <QtCore/QString>. (A build of
+  # the logic alone has no Qt to include.)
+  if(NOT TARGET Qt6::Core)
+    return()
+  endif()
   get_target_property(qt_dirs Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
   set(qt_root "")
   foreach(dir ${qt_dirs})

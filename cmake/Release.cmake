@@ -111,6 +111,11 @@ desktop.")
   # face draws the interface, xdg-open opens the makers' page, and libcups, loaded when the
   # printers are first listed, gives the printer list.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # CPack asks dpkg, which names the build machine's architecture; a cross build's toolchain
+  # file names the target's (cmake/cross/).
+  if(CMAKE_CROSSCOMPILING AND VANTREL_DEB_ARCHITECTURE)
+    set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${VANTREL_DEB_ARCHITECTURE})
+  endif()
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-zenhei, xdg-utils, libcups2")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
