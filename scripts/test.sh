@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs every test: once in a normal build, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. The tests never touch the user's session: each end-to-end test
+# UndefinedBehaviorSanitizer, and cross-built for arm64, mips64el and riscv64 under emulation. The tests never touch the user's session: each end-to-end test
 # starts a display of its own, and this script a session bus and a runtime folder of its own,
 # which it removes at exit, also when a step fails or the run is interrupted.
 set -euo pipefail
@@ -69,6 +69,14 @@ phase "sanitizer build" bash -c "cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD
   -DVANTREL_SANITIZE=ON -DVANTREL_TESTS=ON -DVANTREL_BENCHMARKS=OFF -DVANTREL_RELEASE_TESTS=OFF &&
   cmake --build build-asan -j $jobs"
 phase "sanitizer tests" ctest --test-dir build-asan --output-on-failure -j "$test_jobs"
+
+# Other processors, with Debian's cross compilers, the tests run under qemu-user
+# (scripts/cross.sh): arm64 whole, with its package; mips64el and riscv64 the Qt-free layers.
+unset ASAN_OPTIONS UBSAN_OPTIONS
+phase "arm64 build" scripts/cross.sh arm64 --no-tests
+phase "arm64 tests" scripts/cross.sh arm64 --package
+phase "mips64el" scripts/cross.sh mips64el
+phase "riscv64" scripts/cross.sh riscv64
 printf '== phases:\n'
 printf '   %s\n' "${phases[@]}"
 printf '   %-16s %5d s\n' "all" "$SECONDS"
