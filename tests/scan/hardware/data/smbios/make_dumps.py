@@ -220,3 +220,34 @@ if __name__ == "__main__":
                        ("server-ddr5", server_ddr5), ("qemu-kvm", qemu_kvm),
                        ("legacy-ddr2", legacy_ddr2)]:
         dump(name + ".dump", *make())
+
+
+def machine_folder(root, make, dmi_id):
+    """A machine's files as the kernel shows them: the tables' two files, and the readable
+    part of /sys/class/dmi/id (`dmi_id`: file name -> first line)."""
+    import os
+    ep, table = make()
+    tables = os.path.join(root, "sys/firmware/dmi/tables")
+    os.makedirs(tables, exist_ok=True)
+    with open(os.path.join(tables, "smbios_entry_point"), "wb") as f:
+        f.write(ep)
+    with open(os.path.join(tables, "DMI"), "wb") as f:
+        f.write(table)
+    ids = os.path.join(root, "sys/class/dmi/id")
+    os.makedirs(ids, exist_ok=True)
+    for name, value in dmi_id.items():
+        with open(os.path.join(ids, name), "w") as f:
+            f.write(value + "\n")
+
+
+DESKTOP_DMI_ID = {
+    "bios_vendor": "American Megatrends International, LLC.", "bios_version": "2803",
+    "bios_date": "04/27/2022", "sys_vendor": "ASUS", "product_name": "System Product Name",
+    "product_version": "System Version", "product_family": "To be filled by O.E.M.",
+    "product_sku": "SKU", "board_vendor": "ASUSTeK COMPUTER INC.", "board_name": "PRIME B550M-A",
+    "board_version": "Rev X.0x", "chassis_vendor": "Default string", "chassis_type": "3",
+    "chassis_version": "Default string",
+}
+
+if __name__ == "__main__":
+    machine_folder("../machines/desktop-ddr4", desktop_ddr4, DESKTOP_DMI_ID)
