@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "scan/hardware/SmbiosNames.h"
+
 namespace hardware {
 namespace {
 
@@ -78,11 +80,11 @@ std::optional<std::uint32_t> Speed(const SmbiosStructure& s, std::size_t word,
 MemoryDeviceFacts MemoryDevice(const SmbiosStructure& s) {
     MemoryDeviceFacts f;
     f.size = ModuleSize(s);
-    f.formFactor = s.Byte(0x0E).value_or(0);
+    f.formFactor = FormFactorName(s.Byte(0x0E).value_or(0));
     f.locator = s.String(0x10);
     f.bankLocator = s.String(0x11);
-    f.type = s.Byte(0x12).value_or(0);
-    f.typeDetail = s.Word(0x13).value_or(0);
+    f.type = MemoryTypeName(s.Byte(0x12).value_or(0));
+    f.typeDetail = MemoryTypeDetailText(s.Word(0x13).value_or(0));
     f.speed = Speed(s, 0x15, 0x54);
     f.manufacturer = s.String(0x17);
     f.serialNumber = s.String(0x18);

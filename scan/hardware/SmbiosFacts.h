@@ -39,8 +39,9 @@ struct MemoryDeviceFacts {  // structure 17
     std::string locator, bankLocator, manufacturer, serialNumber, partNumber;
     // Bytes; 0: no module installed; std::nullopt: unknown.
     std::optional<std::uint64_t> size;
-    int formFactor = 0, type = 0;
-    std::uint16_t typeDetail = 0;
+    // As DSP0134 names them: "DIMM", "DDR4", "Synchronous Registered (Buffered)"; empty when
+    // the source does not say.
+    std::string formFactor, type, typeDetail;
     // MT/s; 0: unknown, std::nullopt: not in this structure's version.
     std::optional<std::uint32_t> speed, configuredSpeed;
     // Millivolts; 0: unknown.

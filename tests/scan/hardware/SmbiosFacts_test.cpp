@@ -121,11 +121,11 @@ TEST_P(SmbiosAgainstDmidecode, MemoryArrayAndEveryDevice) {
         const MemoryDeviceFacts& d = facts.memoryDevices[i];
         ASSERT_TRUE(d.size);
         EXPECT_EQ(*d.size == 0 ? "No Module Installed" : MemorySizeText(*d.size), f.at("Size"));
-        EXPECT_EQ(FormFactorName(d.formFactor), f.at("Form Factor"));
+        EXPECT_EQ(d.formFactor, f.at("Form Factor"));
         EXPECT_EQ(Shown(d.locator), f.at("Locator"));
         EXPECT_EQ(Shown(d.bankLocator), f.at("Bank Locator"));
-        EXPECT_EQ(MemoryTypeName(d.type), f.at("Type"));
-        EXPECT_EQ(MemoryTypeDetailText(d.typeDetail), f.at("Type Detail"));
+        EXPECT_EQ(d.type, f.at("Type"));
+        EXPECT_EQ(d.typeDetail, f.at("Type Detail"));
         // An empty slot has nothing more to say, and dmidecode says no more of it.
         if (*d.size == 0) {
             EXPECT_EQ(f.count("Speed"), 0u);
