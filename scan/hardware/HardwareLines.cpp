@@ -11,6 +11,13 @@ std::string OrNotGiven(const std::string& value) {
     return value.empty() ? kNotGiven : value;
 }
 
+// A speed or voltage: not in the source's version, unknown (0), or its text.
+template <typename Number, typename Text>
+std::string Known(const std::optional<Number>& value, Text text) {
+    if (!value) return kNotGiven;
+    return *value == 0 ? "未知" : text(*value);
+}
+
 // Why a page has no facts, in one line.
 HardwareLine MissingLine(FactsSource source) {
     switch (source) {
@@ -99,7 +106,7 @@ std::vector<HardwareLine> MemoryLines(const MemoryFacts& facts) {
     else
         lines.push_back({"信息来源", source});
     for (const MemoryArrayFacts& array : facts.arrays) {
-        lines.push_back({"内存插槽数", std::to_string(array.slots)});
+        lines.push_back({"内存插槽数", std::to_string(array.slotCount)});
         lines.push_back({"最大支持内存", array.maximumCapacity
                                              ? MemorySizeText(*array.maximumCapacity)
                                              : std::string("未知")});
@@ -119,11 +126,9 @@ std::vector<HardwareLine> MemoryLines(const MemoryFacts& facts) {
         lines.push_back({"  类型", OrNotGiven(d.type)});
         lines.push_back({"  类型细节", OrNotGiven(d.typeDetail)});
         lines.push_back({"  形态", OrNotGiven(d.formFactor)});
-        lines.push_back({"  额定速度", d.speed ? SpeedText(*d.speed) : std::string(kNotGiven)});
-        lines.push_back({"  配置速度", d.configuredSpeed ? SpeedText(*d.configuredSpeed)
-                                                         : std::string(kNotGiven)});
-        lines.push_back({"  电压", d.configuredVoltage ? VoltageText(*d.configuredVoltage)
-                                                       : std::string(kNotGiven)});
+        lines.push_back({"  额定速度", Known(d.speed, SpeedText)});
+        lines.push_back({"  配置速度", Known(d.configuredSpeed, SpeedText)});
+        lines.push_back({"  电压", Known(d.configuredVoltage, VoltageText)});
         lines.push_back({"  制造商", OrNotGiven(d.manufacturer)});
         lines.push_back({"  型号", OrNotGiven(d.partNumber)});
         lines.push_back({"  序列号", d.serialNumber.empty() && facts.serialsNeedRoot
@@ -131,7 +136,8 @@ std::vector<HardwareLine> MemoryLines(const MemoryFacts& facts) {
                                          : OrNotGiven(d.serialNumber)});
     }
     if (!facts.devices.empty()) lines.push_back({"内存条合计", MemorySizeText(installed)});
-    lines.push_back({"系统可用内存 (MemTotal)", MemorySizeText(facts.kernelTotal)});
+    lines.push_back({"系统可用内存 (MemTotal)",
+                     facts.kernelTotal ? MemorySizeText(facts.kernelTotal) : std::string("未知")});
     return lines;
 }
 

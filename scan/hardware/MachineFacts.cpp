@@ -98,10 +98,15 @@ MemoryFacts GatherMemory(const os::HardwareSources& sources, std::uint64_t kerne
         facts.source = FactsSource::kUdev;
         facts.arrays = std::move(udev.arrays);
         facts.devices = std::move(udev.devices);
-        // Where udev was told to keep the serials from users, the tables have them for root.
-        for (const MemoryDeviceFacts& d : facts.devices)
-            if (d.size.value_or(1) != 0 && d.serialNumber.empty()) facts.serialsNeedRoot = true;
-        if (!facts.serialsNeedRoot) return facts;
+        // udev may be told to keep the serials from users, and writes whole volts for 1.2 V:
+        // where its record lacks either, the tables have them for root.
+        bool incomplete = false;
+        for (const MemoryDeviceFacts& d : facts.devices) {
+            if (d.size.value_or(1) == 0) continue;
+            if (d.serialNumber.empty()) facts.serialsNeedRoot = true;
+            if (d.configuredVoltage.value_or(0) == 0) incomplete = true;
+        }
+        if (!facts.serialsNeedRoot && !incomplete) return facts;
     }
     if (const std::optional<SmbiosFacts> smbios = SmbiosOf(sources)) {
         facts.source = FactsSource::kSmbios;

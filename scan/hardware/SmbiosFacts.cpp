@@ -51,7 +51,7 @@ MemoryArrayFacts MemoryArray(const SmbiosStructure& s) {
         else if (const auto bytes = s.Qword(0x0F))
             f.maximumCapacity = *bytes;
     }
-    f.slots = s.Word(0x0D).value_or(0);
+    f.slotCount = s.Word(0x0D).value_or(0);
     return f;
 }
 

@@ -32,7 +32,7 @@ struct ChassisFacts {  // structure 3
 
 struct MemoryArrayFacts {                          // structure 16 of use "system memory"
     std::optional<std::uint64_t> maximumCapacity;  // bytes
-    int slots = 0;
+    int slotCount = 0;
 };
 
 struct MemoryDeviceFacts {  // structure 17

@@ -36,9 +36,9 @@ UdevMemory ReadUdevMemory(const std::map<std::string, std::string>& properties) 
         const auto found = properties.find(name);
         return found == properties.end() ? nullptr : &found->second;
     };
-    if (const std::string* slots = value("MEMORY_ARRAY_NUM_DEVICES")) {
+    if (const std::string* count = value("MEMORY_ARRAY_NUM_DEVICES")) {
         MemoryArrayFacts array;
-        array.slots = NumberOf<int>(*slots).value_or(0);
+        array.slotCount = NumberOf<int>(*count).value_or(0);
         if (const std::string* capacity = value("MEMORY_ARRAY_MAX_CAPACITY"))
             array.maximumCapacity = NumberOf<std::uint64_t>(*capacity);
         memory.arrays.push_back(array);

@@ -69,15 +69,27 @@ TEST(HardwareLines, TheTablesWinOverDmiIdAndTheirSlotsAreListed) {
     EXPECT_EQ(ValueOf(machine, "机箱类型"), "台式机 (Desktop)");
     EXPECT_EQ(ValueOf(machine, "UUID"), "8a7e3f00-5d1c-11ec-8c2e-2cf05d3a91b7");
     EXPECT_EQ(ValueOf(machine, "虚拟机"), "否 (物理机)");
-    // udev's record has every serial: it is the source, the tables stay unread.
+    // udev's record has whole volts for 1.2 V: root reads the modules from the tables.
     const auto memory = MemoryLines(GatherMemory(sources, std::uint64_t{31} << 30));
-    EXPECT_EQ(ValueOf(memory, "信息来源"), "udev 内存记录");
+    EXPECT_EQ(ValueOf(memory, "信息来源"), "SMBIOS 3.3 固件表");
+    EXPECT_EQ(ValueOf(memory, "  电压"), "1.2 V");
     EXPECT_EQ(ValueOf(memory, "内存插槽数"), "4");
     EXPECT_EQ(ValueOf(memory, "最大支持内存"), "128 GB");
     EXPECT_EQ(ValueOf(memory, "DIMM_A1 / BANK 0"), "未安装内存条");
     EXPECT_EQ(ValueOf(memory, "DIMM_A2 / BANK 1"), "16 GB");
     EXPECT_EQ(ValueOf(memory, "内存条合计"), "32 GB");
     EXPECT_EQ(ValueOf(memory, "系统可用内存 (MemTotal)"), "31 GB");
+}
+
+TEST(HardwareLines, AWholeUdevRecordIsReadBeforeTheTables) {
+    os::HardwareSources sources = Desktop();
+    for (const char* n : {"1", "3"})
+        sources.udevMemory[std::string("MEMORY_DEVICE_") + n + "_CONFIGURED_VOLTAGE"] = "1.35";
+    const auto memory = MemoryLines(GatherMemory(sources, 0));
+    EXPECT_EQ(ValueOf(memory, "信息来源"), "udev 内存记录");
+    EXPECT_EQ(ValueOf(memory, "  电压"), "1.35 V");
+    EXPECT_EQ(ValueOf(memory, "  额定速度"), "3200 MT/s");
+    EXPECT_EQ(ValueOf(memory, "系统可用内存 (MemTotal)"), "未知");
 }
 
 TEST(HardwareLines, AUserReadsDmiIdAndUdevAndIsToldWhatNeedsRoot) {

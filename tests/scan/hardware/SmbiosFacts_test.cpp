@@ -29,8 +29,8 @@ std::vector<const DecodedStructure*> OfType(const std::vector<DecodedStructure>&
 struct DumpCase {
     const char* name;
     SmbiosVersion version;
-    std::size_t modules;  // slots holding a module
-    std::size_t slots;
+    std::size_t modules;  // slotCount holding a module
+    std::size_t slotCount;
 };
 
 class SmbiosAgainstDmidecode : public testing::TestWithParam<DumpCase> {
@@ -57,7 +57,7 @@ TEST_P(SmbiosAgainstDmidecode, VersionAndModuleCountsAreTheDumps) {
     std::size_t filled = 0;
     for (const MemoryDeviceFacts& d : facts.memoryDevices) filled += d.size.value_or(1) != 0;
     EXPECT_EQ(filled, GetParam().modules);
-    EXPECT_EQ(facts.memoryDevices.size(), GetParam().slots);
+    EXPECT_EQ(facts.memoryDevices.size(), GetParam().slotCount);
 }
 
 TEST_P(SmbiosAgainstDmidecode, FirmwareSystemBoardAndChassis) {
@@ -111,7 +111,7 @@ TEST_P(SmbiosAgainstDmidecode, MemoryArrayAndEveryDevice) {
         const auto& f = arrays[i]->fields;
         ASSERT_TRUE(facts.memoryArrays[i].maximumCapacity);
         EXPECT_EQ(MemorySizeText(*facts.memoryArrays[i].maximumCapacity), f.at("Maximum Capacity"));
-        EXPECT_EQ(std::to_string(facts.memoryArrays[i].slots), f.at("Number Of Devices"));
+        EXPECT_EQ(std::to_string(facts.memoryArrays[i].slotCount), f.at("Number Of Devices"));
     }
     const auto devices = OfType(decoded, 17);
     ASSERT_EQ(devices.size(), facts.memoryDevices.size());
@@ -151,7 +151,7 @@ TEST_P(SmbiosAgainstDmidecode, MemoryArrayAndEveryDevice) {
     }
 }
 
-// A desktop of four DDR4 slots, two filled; a laptop of soldered LPDDR5; a server of sixteen
+// A desktop of four DDR4 slotCount, two filled; a laptop of soldered LPDDR5; a server of sixteen
 // DDR5 RDIMMs of 32 GB (the extended size field); a QEMU guest (2.x entry point, 2.8 table); an
 // SMBIOS 2.4 board of 2.3-length memory devices and a UUID in the old byte order.
 INSTANTIATE_TEST_SUITE_P(Dumps, SmbiosAgainstDmidecode,

@@ -1,5 +1,5 @@
 // udev's record of the memory devices against the firmware's table it was made from: the
-// same slots and modules, whoever reads them.
+// same slotCount and modules, whoever reads them.
 
 #include "scan/hardware/UdevMemory.h"
 
@@ -18,7 +18,7 @@ TEST(UdevMemory, TheRecordedDesktopSaysWhatItsTableSays) {
     const SmbiosFacts table =
         ReadSmbiosFacts(*ReadSmbiosDump(hardware_test::ReadDump("desktop-ddr4")));
     ASSERT_EQ(udev.arrays.size(), 1u);
-    EXPECT_EQ(udev.arrays[0].slots, table.memoryArrays[0].slots);
+    EXPECT_EQ(udev.arrays[0].slotCount, table.memoryArrays[0].slotCount);
     EXPECT_EQ(udev.arrays[0].maximumCapacity, table.memoryArrays[0].maximumCapacity);
     ASSERT_EQ(udev.devices.size(), table.memoryDevices.size());
     for (std::size_t i = 0; i < udev.devices.size(); ++i) {

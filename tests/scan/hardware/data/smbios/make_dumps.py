@@ -2,11 +2,14 @@
 """Writes the SMBIOS dumps the hardware tests read, byte for byte after DMTF's DSP0134.
 
 Each dump is laid out as `dmidecode --dump-bin` writes one: the entry point at offset 0, its
-table address set to 32, the structure table from offset 32. Run it in this folder; the
+table address set to 32, the structure table from offset 32. Run it from anywhere; the
 committed .dump files are what the tests read, this script only says how they were made.
 """
+import os
 import struct
 import uuid
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 
 def strings_of(*texts):
@@ -61,7 +64,7 @@ def max_structure(table):
 
 
 def dump(name, ep, table):
-    with open(name, "wb") as f:
+    with open(os.path.join(HERE, name), "wb") as f:
         f.write(ep.ljust(32, b"\0") + table)
 
 
@@ -225,8 +228,8 @@ if __name__ == "__main__":
 def machine_folder(root, make, dmi_id):
     """A machine's files as the kernel shows them: the tables' two files, and the readable
     part of /sys/class/dmi/id (`dmi_id`: file name -> first line)."""
-    import os
     ep, table = make()
+    root = os.path.join(HERE, root)
     tables = os.path.join(root, "sys/firmware/dmi/tables")
     os.makedirs(tables, exist_ok=True)
     with open(os.path.join(tables, "smbios_entry_point"), "wb") as f:
