@@ -60,6 +60,10 @@ std::vector<std::string> ReportLines(const ReportBlocks& b) {
     r.Add(Spaced(b.environment));
     r.Add({kEmpty, kEmpty, kEmpty, kEmpty, kStars, kStars, kEmpty, kLab, kLabChinese, b.endDate,
            kEmpty, kStars, kStars, kEmpty});
+    for (const ReportBlocks::Page& page : b.morePages) {
+        r.Add({kEmpty, kStars, page.title + "检测信息：", kStars, kEmpty});
+        r.Add(Spaced(page.lines));
+    }
     return std::move(r.out);
 }
 
