@@ -67,15 +67,15 @@ std::vector<HardwareLine> MachineLines(const MachineFacts& facts) {
         lines.push_back({"计算机型号", OrNotGiven(s.productName)});
         lines.push_back({"计算机版本", OrNotGiven(s.version)});
         lines.push_back({"产品系列", OrNotGiven(s.family)});
-        lines.push_back({"序列号", OrNotGiven(s.serialNumber)});
-        lines.push_back({"UUID", OrNotGiven(s.uuid)});
+        lines.push_back({"序列号", OrNotGiven(s.serialNumber), true});
+        lines.push_back({"UUID", OrNotGiven(s.uuid), true});
     }
     if (facts.board) {
         const BoardFacts& b = *facts.board;
         lines.push_back({"主板制造商", OrNotGiven(b.manufacturer)});
         lines.push_back({"主板型号", OrNotGiven(b.product)});
         lines.push_back({"主板版本", OrNotGiven(b.version)});
-        lines.push_back({"主板序列号", OrNotGiven(b.serialNumber)});
+        lines.push_back({"主板序列号", OrNotGiven(b.serialNumber), true});
     }
     if (facts.chassis) lines.push_back({"机箱类型", ChassisText(facts.chassis->type)});
     if (facts.firmware) {
@@ -131,9 +131,11 @@ std::vector<HardwareLine> MemoryLines(const MemoryFacts& facts) {
         lines.push_back({"  电压", Known(d.configuredVoltage, VoltageText)});
         lines.push_back({"  制造商", OrNotGiven(d.manufacturer)});
         lines.push_back({"  型号", OrNotGiven(d.partNumber)});
-        lines.push_back({"  序列号", d.serialNumber.empty() && facts.serialsNeedRoot
-                                         ? std::string(kNeedsRootText)
-                                         : OrNotGiven(d.serialNumber)});
+        lines.push_back({"  序列号",
+                         d.serialNumber.empty() && facts.serialsNeedRoot
+                             ? std::string(kNeedsRootText)
+                             : OrNotGiven(d.serialNumber),
+                         true});
     }
     if (!facts.devices.empty()) lines.push_back({"内存条合计", MemorySizeText(installed)});
     lines.push_back({"系统可用内存 (MemTotal)",

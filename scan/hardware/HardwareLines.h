@@ -11,6 +11,8 @@ namespace hardware {
 
 struct HardwareLine {
     std::string label, value;
+    // A serial number or UUID: what a report's privacy option leaves out.
+    bool identifying = false;
     bool operator==(const HardwareLine&) const = default;
 };
 

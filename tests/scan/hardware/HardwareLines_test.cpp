@@ -137,6 +137,17 @@ TEST(HardwareLines, BootModeSecureBootVirtualMachineAndDeviceTree) {
     EXPECT_EQ(ValueOf(legacy, "安全启动"), "未知");
 }
 
+// The serials and the UUID, and nothing else, are marked for a report's privacy option.
+TEST(HardwareLines, SerialsAndUuidAreMarkedIdentifying) {
+    std::vector<std::string> identifying;
+    for (const auto& lines :
+         {MachineLines(GatherMachine(Desktop())), MemoryLines(GatherMemory(Desktop(), 0))})
+        for (const HardwareLine& line : lines)
+            if (line.identifying) identifying.push_back(line.label);
+    EXPECT_EQ(identifying,
+              (std::vector<std::string>{"序列号", "UUID", "主板序列号", "  序列号", "  序列号"}));
+}
+
 TEST(HardwareLines, AGarbledTableFallsBackAndAPaneLineJoinsLabelAndValue) {
     os::HardwareSources sources;
     sources.smbiosState = SourceState::kRead;
