@@ -30,8 +30,8 @@ struct HardwareReportPage {
     std::vector<HardwareLine> lines;
 };
 
-// Every page's lines, in the order of the tabs: what the reports write after the described
-// blocks.
+// Every page's lines, in the order of the tabs: what the reports write after the blocks of
+// the other groups.
 std::vector<HardwareReportPage> HardwareReport(const os::Provider& os);
 
 }  // namespace hardware

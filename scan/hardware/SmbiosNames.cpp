@@ -7,11 +7,16 @@
 namespace hardware {
 namespace {
 
-constexpr std::string_view kOutOfSpec = "<OUT OF SPEC>";
+// A code the tables of names do not hold: "未定义 (0x25)".
+std::string Undefined(int code) {
+    char text[32];
+    std::snprintf(text, sizeof text, "未定义 (0x%02X)", code & 0xFF);
+    return text;
+}
 
 template <std::size_t N>
 std::string Named(const std::array<std::string_view, N>& names, int code) {
-    if (code < 1 || static_cast<std::size_t>(code) > N) return std::string(kOutOfSpec);
+    if (code < 1 || static_cast<std::size_t>(code) > N) return Undefined(code);
     return std::string(names[code - 1]);
 }
 

@@ -8,7 +8,7 @@
 namespace hardware {
 
 // DSP0134's name of a chassis type (3: "Desktop"); a code it does not define gives
-// "<OUT OF SPEC>".
+// "未定义 (0x25)". The same for the other codes below.
 std::string ChassisTypeName(int type);
 // The same in the program's language (3: "台式机"); empty where we have no word of our own.
 std::string ChassisTypeWords(int type);

@@ -103,7 +103,7 @@ TEST_F(ShellTest, AtItsOwnSizeEachGroupIs503PixelsWide) {
     form.show();
     QApplication::processEvents();
     widgets::OutlookBar& bar = *form.outlookBar;
-    // The described 625 pixels, and one strip more for the seventh group.
+    // 625 pixels for six groups, and one strip more for the seventh.
     ASSERT_EQ(bar.width(), 645);
     // The strips are as wide as the header font's 12-pixel characters plus 8.
     EXPECT_EQ(bar.HeaderWidth(), 20);

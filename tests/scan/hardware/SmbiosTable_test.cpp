@@ -211,10 +211,10 @@ TEST(SmbiosNames, SizesSpeedsVoltagesAndCodesOutsideTheTables) {
     for (const auto& c : volts) EXPECT_EQ(VoltageText(c.millivolts), c.text) << c.millivolts;
     EXPECT_EQ(SpeedText(4800), "4800 MT/s");
     EXPECT_EQ(SpeedText(0), "Unknown");
-    EXPECT_EQ(MemoryTypeName(0), "<OUT OF SPEC>");
-    EXPECT_EQ(MemoryTypeName(0x7F), "<OUT OF SPEC>");
-    EXPECT_EQ(FormFactorName(0x11), "<OUT OF SPEC>");
-    EXPECT_EQ(ChassisTypeName(0x25), "<OUT OF SPEC>");
+    EXPECT_EQ(MemoryTypeName(0), "未定义 (0x00)");
+    EXPECT_EQ(MemoryTypeName(0x7F), "未定义 (0x7F)");
+    EXPECT_EQ(FormFactorName(0x11), "未定义 (0x11)");
+    EXPECT_EQ(ChassisTypeName(0x25), "未定义 (0x25)");
     EXPECT_EQ(ChassisTypeWords(0x25), "");
     EXPECT_EQ(ChassisTypeWords(0x0A), "笔记本电脑");
     EXPECT_EQ(MemoryTypeDetailText(0x0001), "None");  // bit 0 is reserved
