@@ -7,5 +7,6 @@ enum GroupIndex {
     kStaticGroup,
     kTesterGroup,
     kClassGroup,
+    kHardwareGroup,
     kHelpGroup
 };

@@ -21,7 +21,7 @@ HelpGroup::HelpGroup(widgets::GroupHost& host, int index) : host_(host), index_(
                QStringLiteral("Orrel软件简介"), QStringLiteral("本软件特色"),
                QStringLiteral("系统进程管理器帮助"), QStringLiteral("系统『动态』资源扫描器帮助"),
                QStringLiteral("系统『固态』信息扫描器帮助"), QStringLiteral("显示器检测精灵帮助"),
-               QStringLiteral("窗口类扫描器帮助")});
+               QStringLiteral("窗口类扫描器帮助"), QStringLiteral("系统『硬件』信息扫描器帮助")});
     topicTabs->setFixedHeight(20);
     // Black captions, the selected tab white, the others in the button-face colour.
     topicTabs->setStyleSheet(QStringLiteral(

@@ -1,5 +1,5 @@
 #pragma once
-// The help group: nine topics on a tab row above the help pane, and the
+// The help group: ten topics on a tab row above the help pane, and the
 // about window.
 
 #include <QObject>
@@ -21,7 +21,7 @@ class HelpGroup : public QObject {
     HelpGroup(widgets::GroupHost& host, int index);
     ~HelpGroup() override;
 
-    static constexpr int kTopicCount = 9;
+    static constexpr int kTopicCount = 10;
 
     QWidget* page;
     ui::TabRow* topicTabs;
@@ -39,6 +39,7 @@ class HelpGroup : public QObject {
     void ShowStaticHelp() { ShowTopic(6); }
     void ShowTesterHelp() { ShowTopic(7); }
     void ShowClassHelp() { ShowTopic(8); }
+    void ShowHardwareHelp() { ShowTopic(9); }
     void TopicTabClicked();
     // Opens the about window modally over the main window; it is gone when this returns.
     void ShowAbout();

@@ -82,6 +82,9 @@ void MainWindow::BuildMainMenu() {
          {&showClassesAction, "窗口类扫描器", "扫描所有窗口类信息...",
           [this] { ShowClassGroup(); }},
          separator,
+         {&showHardwareAction, "系统『硬件』信息扫描器", "整机、主板、固件与内存条信息...",
+          [this] { ShowHardwareGroup(); }},
+         separator,
          {&showHelpAction, "相关特色与帮助", "本软件的相关说明与操作帮助。",
           [this] { ShowHelpGroup(); }},
          separator,
@@ -154,7 +157,9 @@ void MainWindow::BuildMainMenu() {
           [&help] { help.ShowDynamicHelp(); }},
          {&staticHelpAction, "系统『固态』信息扫描器帮助", "", [&help] { help.ShowStaticHelp(); }},
          {&testerHelpAction, "显示器检测精灵帮助", "", [&help] { help.ShowTesterHelp(); }},
-         {&classHelpAction, "窗口类扫描器帮助", "", [&help] { help.ShowClassHelp(); }}},
+         {&classHelpAction, "窗口类扫描器帮助", "", [&help] { help.ShowClassHelp(); }},
+         {&hardwareHelpAction, "系统『硬件』信息扫描器帮助", "",
+          [&help] { help.ShowHardwareHelp(); }}},
         activate);
 }
 

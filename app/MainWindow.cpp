@@ -28,6 +28,7 @@
 #include "platform/widgets/SingleInstance.h"
 #include "platform/widgets/SystemInfo.h"
 #include "scan/dynamic/DynamicGroup.h"
+#include "scan/hardware/HardwareGroup.h"
 #include "scan/process/ClassGroup.h"
 #include "scan/process/ProcessGroup.h"
 #include "scan/static/StaticGroup.h"
@@ -35,7 +36,9 @@
 
 namespace {
 
-constexpr int kClientWidth = 625;
+// 625 pixels for the first six groups, and one 20-pixel strip more for the hardware group, so
+// that every group keeps its 503 pixels and its panes their width in cells.
+constexpr int kClientWidth = 645;
 constexpr int kClientHeight = 383;
 
 }  // namespace
@@ -87,6 +90,7 @@ MainWindow::MainWindow(const os::Provider& provider, widgets::SingleInstance* on
     Static = std::make_unique<StaticGroup>(*this);
     Tester = std::make_unique<TesterGroup>(*this);
     Classes = std::make_unique<ClassGroup>(*this, kClassGroup);
+    Hardware = std::make_unique<HardwareGroup>(*this);
     Help = std::make_unique<HelpGroup>(*this, kHelpGroup);
     WireGroups();
     outlookBar->AddGroup(QStringLiteral("系统进程管理器"), Process->page);
@@ -94,6 +98,7 @@ MainWindow::MainWindow(const os::Provider& provider, widgets::SingleInstance* on
     outlookBar->AddGroup(QStringLiteral("系统『固态』信息扫描器"), Static->page);
     outlookBar->AddGroup(QStringLiteral("显示器检测精灵"), Tester->page);
     outlookBar->AddGroup(QStringLiteral("窗口类扫描器"), Classes->page);
+    outlookBar->AddGroup(QStringLiteral("系统『硬件』信息扫描器"), Hardware->page);
     outlookBar->AddGroup(QStringLiteral("相关特色与帮助"), Help->page);
     outlookBar->SetActiveGroup(kDynamicGroup);  // the active group at design time
     outlookBar->OnChangeActiveGroup = [this] { ActiveGroupChanged(); };
@@ -200,6 +205,9 @@ void MainWindow::ShowTesterGroup() {
 void MainWindow::ShowClassGroup() {
     SetActiveGroup(kClassGroup);
 }
+void MainWindow::ShowHardwareGroup() {
+    SetActiveGroup(kHardwareGroup);
+}
 void MainWindow::ShowHelpGroup() {
     SetActiveGroup(kHelpGroup);
 }
@@ -233,6 +241,9 @@ void MainWindow::RefreshActiveGroup() {
         case kClassGroup:
             Classes->ScanWindowClasses();
             break;
+        case kHardwareGroup:
+            Hardware->PageTabClicked();  // the page of the tab shown, read afresh
+            break;
         default:
             break;
     }
@@ -246,6 +257,9 @@ void MainWindow::ActiveGroupChanged() {
         monitorTimer->SetEnabled(false);
     }
     if (group == kStaticGroup && Static->TabIndex() == 0) Static->ShowUserReport();
+    // The machine may have changed since the pane was filled (a module's record, a mount of
+    // the firmware's tables): the page shown is read again on every visit.
+    if (group == kHardwareGroup) Hardware->PageTabClicked();
 }
 
 void MainWindow::SetActiveGroup(int group) {

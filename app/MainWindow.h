@@ -1,5 +1,5 @@
 #pragma once
-// The main window: outlook bar with six groups, menus, context menu, text actions, status bar
+// The main window: outlook bar with seven groups, menus, context menu, text actions, status bar
 // and the group dispatch. Each group's components and handlers live in a part of their own
 // (the folder tells which); this class holds what the groups share, offers it to them as
 // their host, and wires the calls that cross from one group to another.
@@ -36,6 +36,7 @@ class DynamicGroup;
 class StaticGroup;
 class TesterGroup;
 class ClassGroup;
+class HardwareGroup;
 class HelpGroup;
 
 class MainWindow : public QMainWindow, public widgets::GroupHost {
@@ -71,7 +72,7 @@ class MainWindow : public QMainWindow, public widgets::GroupHost {
 
     // Menu items, named as in the menu table.
     QAction *showProcessesAction, *showDynamicAction, *showStaticAction, *showTesterAction,
-        *sealwickAction, *showClassesAction, *showHelpAction, *exitAction;
+        *sealwickAction, *showClassesAction, *showHardwareAction, *showHelpAction, *exitAction;
     QAction *refreshProcessesAction, *terminateTipAction;
     QAction *physicalMemoryAction, *pageMemoryAction, *virtualMemoryAction, *diskUsageAction,
         *diskDetailsAction;
@@ -81,7 +82,7 @@ class MainWindow : public QMainWindow, public widgets::GroupHost {
     QAction *scanClassesAction, *classTipAction;
     QAction *honourRollAction, *aboutAction, *contactAction, *startupNoticeAction, *liberonAction,
         *orrelAction, *featuresAction, *helpWindowAction, *processHelpAction, *dynamicHelpAction,
-        *staticHelpAction, *testerHelpAction, *classHelpAction;
+        *staticHelpAction, *testerHelpAction, *classHelpAction, *hardwareHelpAction;
 
     // The groups' parts.
     std::unique_ptr<ProcessGroup> Process;
@@ -89,6 +90,7 @@ class MainWindow : public QMainWindow, public widgets::GroupHost {
     std::unique_ptr<StaticGroup> Static;
     std::unique_ptr<TesterGroup> Tester;
     std::unique_ptr<ClassGroup> Classes;
+    std::unique_ptr<HardwareGroup> Hardware;
     std::unique_ptr<HelpGroup> Help;
 
     // Handlers of the shell.
@@ -102,6 +104,7 @@ class MainWindow : public QMainWindow, public widgets::GroupHost {
     void ShowStaticGroup();
     void ShowTesterGroup();
     void ShowClassGroup();
+    void ShowHardwareGroup();
     void ShowHelpGroup();
     void ShowStartupPicture();
     void ActiveGroupChanged();

@@ -58,6 +58,10 @@ std::vector<std::string> ReportLines(const ReportBlocks& b) {
 
     r.Add({kEmpty, "系统环境变量：", kEmpty});
     r.Add(Spaced(b.environment));
+    for (const ReportBlocks::Page& page : b.morePages) {
+        r.Add({kEmpty, kEmpty, kStars, page.title + "检测信息：", kStars, kEmpty});
+        r.Add(Spaced(page.lines));
+    }
     r.Add({kEmpty, kEmpty, kEmpty, kEmpty, kStars, kStars, kEmpty, kLab, kLabChinese, b.endDate,
            kEmpty, kStars, kStars, kEmpty});
     return std::move(r.out);

@@ -17,6 +17,13 @@ struct ReportBlocks {
     std::string physicalMemory, pageFile, virtualMemory;  // the three memory labels
     std::vector<std::string> environment;                 // the environment pane's lines
     std::string endDate;                                  // formatted after all scans
+    // Pages written after the environment, before the closing frame: the hardware group's,
+    // each a title and its "label：value" lines.
+    struct Page {
+        std::string title;
+        std::vector<std::string> lines;
+    };
+    std::vector<Page> morePages;
 };
 
 // Every line of the report, in file order, UTF-8.

@@ -17,6 +17,7 @@
 #include "platform/ui/TextPane.h"
 #include "platform/ui/Timer.h"
 #include "scan/dynamic/DynamicGroup.h"
+#include "scan/hardware/HardwarePages.h"
 #include "scan/process/ClassGroup.h"
 #include "scan/process/ProcessGroup.h"
 #include "scan/static/LocaleItems.h"
@@ -87,6 +88,14 @@ void RunStartupReport(MainWindow& form, std::vector<ReportStepTime>& times) {
     form.monitorTimer->SetEnabled(false);
     b.environment = d.environmentPane->Lines();
     b.endDate = now();
+    Timed(times, "hardware", [&] {
+        for (const hardware::HardwareReportPage& page : hardware::HardwareReport(os)) {
+            ReportBlocks::Page& lines = b.morePages.emplace_back();
+            lines.title = page.title;
+            for (const hardware::HardwareLine& line : page.lines)
+                lines.lines.push_back(hardware::PaneLine(line));
+        }
+    });
 
     form.ReportFinished = true;
     const text::UserFile file = text::ReportFile(form.Layout(), os.shell->ExecutablePath(),

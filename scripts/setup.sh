@@ -21,6 +21,7 @@ tests=(
   fuse3 libfuse3-dev
   locales
   bc python3
+  dmidecode
   ccache lld
   dpkg-dev lintian appstream desktop-file-utils librsvg2-bin
   qt6-wayland

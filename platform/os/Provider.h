@@ -11,6 +11,7 @@ class DesktopSettings;
 class Drives;
 class Environment;
 class Files;
+class Hardware;
 class Locale;
 class Fonts;
 class IntervalTimers;
@@ -54,6 +55,7 @@ struct Provider {
     WindowTree* windowTree = nullptr;
     WindowTitles* windowTitles = nullptr;
     IntervalTimers* intervalTimers = nullptr;
+    Hardware* hardware = nullptr;
 };
 
 }  // namespace os

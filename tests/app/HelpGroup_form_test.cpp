@@ -12,6 +12,7 @@
 #include "platform/ui/ToolButton.h"
 #include "platform/widgets/ResourceTexts.h"
 #include "scan/dynamic/DynamicGroup.h"
+#include "scan/hardware/HardwareGroup.h"
 #include "scan/process/ClassGroup.h"
 #include "scan/process/ProcessGroup.h"
 #include "scan/static/StaticGroup.h"
@@ -60,11 +61,13 @@ TEST_F(HelpTest, EveryMenuItemAndHelpButtonShowsItsTopic) {
         {[&] { form.staticHelpAction->trigger(); }, 6},
         {[&] { form.testerHelpAction->trigger(); }, 7},
         {[&] { form.classHelpAction->trigger(); }, 8},
+        {[&] { form.hardwareHelpAction->trigger(); }, 9},
         {[&] { form.Process->helpButton->Click(); }, 4},
         {[&] { form.Dynamic->helpButton->Click(); }, 5},
         {[&] { form.Static->helpButton->Click(); }, 6},
         {[&] { form.Tester->helpButton->Click(); }, 7},
         {[&] { form.Classes->helpButton->Click(); }, 8},
+        {[&] { form.Hardware->helpButton->Click(); }, 9},
     };
     for (size_t i = 0; i < entries.size(); ++i) {
         form.ShowProcessGroup();  // start each from another group
@@ -116,7 +119,7 @@ TEST_F(HelpTest, ChoosingATabShowsItsTopicOnce) {
         form.Help->topicTabs->SetTabIndex(tab);
         EXPECT_EQ(form.Help->helpPane->Lines(), TopicFile(tab)) << tab;
     }
-    // An index outside the nine tabs is ignored.
+    // An index outside the tabs is ignored.
     form.Help->topicTabs->SetTabIndex(-1);
     EXPECT_EQ(form.Help->helpPane->Lines(), TopicFile(8));
 }
@@ -131,7 +134,7 @@ TEST_F(HelpTest, FormShowStartsOnTheFeaturesTopic) {
 TEST_F(HelpTest, EachTextStartsWithItsTabCaptionAndFitsThePane) {
     MainWindow& form = Form();
     const widgets::ResourceTexts& store = *form.Help->helpTexts;
-    ASSERT_EQ(store.Count(), 9);
+    ASSERT_EQ(store.Count(), 10);
     for (int n = 0; n < store.Count(); ++n) {
         const auto& lines = store.Items(n);
         ASSERT_GT(lines.size(), 3u) << n;
@@ -140,7 +143,7 @@ TEST_F(HelpTest, EachTextStartsWithItsTabCaptionAndFitsThePane) {
         for (const auto& line : lines)
             EXPECT_LE(text::gbk::ByteLength(line), 76u) << n << ": " << line;
     }
-    EXPECT_TRUE(store.Items(9).empty());
+    EXPECT_TRUE(store.Items(10).empty());
 }
 
 TEST_F(HelpTest, TextsCoverWhatTheirTopicsPromise) {
@@ -155,6 +158,7 @@ TEST_F(HelpTest, TextsCoverWhatTheirTopicsPromise) {
         {6, {"滚动条", "复制", "粘贴", "状态栏", "F5"}},
         {7, {"右键", "左键", "暂停", "Esc"}},
         {8, {"专业", "几秒", "滚动条", "F5"}},
+        {9, {"SMBIOS", "虚拟机", "内存条", "DDR5", "需要管理员权限", "F5"}},
     };
     for (const auto& [n, words] : musts)
         for (const auto& word : words)

@@ -91,8 +91,9 @@ TEST_F(ShellTest, OutlookBarPlacesStripsAroundTheActiveGroup) {
     QWidget* content = bar.Group(kStaticGroup);
     EXPECT_TRUE(content->isVisibleTo(&bar));
     // Inside a one-pixel frame between the strips.
-    EXPECT_EQ(content->geometry(),
-              QRect(3 * strip + 1, 1, bar.width() - 6 * strip - 2, bar.height() - 2));
+    EXPECT_EQ(
+        content->geometry(),
+        QRect(3 * strip + 1, 1, bar.width() - bar.GroupCount() * strip - 2, bar.height() - 2));
     EXPECT_FALSE(bar.Group(kDynamicGroup)->isVisibleTo(&bar));
     EXPECT_EQ(bar.Header(kHelpGroup)->text(), QStringLiteral("相关特色与帮助"));
 }
@@ -102,7 +103,8 @@ TEST_F(ShellTest, AtItsOwnSizeEachGroupIs503PixelsWide) {
     form.show();
     QApplication::processEvents();
     widgets::OutlookBar& bar = *form.outlookBar;
-    ASSERT_EQ(bar.width(), 625);
+    // 625 pixels for six groups, and one strip more for the seventh.
+    ASSERT_EQ(bar.width(), 645);
     // The strips are as wide as the header font's 12-pixel characters plus 8.
     EXPECT_EQ(bar.HeaderWidth(), 20);
     for (int group = 0; group < bar.GroupCount(); ++group) {

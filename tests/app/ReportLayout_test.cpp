@@ -61,4 +61,25 @@ TEST(ReportLayout, LineBreaksInVariablesAndTitlesBecomeSpacesButTheUtcLineKeepsI
     EXPECT_EQ(bareLineFeeds, 1u);
 }
 
+// The hardware pages follow the environment, each framed as the process and class blocks are,
+// and the closing frame stays the report's last lines.
+TEST(ReportLayout, MorePagesFollowTheEnvironmentInsideTheClosingFrame) {
+    ReportBlocks b;
+    b.environment = {"A=1"};
+    b.endDate = "2004-12-4";
+    const std::vector<std::string> without = ReportLines(b);
+    b.morePages = {{"整机信息", {"计算机制造商：ASUS", "固件版本：1.0\r\n2"}}, {"内存条", {}}};
+    const std::vector<std::string> with = ReportLines(b);
+    const std::string stars(68, '*');
+    const std::vector<std::string> pages = {
+        "", "", stars, "整机信息检测信息：", stars, "", "计算机制造商：ASUS", "固件版本：1.0  2",
+        "", "", stars, "内存条检测信息：",   stars, ""};
+    const auto environment = std::find(with.begin(), with.end(), "A=1");
+    ASSERT_NE(environment, with.end());
+    EXPECT_EQ(std::vector<std::string>(environment + 1, environment + 1 + pages.size()), pages);
+    ASSERT_EQ(with.size(), without.size() + pages.size());
+    EXPECT_TRUE(std::equal(without.begin(), without.end() - 14, with.begin()));
+    EXPECT_TRUE(std::equal(without.end() - 14, without.end(), with.end() - 14));
+}
+
 }  // namespace

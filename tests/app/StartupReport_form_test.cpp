@@ -114,6 +114,26 @@ TEST_F(StartupReportTest, RunsEveryScannerInOrderAndWritesTheFileBesideTheProgra
     EXPECT_FALSE(f.monitorTimer->Enabled());
 }
 
+// The hardware pages follow the environment: on a machine without firmware tables each says
+// so in its first line, read once for each page.
+TEST_F(StartupReportTest, TheHardwarePagesFollowTheEnvironmentAndSayWhatIsMissing) {
+    fake.hardware.sources.smbiosState = os::SourceState::kDenied;
+    Start();
+    const std::vector<std::string> lines = ReportLines();
+    const auto environment = std::find(lines.begin(), lines.end(), "系统环境变量：");
+    const auto machine = std::find(lines.begin(), lines.end(), "整机信息检测信息：");
+    const auto memory = std::find(lines.begin(), lines.end(), "内存条检测信息：");
+    ASSERT_NE(memory, lines.end());
+    EXPECT_LT(environment, machine);
+    EXPECT_LT(machine, memory);
+    const std::string needsRoot =
+        "固件表：需要管理员权限 (/sys/firmware/dmi/tables 只有 root 可读)";
+    EXPECT_EQ(machine[3], needsRoot);
+    EXPECT_EQ(memory[3], needsRoot);
+    EXPECT_EQ(fake.hardware.reads, 2);
+    EXPECT_TRUE(fake.files.files.at(kReportPath).ends_with(std::string(68, '*') + "\r\n\r\n"));
+}
+
 // A file that cannot be written, from the start or midway: one box naming the report (never a
 // temporary file), the previous report kept whole, ReportFinished already true.
 TEST_F(StartupReportTest, AFileThatCannotBeWrittenGivesOneBoxWithThePathAndKeepsTheOldOne) {

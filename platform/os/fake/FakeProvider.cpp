@@ -168,6 +168,7 @@ FakeProvider::FakeProvider() {
     provider_.windowTree = &windowTree;
     provider_.windowTitles = &windowTitles;
     provider_.intervalTimers = &intervalTimers;
+    provider_.hardware = &hardware;
 }
 
 }  // namespace os::fake

@@ -26,6 +26,7 @@
 #include "platform/os/fake/FakeDesktopSettings.h"
 #include "platform/os/fake/FakeDrives.h"
 #include "platform/os/fake/FakeFiles.h"
+#include "platform/os/fake/FakeHardware.h"
 #include "platform/os/fake/FakePointer.h"
 #include "platform/os/fake/FakePrintersFonts.h"
 #include "platform/os/fake/FakeProcesses.h"
@@ -224,6 +225,7 @@ class FakeProvider final {
     FakeWindowTree windowTree;
     FakeWindowTitles windowTitles;
     FakeIntervalTimers intervalTimers;
+    FakeHardware hardware;
 
   private:
     Provider provider_;

@@ -5,6 +5,7 @@
 #include "platform/os/linux/EnvironmentValue.h"
 #include "platform/os/linux/FlockMutexes.h"
 #include "platform/os/linux/FontconfigFonts.h"
+#include "platform/os/linux/HardwareRoot.h"
 #include "platform/os/linux/LibcRandom.h"
 #include "platform/os/linux/LinuxCpu.h"
 #include "platform/os/linux/LinuxDrives.h"
@@ -13,6 +14,7 @@
 #include "platform/os/linux/PidfdProcesses.h"
 #include "platform/os/linux/PosixShell.h"
 #include "platform/os/linux/ProcSystem.h"
+#include "platform/os/linux/SysfsHardware.h"
 #include "platform/os/linux/SystemClock.h"
 #include "platform/os/linux/SystemLocale.h"
 #include "platform/os/linux/SystemTimeZone.h"
@@ -74,7 +76,8 @@ LinuxProvider::LinuxProvider()
       fonts_(std::make_unique<FontconfigFonts>()),
       windowTree_(std::make_unique<XcbWindowTree>(*x_)),
       windowTitles_(std::make_unique<XcbWindowTitles>(*x_)),
-      intervalTimers_(std::make_unique<TimerfdTimers>()) {
+      intervalTimers_(std::make_unique<TimerfdTimers>()),
+      hardware_(std::make_unique<SysfsHardware>(HardwareRoot())) {
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();
@@ -99,6 +102,7 @@ LinuxProvider::LinuxProvider()
     provider_.windowTree = windowTree_.get();
     provider_.windowTitles = windowTitles_.get();
     provider_.intervalTimers = intervalTimers_.get();
+    provider_.hardware = hardware_.get();
 }
 
 LinuxProvider::~LinuxProvider() = default;

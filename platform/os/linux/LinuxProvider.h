@@ -44,6 +44,7 @@ class LinuxProvider final {
     std::unique_ptr<WindowTree> windowTree_;
     std::unique_ptr<WindowTitles> windowTitles_;
     std::unique_ptr<IntervalTimers> intervalTimers_;
+    std::unique_ptr<Hardware> hardware_;
     Provider provider_;
 };
 
