@@ -111,6 +111,8 @@ desktop.")
   # face draws the interface, xdg-open opens the makers' page, and libcups, loaded when the
   # printers are first listed, gives the printer list.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # Qt's own words (the boxes' "确定", the tab rows' arrows) in Chinese, beside the libraries.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-zenhei, xdg-utils, libcups2")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()
