@@ -109,6 +109,7 @@ DynamicGroup::DynamicGroup(widgets::GroupHost& host, ui::Timer& monitorTimer)
     diskScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     diskScrollBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     diskScrollBox->setLineWidth(2);
+    diskScrollBox->setAccessibleName(QStringLiteral("硬盘使用情况列表"));  // the menu item's words
     diskScrollBox->setBackgroundRole(QPalette::Button);
     diskScrollBox->hide();
     layout->addWidget(diskScrollBox, 1);

@@ -64,6 +64,7 @@ StaticGroup::StaticGroup(widgets::GroupHost& host)
     staticPane->SetLines({""});
     overlap->addWidget(staticPane, 0, 0);
     fontSamples = new ui::ListBox(place);
+    fontSamples->setAccessibleName(QStringLiteral("本机字体映射"));  // the menu item's words
     fontSamples->hide();
     fontSamples->OnMeasureItem = [this](int index) { return FontSampleHeight(index); };
     fontSamples->OnDrawItem = [this](QPainter& canvas, int index, const QRect& rect) {
