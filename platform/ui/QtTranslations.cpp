@@ -4,18 +4,20 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <memory>
 
 namespace ui {
 
-bool InstallQtTranslations(QCoreApplication& app, const QString& folder) {
+QTranslator* InstallQtTranslations(QCoreApplication& app, const QString& folder) {
     const QString from =
         folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
     // The interface is Simplified Chinese whatever the user's locale, so Qt's words are too.
     auto translator = std::make_unique<QTranslator>(&app);
     if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
                           QStringLiteral("_"), from))
-        return false;
-    return QCoreApplication::installTranslator(translator.release());
+        return nullptr;
+    if (!QCoreApplication::installTranslator(translator.get())) return nullptr;
+    return translator.release();
 }
 
 }  // namespace ui

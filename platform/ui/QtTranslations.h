@@ -5,11 +5,13 @@
 #include <QString>
 
 class QCoreApplication;
+class QTranslator;
 
 namespace ui {
 
 // Installs Qt's Simplified Chinese translations from `folder` (by default Qt's own translations
-// folder) into `app`. Returns false, and leaves Qt's English words, when they are not installed.
-bool InstallQtTranslations(QCoreApplication& app, const QString& folder = {});
+// folder) into `app`, which owns the returned translator. Returns null, and leaves Qt's English
+// words, when they are not installed.
+QTranslator* InstallQtTranslations(QCoreApplication& app, const QString& folder = {});
 
 }  // namespace ui
