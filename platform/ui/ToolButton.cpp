@@ -1,5 +1,6 @@
 #include "platform/ui/ToolButton.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -7,13 +8,30 @@
 #include "platform/ui/Hint.h"
 
 namespace ui {
+namespace {
+
+// The 16 x 16 picture with its drawn 2x and 3x versions, where they exist: a high-resolution
+// screen gets sharp pixels instead of the small picture smoothed up. Qt's own lookup of "@2x"
+// files goes by the application's scale only, not by the screen the button is on.
+QIcon SharpIcon(const QString& path) {
+    QIcon icon(path);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0) return icon;
+    for (const int n : {2, 3}) {
+        const QString larger = path.left(dot) + QStringLiteral("@%1x").arg(n) + path.mid(dot);
+        if (QFile::exists(larger)) icon.addFile(larger, QSize(16 * n, 16 * n));
+    }
+    return icon;
+}
+
+}  // namespace
 
 ToolButton::ToolButton(QWidget* parent, int x, int y, int width, const QString& iconPath,
                        const QString& hint)
     : QToolButton(parent) {
     setGeometry(x, y, width, 25);
     setAutoRaise(true);
-    setIcon(QIcon(iconPath));
+    setIcon(SharpIcon(iconPath));
     setIconSize(QSize(16, 16));
     setCursor(Qt::PointingHandCursor);
     // Tab reaches it, a click does not take the focus from the list or pane being worked on.
