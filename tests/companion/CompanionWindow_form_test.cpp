@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -464,6 +465,27 @@ TEST_F(OrrelCGTest, OnlyAStartOnDemandTakesTheFocus) {
         CompanionWindow& w = Open(c.arguments);
         EXPECT_EQ(w.testAttribute(Qt::WA_ShowWithoutActivating), !c.takesFocus);
     }
+}
+
+// A screen reader reads the page buttons as page tabs, the shown one selected, and pressing
+// one shows its page.
+TEST_F(OrrelCGTest, PageButtonsAreReadAsPageTabs) {
+    CompanionWindow& w = Open({"2", "2"});
+    ASSERT_EQ(w.pages->ActivePageIndex(), 2);
+    for (int i = 0; i < w.pages->PageCount(); ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(w.pages->Tab(i));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->text(QAccessible::Name), w.pages->PageCaption(i));
+        EXPECT_EQ(tab->state().selected, i == 2);
+        EXPECT_FALSE(tab->state().checkable);
+    }
+    QAccessible::queryAccessibleInterface(w.pages->Tab(4))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(w.pages->ActivePageIndex(), 4);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(w.pages->Tab(4))->state().selected);
 }
 
 }  // namespace
