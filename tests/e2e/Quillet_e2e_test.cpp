@@ -226,6 +226,17 @@ TEST_F(QuilletE2e, AReadOnlySettingsFileRefusesTheStoredTickWrittenBack) {
     EXPECT_TRUE(quillet.Running());
 }
 
+// With the keyboard alone: Escape closes the window, and the companion ends.
+TEST_F(QuilletE2e, EscapeClosesTheWindow) {
+    Settings(std::string("[SET]\nTit=") + kCaption + "\n");
+    e2e::Process quillet(program, {"2"});
+    ASSERT_TRUE(e2e::WaitFor(Shown));
+    e2e::Run(std::string("xdotool search --onlyvisible --name '^") + kCaption +
+             "$' windowfocus --sync key --clearmodifiers Escape 2>/dev/null");
+    EXPECT_TRUE(e2e::WaitFor([&] { return !quillet.Running(); })) << "still open";
+    EXPECT_FALSE(Shown());
+}
+
 TEST_F(QuilletE2e, VantrelStartsItBesideItself) {
     fs::copy_file(e2e::BinDir() + "/Vantrel", dir.Path() + "/Vantrel");
     Settings(std::string("[SET]\nTit=") + kCaption + "\n");
