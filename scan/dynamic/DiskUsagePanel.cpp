@@ -102,7 +102,12 @@ void DiskUsagePanel::Build(const DiskPanelPlan& plan) {
             }
         }
         stack_->insertWidget(0, control);  // top 0: above everything made before
+        // First among the panel's children too, so screen readers read top to bottom.
+        control->lower();
         control->show();
+        // A bar is read with its line's text, which stands right above it.
+        if (lastLabel_ == control && lastBar_ && lastBar_->accessibleName().isEmpty())
+            lastBar_->setAccessibleName(lastLabel_->text());
     }
     if (plan.panelHeight) usagePanel->resize(usagePanel->width(), *plan.panelHeight);
     stack_->activate();

@@ -60,6 +60,7 @@ StaticGroup::StaticGroup(widgets::GroupHost& host)
     auto* overlap = new QGridLayout(place);
     overlap->setContentsMargins(0, 0, 0, 0);
     staticPane = new ui::TextPane(place);
+    staticPane->setAccessibleName(QStringLiteral("系统『固态』信息扫描器"));  // its group's caption
     staticPane->PopupMenu = host.ContextMenu();
     staticPane->SetLines({""});
     overlap->addWidget(staticPane, 0, 0);
