@@ -22,6 +22,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/IniFile.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/SharpPixmap.h"
 #include "platform/ui/TabbedPages.h"
 #include "platform/ui/TextPane.h"
 #include "platform/ui/ToolButton.h"
@@ -74,7 +75,7 @@ ui::Panel* WhitePanel(QWidget* parent) {
 
 QLabel* Picture(QWidget* parent, const QString& path, const QString& name) {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(path));
+    label->setPixmap(ui::SharpPixmap(path, parent->devicePixelRatioF()));
     label->setAlignment(Qt::AlignCenter);
     label->setAccessibleName(name);
     return label;

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Hint.h"
+#include "platform/ui/SharpPixmap.h"
 
 namespace ui {
 namespace {
@@ -15,12 +16,9 @@ namespace {
 // files goes by the application's scale only, not by the screen the button is on.
 QIcon SharpIcon(const QString& path) {
     QIcon icon(path);
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0) return icon;
-    for (const int n : {2, 3}) {
-        const QString larger = path.left(dot) + QStringLiteral("@%1x").arg(n) + path.mid(dot);
-        if (QFile::exists(larger)) icon.addFile(larger, QSize(16 * n, 16 * n));
-    }
+    for (const int n : {2, 3})
+        if (const QString larger = AtScalePath(path, n); QFile::exists(larger))
+            icon.addFile(larger, QSize(16 * n, 16 * n));
     return icon;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/os/TopLevelWindows.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/SharpPixmap.h"
 #include "platform/ui/TextPane.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/ToolButton.h"
@@ -382,7 +383,8 @@ void ProcessGroup::ColourChosen(QRadioButton* sender) {
 
 void ProcessGroup::StepArrow() {
     const ArrowFrame frame = ArrowStep(arrowState_);
-    arrow->setPixmap(QPixmap(QStringLiteral(":/pictures/BITMAP_%1.png").arg(frame.bitmap)));
+    arrow->setPixmap(ui::SharpPixmap(QStringLiteral(":/pictures/BITMAP_%1.png").arg(frame.bitmap),
+                                     arrow->devicePixelRatioF()));
     arrow->repaint();
     arrowState_ = frame.next;
 }
