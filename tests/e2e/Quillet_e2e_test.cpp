@@ -231,9 +231,15 @@ TEST_F(QuilletE2e, EscapeClosesTheWindow) {
     Settings(std::string("[SET]\nTit=") + kCaption + "\n");
     e2e::Process quillet(program, {"2"});
     ASSERT_TRUE(e2e::WaitFor(Shown));
-    e2e::Run(std::string("xdotool search --onlyvisible --name '^") + kCaption +
-             "$' windowfocus --sync key --clearmodifiers Escape 2>/dev/null");
-    EXPECT_TRUE(e2e::WaitFor([&] { return !quillet.Running(); })) << "still open";
+    // A key that comes before the toolkit has taken the focus the window system gave is lost;
+    // Escape is pressed again until the window has seen it (a second one changes nothing).
+    bool ended = false;
+    for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
+        e2e::Run(std::string("xdotool search --onlyvisible --name '^") + kCaption +
+                 "$' windowfocus --sync key --clearmodifiers Escape 2>/dev/null");
+        ended = e2e::WaitFor([&] { return !quillet.Running(); }, std::chrono::seconds(3));
+    }
+    EXPECT_TRUE(ended) << "still open";
     EXPECT_FALSE(Shown());
 }
 

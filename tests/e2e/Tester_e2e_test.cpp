@@ -174,16 +174,27 @@ TEST_F(TesterE2e, KeyboardAloneShowsAPictureAndClosesTheTester) {
         return g.width == w && g.Pixel(w / 2, h / 2) == 0x808080 && g.Pixel(5, 5) == 0xFF0000;
     })) << "the edge-focus picture did not come";
 
-    keys("Escape");
-    ASSERT_TRUE(e2e::WaitFor([&] {
+    // A key that comes before the toolkit has taken the focus the window system gave is lost:
+    // Escape is pressed again while the picture still shows.
+    const auto panelBack = [&] {
         g = GrabScreen(file);
         return g.Pixel(600, panelTop + 100) == kSkyBlue;
-    })) << "the panel did not come back";
+    };
+    bool back = false;
+    for (int attempt = 0; attempt < 5 && !back; ++attempt) {
+        keys("Escape");
+        back = e2e::WaitFor(panelBack, std::chrono::seconds(5));
+    }
+    ASSERT_TRUE(back) << "the panel did not come back";
     EXPECT_TRUE(e2e::WindowMapped("显示器检测小精灵"));
 
-    keys("Escape");
-    EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("显示器检测小精灵"); }))
-        << "Escape on the panel did not close the tester";
+    bool closed = false;
+    for (int attempt = 0; attempt < 5 && !closed; ++attempt) {
+        keys("Escape");
+        closed = e2e::WaitFor([] { return !e2e::WindowMapped("显示器检测小精灵"); },
+                              std::chrono::seconds(5));
+    }
+    EXPECT_TRUE(closed) << "Escape on the panel did not close the tester";
     EXPECT_TRUE(vantrel->Running());
 }
 
