@@ -82,6 +82,16 @@ class TabColumnsDelegate final : public QStyledItemDelegate {
             painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, field);
         }
         painter->restore();
+        // The current line of the focused list, plainly marked: the style's own mark is faint.
+        if ((opt.state & QStyle::State_HasFocus) && list_->hasFocus()) {
+            painter->save();
+            // Black whatever colour the lines are given, some of which are faint on white.
+            painter->setPen(QPen(
+                selected ? opt.palette.color(group, QPalette::HighlightedText) : QColor(Qt::black),
+                1, Qt::DotLine));
+            painter->drawRect(opt.rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {

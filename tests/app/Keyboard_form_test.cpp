@@ -4,9 +4,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTest>
 
 #include "app/HelpGroup.h"
@@ -79,6 +81,29 @@ TEST_F(KeyboardTest, FocusFollowsEveryGroupSwitch) {
         ASSERT_NE(focus, nullptr);
         EXPECT_TRUE(focus->isVisible());
         EXPECT_TRUE(Page(kProcessGroup)->isAncestorOf(focus));
+    }
+}
+
+// The focused list marks its current line plainly, in every line colour; without the focus
+// the line is unmarked.
+TEST_F(KeyboardTest, CurrentLineOfTheFocusedListIsMarked) {
+    const auto marks = [this](int row) {
+        QListWidget* list = Process().processList;
+        const QRect line = list->visualItemRect(list->item(row));
+        const QImage shown = list->viewport()->grab().toImage();
+        int dark = 0;  // the line's left edge, where no text is drawn
+        for (int y = line.top(); y <= line.bottom(); ++y)
+            dark += qGray(shown.pixel(line.left(), y)) < 64;
+        return dark;
+    };
+    for (QRadioButton* colour : {Process().blackButton, Process().yellowButton}) {
+        SCOPED_TRACE(colour->text().toStdString());
+        colour->click();
+        FocusListLine(1);
+        EXPECT_GT(marks(1), 2);
+        EXPECT_EQ(marks(0), 0);
+        Process().listButton->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(marks(1), 0);
     }
 }
 
