@@ -2,6 +2,7 @@
 
 #include <qdrawutil.h>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 
 #include "app/AboutFigures.h"
 #include "platform/os/Memory.h"
+#include "platform/ui/AccessibleRole.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/TextPane.h"
 
@@ -79,6 +81,11 @@ void BevelPanel::paintEvent(QPaintEvent*) {
     if (outer_ != Bevel::None) r.adjust(1, 1, -1, -1);
     r.adjust(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
     DrawBevel(p, r, palette(), inner_);
+    if (hasFocus()) {
+        // A panel that acts as a button shows the keyboard's focus as a button does.
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(r.adjusted(2, 2, -3, -3));
+    }
     if (!Caption().isEmpty()) {
         p.setFont(font());
         p.setPen(palette().color(QPalette::WindowText));
@@ -113,6 +120,10 @@ AboutWindow::AboutWindow(QWidget* owner, const os::Memory& memory)
     closePanel->setFont(PaneFontOf(12, true));
     closePanel->setFixedHeight(25);
     closePanel->setCursor(Qt::PointingHandCursor);
+    // The keyboard starts here: Space or Return close the window, as Escape does anywhere.
+    closePanel->setFocusPolicy(Qt::TabFocus);
+    closePanel->setFocus(Qt::OtherFocusReason);
+    ui::ExposeAs(closePanel, QAccessible::Button);
     layout->addWidget(closePanel);
 
     logoFrame = new QFrame(body);
@@ -194,6 +205,13 @@ void AboutWindow::showEvent(QShowEvent* event) {
 
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (watched == closePanel && type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui::Dispatch([this] { CloseReleased(Qt::NoButton); });
+            return true;
+        }
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
         type != QEvent::MouseButtonRelease && type != QEvent::MouseMove)
         return QDialog::eventFilter(watched, event);

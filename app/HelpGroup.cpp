@@ -32,6 +32,7 @@ HelpGroup::HelpGroup(widgets::GroupHost& host, int index) : host_(host), index_(
     layout->addWidget(topicTabs);
 
     helpPane = new ui::TextPane(page);
+    helpPane->setAccessibleName(QStringLiteral("相关特色与帮助"));  // its group's caption
     helpPane->PopupMenu = host.ContextMenu();
     layout->addWidget(helpPane, 1);
 }

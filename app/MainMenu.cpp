@@ -26,8 +26,8 @@ struct MenuRow {
     int group = -1;
 };
 
-void AddMenu(QMenuBar* bar, const char* caption, const std::vector<MenuRow>& rows,
-             const std::function<void(int)>& setActiveGroup) {
+QMenu* AddMenu(QMenuBar* bar, const char* caption, const std::vector<MenuRow>& rows,
+               const std::function<void(int)>& setActiveGroup) {
     QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
     for (const MenuRow& row : rows) {
         if (!row.item) {
@@ -48,6 +48,7 @@ void AddMenu(QMenuBar* bar, const char* caption, const std::vector<MenuRow>& row
         }
         *row.item = action;
     }
+    return menu;
 }
 
 }  // namespace
@@ -90,12 +91,17 @@ void MainWindow::BuildMainMenu() {
          separator,
          {&exitAction, "退出程序", "退出并关闭程序", [this] { Exit(); }}},
         activate);
-    AddMenu(bar, "进程[&P]",
-            {{&refreshProcessesAction, "刷新进程列表", "刷新进程列表（推荐使用）！",
-              [&process] { process.RefreshProcesses(); }, kProcessGroup},
-             separator,
-             {&terminateTipAction, "终止进程提示", "", [&process] { process.ShowTerminateTip(); }}},
-            activate);
+    QMenu* processMenu = AddMenu(
+        bar, "进程[&P]",
+        {{&refreshProcessesAction, "刷新进程列表", "刷新进程列表（推荐使用）！",
+          [&process] { process.RefreshProcesses(); }, kProcessGroup},
+         separator,
+         {&terminateTipAction, "终止进程提示", "", [&process] { process.ShowTerminateTip(); }}},
+        activate);
+    // The toolbar's other functions, for the keyboard.
+    processMenu->insertActions(terminateTipAction, {process.terminateAction, process.clearAction,
+                                                    process.autoRefreshAction});
+    processMenu->insertSeparator(terminateTipAction);
     AddMenu(
         bar, "动态[&D]",
         {{&physicalMemoryAction, "物理内存", "", [&dynamic] { dynamic.ShowMonitor(); },

@@ -11,6 +11,8 @@
 StartupPicture::StartupPicture(QWidget* owner)
     : QDialog(owner, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Dialog) {
     setWindowTitle(QStringLiteral("StaPIC"));
+    // Screen readers read the box by the menu item that shows it, not by its window title.
+    setAccessibleName(QStringLiteral("启动申明"));
     setFixedSize(455, 340);
     QPalette blue = palette();
     blue.setColor(QPalette::Window, Qt::blue);

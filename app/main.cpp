@@ -21,6 +21,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/CommandLineAnswer.h"
 #include "platform/ui/Faces.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/X11Display.h"
 #include "platform/widgets/SingleInstance.h"
 
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
         return 1;
     const std::unique_ptr<QApplication> qapp = ui::MakeApplication(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
+    ui::InstallQtTranslations(*qapp);  // without them Qt keeps its English words
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/cpu.png")));
     try {
         // Only the toolkit comes before the picture: whatever else the start needs (the

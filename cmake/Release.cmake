@@ -116,6 +116,8 @@ desktop.")
   if(CMAKE_CROSSCOMPILING AND VANTREL_DEB_ARCHITECTURE)
     set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${VANTREL_DEB_ARCHITECTURE})
   endif()
+  # Qt's own words (the boxes' "确定", the tab rows' arrows) in Chinese, beside the libraries.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wqy-zenhei, xdg-utils, libcups2")
   set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 endif()

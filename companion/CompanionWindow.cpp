@@ -1,5 +1,6 @@
 #include "companion/CompanionWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/IniFile.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/SharpPixmap.h"
 #include "platform/ui/TabbedPages.h"
 #include "platform/ui/TextPane.h"
 #include "platform/ui/ToolButton.h"
@@ -73,7 +75,7 @@ ui::Panel* WhitePanel(QWidget* parent) {
 
 QLabel* Picture(QWidget* parent, const QString& path, const QString& name) {
     auto* label = new QLabel(parent);
-    label->setPixmap(QPixmap(path));
+    label->setPixmap(ui::SharpPixmap(path, parent->devicePixelRatioF()));
     label->setAlignment(Qt::AlignCenter);
     label->setAccessibleName(name);
     return label;
@@ -163,6 +165,17 @@ CompanionWindow::CompanionWindow(os::Shell& shell, os::Files& files, os::WindowT
     pages->SetActivePageIndex(0);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
+    // Escape closes the window from anywhere in it, as the close button does.
+    auto* closeKey = new QAction(this);
+    closeKey->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(closeKey);
+    connect(closeKey, &QAction::triggered, this, ui::Guarded([this] { CloseClicked(); }));
+    // Started with the main program, it shows on top without taking the keyboard from it; only
+    // a start the user asked for gets the focus.
+    const std::string first = arguments_.empty() ? std::string() : arguments_.front();
+    setAttribute(Qt::WA_ShowWithoutActivating,
+                 companion::ModeOf(first) == companion::StartMode::Automatic);
     ui::Dispatch([this] { FormCreate(); });
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/CommandLineAnswer.h"
 #include "platform/ui/Faces.h"
 #include "platform/ui/IniFile.h"
+#include "platform/ui/QtTranslations.h"
 #include "platform/ui/X11Display.h"
 
 namespace {
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
             return 1;
         qapp = std::make_unique<QApplication>(argc, argv);
         ui::WarnWithoutChineseFont("Quillet");
+        ui::InstallQtTranslations(*qapp);  // without them Qt keeps its English words
         ui::Application().Title = QString::fromUtf8(companion::kApplicationTitle);
         CompanionWindow orrelCG(shell, files, titles, arguments, kLayout);
         orrelCG.show();

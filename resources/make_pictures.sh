@@ -502,6 +502,14 @@ eyyyyyyy.yyyyyye
 ................
 ................
 EOF
+# High-resolution screens: every pixel of the art as a 2x2 and a 3x3 block, which Qt picks by
+# the "@2x"/"@3x" names instead of smoothing the 16x16 picture into a blur.
+for png in "$icons"/*.png; do
+  case "$png" in *@*x.png) continue ;; esac
+  for n in 2 3; do
+    convert "$png" -filter point -resize "$((n * 100))%" -strip "PNG32:${png%.png}@${n}x.png"
+  done
+done
 
 echo "icons written to $icons"
 

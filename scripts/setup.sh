@@ -5,7 +5,7 @@
 set -euo pipefail
 run=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libxcb1-dev libxcb-res0-dev libxcb-xkb-dev libx11-dev libx11-xcb-dev libfontconfig-dev
   libblkid-dev libudev-dev libcups2-dev
   libwayland-dev plasma-wayland-protocols

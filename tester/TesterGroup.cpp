@@ -67,6 +67,7 @@ TesterGroup::TesterGroup(widgets::GroupHost& host) : host_(host) {
     layout->addWidget(toolbar);
 
     testerPane = new ui::TextPane(page);
+    testerPane->setAccessibleName(QStringLiteral("显示器检测精灵"));  // its group's caption
     testerPane->PopupMenu = host.ContextMenu();
     QPalette pal = testerPane->palette();
     pal.setColor(QPalette::Text, Qt::black);

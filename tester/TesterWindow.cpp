@@ -122,7 +122,7 @@ PictureButton::PictureButton(QWidget* parent, int left, int top, const QString& 
     : QAbstractButton(parent), glyph_(glyph) {
     setGeometry(left, top, 32, 32);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAccessibleName(name);
 }
 
@@ -130,6 +130,33 @@ void PictureButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     // Flat: the glyph alone; pressed, it sinks by a pixel.
     p.drawPixmap(isDown() ? QPoint(1, 1) : QPoint(0, 0), glyph_);
+    if (hasFocus()) {
+        // Nothing else frames the button: a dotted frame shows where the keyboard is.
+        p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureButton::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool plain =
+        event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    std::optional<Qt::MouseButton> as;
+    if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
+        as = Qt::LeftButton;
+    else if ((plain && key == Qt::Key_Menu) ||
+             (key == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))
+        as = Qt::RightButton;
+    if (!as || event->isAutoRepeat()) {
+        if (as) return event->accept();  // a held key acts once
+        return event->ignore();          // the window moves the focus and handles Escape
+    }
+    event->accept();
+    if (OnMouseDown) ui::Dispatch([&] { OnMouseDown(*as); });
+}
+
+void PictureButton::keyReleaseEvent(QKeyEvent* event) {
+    event->ignore();
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
@@ -196,6 +223,8 @@ TesterWindow::TesterWindow(QWidget* owner, const os::Provider& provider, QSize s
 
     // Maximised and borderless: the window is the screen, so client and screen coordinates
     // agree. A window manager is asked for full screen when the size is the real screen's.
+    // The keyboard starts on the first picture button.
+    whiteButton->setFocus(Qt::OtherFocusReason);
     setGeometry(0, 0, screenWidth, screenHeight);
     if (const QScreen* real = QGuiApplication::primaryScreen();
         real && real->geometry().size() == screen)
@@ -244,6 +273,7 @@ bool TesterWindow::Explained(PictureButton* button, Qt::MouseButton pressed) {
 
 void TesterWindow::StartStill(PictureButton* button, Qt::MouseButton pressed) {
     if (Explained(button, pressed)) return;
+    lastPressed_ = button;
     widgets::FillSettings s = surface->Settings();
     tester::ApplyStillPicture(s, Entry(button->objectName()).still);
     testPanel->hide();
@@ -267,6 +297,7 @@ void TesterWindow::PictureDown(PictureButton* button, Qt::MouseButton pressed) {
 void TesterWindow::StartMoving(PictureButton* button, Qt::MouseButton pressed,
                                tester::MovingPicture picture, void (TesterWindow::*tick)()) {
     if (Explained(button, pressed)) return;
+    lastPressed_ = button;
     const tester::MovingStart start = tester::StartOf(picture);
     if (start.onWindow) {
         surface->hide();
@@ -388,6 +419,8 @@ void TesterWindow::PressOnTestScreen(Qt::MouseButton button, QPoint global, bool
     tester::ApplyReturnLook(s);
     surface->SetSettings(s);
     Realign();
+    // The keyboard is back where it was when the picture started.
+    if (lastPressed_) lastPressed_->setFocus(Qt::OtherFocusReason);
 }
 
 void TesterWindow::paintEvent(QPaintEvent* event) {
@@ -403,22 +436,40 @@ void TesterWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void TesterWindow::keyPressEvent(QKeyEvent* event) {
-    // Every key stays here: not even Escape closes the tester.
+    // Every key stays here: a dialog's own Escape and Return would close it behind a picture.
     event->accept();
     const int key = event->key();
     ui::Dispatch([&] { FormKeyDown(key); });
 }
 
 void TesterWindow::FormKeyDown(int key) {
-    if (key != Qt::Key_Escape) return;
+    const bool onPanel = !testPanel->isHidden();
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            if (onPanel) focusNextPrevChild(false);
+            return;
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            if (onPanel) focusNextPrevChild(true);
+            return;
+        case Qt::Key_Escape:
+            break;
+        default:
+            return;
+    }
     // As a left press: with a balloon up it only closes the balloon; on a test picture it
-    // returns to the panel, through the handler of whatever the press would land on. On the
-    // panel there is nothing to return from.
+    // returns to the panel, through the handler of whatever the press would land on.
     if (balloon->Visible()) {
         balloon->HideMessage();
         return;
     }
-    if (!testPanel->isHidden()) return;
+    // On the panel there is nothing to return from: Escape leaves the tester, which no window
+    // manager may be there to close.
+    if (onPanel) {
+        close();
+        return;
+    }
     // A left press acts the same wherever it lands.
     if (surface->isHidden()) {
         FormMouseDown(Qt::LeftButton, 0, 0);

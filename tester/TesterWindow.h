@@ -4,6 +4,8 @@
 // row, the control buttons and the marquee. A right press on a button explains it in a
 // balloon; a left or middle press acts. A press on a test picture returns to the panel; during
 // a moving test the right button pauses and resumes it instead. Escape is a left press.
+// From the keyboard: Tab and the arrows move between the buttons, Space and Return act as a
+// left press, the menu key as a right one, and Escape on the panel closes the tester.
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -27,7 +29,8 @@ class Timer;
 }  // namespace ui
 
 // A flat 32 x 32 button showing its glyph; it acts on the press, not the click, and tells
-// which mouse button was pressed. Screen readers read its balloon text.
+// which mouse button was pressed (Space and Return: the left one; the menu key or Shift+F10:
+// the right one). Screen readers read its balloon text.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
   public:
@@ -37,6 +40,8 @@ class PictureButton : public QAbstractButton {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     QPixmap glyph_;
@@ -81,7 +86,8 @@ class TesterWindow : public QDialog {
     // client coordinates.
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void SurfacePressed(Qt::MouseButton button, int x, int y);
-    // Escape acts as a left press on the test picture; no key closes the tester.
+    // Escape acts as a left press on the test picture; on the panel it closes the tester. The
+    // arrows move the focus between the panel's buttons.
     void FormKeyDown(int key);
 
     // A press on a test-picture button: the left button starts its picture, the right one
@@ -122,4 +128,5 @@ class TesterWindow : public QDialog {
     void PressOnTestScreen(Qt::MouseButton button, QPoint global, bool onBareWindow);
 
     os::Provider provider_;
+    PictureButton* lastPressed_ = nullptr;  // gets the focus back when the panel returns
 };

@@ -13,15 +13,22 @@ convert -size 20x409 gradient:"$leaf"-white \
   -fill "$green" -draw "$(for y in 20 70 120 170 220 270 320 370; do printf 'ellipse 10,%d 6,9 0,360 ' "$y"; done)" \
   -depth 8 -strip side.png
 
-# Banner (285 x 68): the lab's name and its motto beside a leaf mark.
-convert -size 285x68 xc:white \
-  -fill "$leaf" -draw "circle 34,34 34,8" \
-  -fill white -draw "ellipse 34,34 10,22 0,360" \
-  -fill "$green" -draw "rectangle 33,14 35,54" \
-  -font "$font" -fill "$green" -pointsize 22 -annotate +66+32 'Orrel 软件实验室' \
-  -fill '#6b6b6b' -pointsize 13 -annotate +68+54 '真诚 · 专注 · 共享' \
-  -fill "$leaf" -draw "rectangle 66,60 280,61" \
-  -depth 8 -strip banner.png
+# Banner (285 x 68): the lab's name and its motto beside a leaf mark; drawn again at 2x and
+# 3x (banner@2x.png, banner@3x.png) for high-resolution screens.
+banner() {  # banner SCALE FILE
+  local s=$1
+  convert -size $((285 * s))x$((68 * s)) xc:white \
+    -fill "$leaf" -draw "circle $((34 * s)),$((34 * s)) $((34 * s)),$((8 * s))" \
+    -fill white -draw "ellipse $((34 * s)),$((34 * s)) $((10 * s)),$((22 * s)) 0,360" \
+    -fill "$green" -draw "rectangle $((33 * s)),$((14 * s)) $((36 * s - 1)),$((55 * s - 1))" \
+    -font "$font" -fill "$green" -pointsize $((22 * s)) -annotate +$((66 * s))+$((32 * s)) 'Orrel 软件实验室' \
+    -fill '#6b6b6b' -pointsize $((13 * s)) -annotate +$((68 * s))+$((54 * s)) '真诚 · 专注 · 共享' \
+    -fill "$leaf" -draw "rectangle $((66 * s)),$((60 * s)) $((281 * s - 1)),$((62 * s - 1))" \
+    -depth 8 -strip "$2"
+}
+banner 1 banner.png
+banner 2 banner@2x.png
+banner 3 banner@3x.png
 
 # Motto (170 x 37).
 convert -size 170x37 xc:white \

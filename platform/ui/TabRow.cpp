@@ -12,11 +12,14 @@ TabRow::TabRow(QWidget* parent, const QStringList& tabs) : QTabBar(parent) {
     setUsesScrollButtons(true);
     setFont(PaneFont());
     // Selected tab white, the others in the button face colour, flat tops.
-    setStyleSheet(
-        QStringLiteral("QTabBar::tab { height: 18px; padding: 0 6px; border: 1px solid "
-                       "palette(mid); border-top: none;"
-                       " background: palette(button); }"
-                       "QTabBar::tab:selected { background: white; }"));
+    setStyleSheet(QStringLiteral(
+        "QTabBar::tab { height: 18px; padding: 0 6px; border: 1px solid "
+        "palette(mid); border-top: none;"
+        " background: palette(button); }"
+        "QTabBar::tab:selected { background: white; }"
+        // The keyboard's place, plain from the first focus on, not only after
+        // Tab has been pressed once.
+        "QTabBar::tab:selected:focus { border: 1px dotted black; border-top: none; }"));
     for (const auto& tab : tabs) addTab(tab);
     setCurrentIndex(0);
     // A change by the user is an event of its own and goes through the dispatch point.

@@ -3,6 +3,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include "platform/ui/AccessibleRole.h"
+
 namespace ui {
 
 namespace {
@@ -19,6 +21,7 @@ TabbedPages::TabbedPages(QWidget* parent) : QWidget(parent) {
 QWidget* TabbedPages::AddPage(const QString& name, const QString& caption) {
     const int index = PageCount();
     auto* tab = new QToolButton(this);
+    ExposeAs(tab, QAccessible::PageTab);  // a page's tab, not the check box it is drawn as
     tab->setAutoRaise(true);  // flat, raised while the pointer is over it
     tab->setCheckable(true);
     tab->setCursor(cursor());

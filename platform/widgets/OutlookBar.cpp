@@ -103,9 +103,14 @@ void OutlookBar::SetActiveGroup(int index) {
         for (const auto& g : groups_) g.header->update();
         return;
     }
+    QWidget* const focus = window()->focusWidget();
+    const bool focusInBar = !focus || isAncestorOf(focus);
     active_ = index;
     LayOut();
     update();
+    // The focus follows the user to the group now shown; it never stays behind in a hidden one,
+    // where keys would act unseen.
+    if (focusInBar) FocusFirstControl(groups_[index].content);
     if (loaded_ && OnChangeActiveGroup) OnChangeActiveGroup();
 }
 
@@ -140,8 +145,25 @@ void OutlookBar::LayOut() {
         groups_[i].content->setGeometry(content.x(), content.y(), std::max(0, content.width()),
                                         std::max(0, content.height()));
         if (i != active_) LayOutTree(groups_[i].content);
-        groups_[i].content->setVisible(i == active_);
     }
+    // The new group is shown before the old one is hidden, so a focus inside the old one has a
+    // visible place to go.
+    if (active_ >= 0 && active_ < count) groups_[active_].content->setVisible(true);
+    for (int i = 0; i < count; ++i)
+        if (i != active_) groups_[i].content->setVisible(false);
+}
+
+void OutlookBar::FocusFirstControl(QWidget* group) {
+    for (QWidget* w = group->nextInFocusChain(); w && w != group; w = w->nextInFocusChain()) {
+        if (!group->isAncestorOf(w)) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window()) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    // A group with nothing to focus keeps the focus on the window, out of the hidden groups.
+    if (QWidget* focus = window()->focusWidget(); focus && !focus->isVisibleTo(window()))
+        window()->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace widgets

@@ -35,7 +35,8 @@ class OutlookBar : public QWidget {
 
     int ActiveGroup() const { return active_; }
     // Makes `index` the active group. On a real change, and only once loading has finished,
-    // raises OnChangeActiveGroup afterwards; otherwise only the headers are repainted.
+    // raises OnChangeActiveGroup afterwards; otherwise only the headers are repainted. When the
+    // focus was in the bar, the new group's first control gets it.
     void SetActiveGroup(int index);
 
     // Marks the end of loading; changes before it raise no event.
@@ -58,6 +59,9 @@ class OutlookBar : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Gives the focus to the first control of `group` that takes it from the keyboard.
+    void FocusFirstControl(QWidget* group);
+
     struct Entry {
         OutlookHeader* header;
         QWidget* content;

@@ -27,3 +27,11 @@ frame BITMAP_2 22
 frame BITMAP_3 15
 frame BITMAP_4 8
 frame BITMAP_1 1
+
+# High-resolution screens: each pixel as a 2x2 and a 3x3 block, as the 16-colour frames are.
+for n in 1 2 3 4 5; do
+    for s in 2 3; do
+        convert "BITMAP_$n.png" -filter point -resize "$((s * 100))%" -type Palette \
+            "PNG8:BITMAP_$n@${s}x.png"
+    done
+done

@@ -42,6 +42,8 @@ QLabel* NewLine(QWidget* parent, const DiskPanelControl& c) {
         font.setBold(true);
         font.setUnderline(true);
         label->setFont(font);
+        // Longer than the panel is wide at the usual sizes: wrapped, not cut at both ends.
+        label->setWordWrap(true);
     }
     label->setText(QString::fromStdString(c.text));
     // A drive line grows to fit its text; the summary line keeps its height.
@@ -70,6 +72,18 @@ DiskUsagePanel::DiskUsagePanel(QScrollArea* scrollBox) : QObject(scrollBox), scr
 
 void DiskUsagePanel::FollowScrollBoxWidth() {
     usagePanel->resize(scrollBox_->width() - 32, usagePanel->height());
+    FitSummaryLine();
+}
+
+void DiskUsagePanel::FitSummaryLine() {
+    if (!summaryLine_) return;
+    const int width = usagePanel->contentsRect().width();
+    const int height = std::max(summaryPlannedHeight_, summaryLine_->heightForWidth(width));
+    const int grown = height - summaryLine_->height();
+    if (grown == 0) return;
+    summaryLine_->setFixedHeight(height);
+    usagePanel->resize(usagePanel->width(), usagePanel->height() + grown);
+    stack_->activate();
 }
 
 void DiskUsagePanel::Build(const DiskPanelPlan& plan) {
@@ -82,12 +96,22 @@ void DiskUsagePanel::Build(const DiskPanelPlan& plan) {
         } else {
             lastLabel_ = NewLine(usagePanel, c);
             control = lastLabel_;
+            if (c.kind == DiskPanelControl::Kind::SummaryLine) {
+                summaryLine_ = lastLabel_;
+                summaryPlannedHeight_ = c.height;
+            }
         }
         stack_->insertWidget(0, control);  // top 0: above everything made before
+        // First among the panel's children too, so screen readers read top to bottom.
+        control->lower();
         control->show();
+        // A bar is read with its line's text, which stands right above it.
+        if (lastLabel_ == control && lastBar_ && lastBar_->accessibleName().isEmpty())
+            lastBar_->setAccessibleName(lastLabel_->text());
     }
     if (plan.panelHeight) usagePanel->resize(usagePanel->width(), *plan.panelHeight);
     stack_->activate();
+    FitSummaryLine();
     built_ = true;
 }
 

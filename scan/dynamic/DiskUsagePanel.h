@@ -42,9 +42,15 @@ class DiskUsagePanel : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // The summary line wraps inside the panel's width: at least its planned height, taller
+    // (and the panel with it) when its text needs more lines.
+    void FitSummaryLine();
+
     QScrollArea* scrollBox_;
     QVBoxLayout* stack_;
     QPointer<QProgressBar> lastBar_;
     QPointer<QLabel> lastLabel_;
+    QPointer<QLabel> summaryLine_;
+    int summaryPlannedHeight_ = 0;
     bool built_ = false;
 };

@@ -92,6 +92,11 @@ DynamicGroup::DynamicGroup(widgets::GroupHost& host, ui::Timer& monitorTimer)
     cpuFrame = new ui::BevelFrame(monitorPanel, ui::BevelShape::BottomLine, 14);
     cpuBar = NewBar(monitorPanel);
     cpuLabel = NewLabel(monitorPanel);
+    // Until the first tick names them by their lines, the bars are named by their menu items.
+    physicalBar->setAccessibleName(QStringLiteral("物理内存"));
+    pageFileBar->setAccessibleName(QStringLiteral("页面内存"));
+    virtualBar->setAccessibleName(QStringLiteral("虚内存"));
+    cpuBar->setAccessibleName(QStringLiteral("CPU使用率"));
     for (QWidget* w : std::initializer_list<QWidget*>{
              physicalFrame, physicalBar, physicalLabel, pageFileFrame, pageFileBar, pageFileLabel,
              virtualFrame, virtualBar, virtualLabel, cpuFrame, cpuBar, cpuLabel})
@@ -100,6 +105,7 @@ DynamicGroup::DynamicGroup(widgets::GroupHost& host, ui::Timer& monitorTimer)
     layout->addWidget(monitorPanel);
 
     environmentPane = new ui::TextPane(page);
+    environmentPane->setAccessibleName(QStringLiteral("环境变量"));  // as its caption ends
     UsePaneFont(environmentPane);
     ui::SetHint(environmentPane, QStringLiteral("操作系统环境变量。"));
     environmentPane->PopupMenu = host.ContextMenu();
@@ -109,6 +115,7 @@ DynamicGroup::DynamicGroup(widgets::GroupHost& host, ui::Timer& monitorTimer)
     diskScrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     diskScrollBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     diskScrollBox->setLineWidth(2);
+    diskScrollBox->setAccessibleName(QStringLiteral("硬盘使用情况列表"));  // the menu item's words
     diskScrollBox->setBackgroundRole(QPalette::Button);
     diskScrollBox->hide();
     layout->addWidget(diskScrollBox, 1);
@@ -136,6 +143,8 @@ void DynamicGroup::Activate() {
 void DynamicGroup::Show(QProgressBar* bar, QLabel* label, const MonitorLine& line) {
     bar->setValue(std::clamp(line.percent, 0, 100));
     label->setText(QString::fromStdString(line.text));
+    // A screen reader reads the bar with the figures its line shows below it.
+    bar->setAccessibleName(label->text());
 }
 
 void DynamicGroup::MonitorTick() {

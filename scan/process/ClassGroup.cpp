@@ -27,6 +27,7 @@ ClassGroup::ClassGroup(widgets::GroupHost& host, int index) : host_(host), index
     layout->addWidget(toolbar);
 
     classPane = new ui::TextPane(page);
+    classPane->setAccessibleName(QStringLiteral("窗口类扫描器"));  // its group's caption
     classPane->PopupMenu = host.ContextMenu();
     classPane->SetLines(
         {"", "请点击上面的『电灯』图标，进行类的扫描或刷新！", "",

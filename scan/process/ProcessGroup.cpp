@@ -1,10 +1,14 @@
 #include "scan/process/ProcessGroup.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -17,6 +21,7 @@
 #include "platform/os/TopLevelWindows.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/SharpPixmap.h"
 #include "platform/ui/TextPane.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/ToolButton.h"
@@ -77,6 +82,16 @@ class TabColumnsDelegate final : public QStyledItemDelegate {
             painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, field);
         }
         painter->restore();
+        // The current line of the focused list, plainly marked: the style's own mark is faint.
+        if ((opt.state & QStyle::State_HasFocus) && list_->hasFocus()) {
+            painter->save();
+            // Black whatever colour the lines are given, some of which are faint on white.
+            painter->setPen(QPen(
+                selected ? opt.palette.color(group, QPalette::HighlightedText) : QColor(Qt::black),
+                1, Qt::DotLine));
+            painter->drawRect(opt.rect.adjusted(0, 0, -1, -1));
+            painter->restore();
+        }
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -169,6 +184,7 @@ ProcessGroup::ProcessGroup(widgets::GroupHost& host, int index, ui::Timer& autoR
     layout->addWidget(captionRule);
 
     processList = new QListWidget(page);
+    processList->setAccessibleName(QStringLiteral("进程清单"));  // the list button's word for it
     // Where the Windows face is missing, a face of its proportions keeps the columns apart.
     QFont listFont;
     listFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
@@ -204,6 +220,78 @@ ProcessGroup::ProcessGroup(widgets::GroupHost& host, int index, ui::Timer& autoR
     }
     blackButton->setChecked(true);
     layout->addWidget(colourBox);
+    BuildKeyboardActions();
+}
+
+void ProcessGroup::BuildKeyboardActions() {
+    const auto newAction = [this](const QString& text, ui::ToolButton* button) {
+        auto* action = new QAction(text, page);
+        action->setStatusTip(button->statusTip());
+        action->setEnabled(button->isEnabled());
+        // The button stays the one place that decides: the item presses it.
+        connect(action, &QAction::triggered, this, [this, button] {
+            host_.SetActiveGroup(index_);
+            button->Click();
+        });
+        button->installEventFilter(this);  // its enabled state is the item's
+        return action;
+    };
+    terminateAction = newAction(QStringLiteral("终止选定的进程(&T)"), terminateButton);
+    terminateAction->setShortcut(QKeySequence(Qt::Key_Delete));
+    // Delete acts only in the list, where the line it ends is selected and seen.
+    terminateAction->setShortcutContext(Qt::WidgetShortcut);
+    processList->addAction(terminateAction);
+    clearAction = newAction(QStringLiteral("清除进程列表(&C)"), clearButton);
+    autoRefreshAction = newAction(QStringLiteral("自动刷新进程列表(&A)"), autoRefreshButton);
+    autoRefreshAction->setCheckable(true);
+    connect(autoRefreshButton, &QAbstractButton::toggled, autoRefreshAction, &QAction::setChecked);
+
+    listMenu = new QMenu(processList);
+    QAction* refresh = listMenu->addAction(QStringLiteral("刷新进程列表(&R)"));
+    connect(refresh, &QAction::triggered, this, [this] { refreshButton->Click(); });
+    listMenu->addSeparator();
+    listMenu->addAction(terminateAction);
+    listMenu->addAction(clearAction);
+    listMenu->addAction(autoRefreshAction);
+    processList->installEventFilter(this);
+    processList->viewport()->installEventFilter(this);
+}
+
+void ProcessGroup::ShowListMenuAtCurrentLine() {
+    // Opened from the keyboard: under the current line, or at the list's corner.
+    const QRect line = processList->visualItemRect(processList->currentItem());
+    const QPoint at = line.isValid() ? line.bottomLeft() : QPoint(0, 0);
+    listMenu->popup(processList->viewport()->mapToGlobal(at));
+}
+
+bool ProcessGroup::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::EnabledChange) {
+        for (auto [button, action] : {std::pair{terminateButton, terminateAction},
+                                      {clearButton, clearAction},
+                                      {autoRefreshButton, autoRefreshAction}})
+            if (watched == button) action->setEnabled(button->isEnabled());
+        return false;
+    }
+    if (watched != processList && watched != processList->viewport()) return false;
+    if (type == QEvent::ContextMenu) {
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        if (menuEvent->reason() == QContextMenuEvent::Mouse) {
+            listMenu->popup(menuEvent->globalPos());
+        } else {
+            ShowListMenuAtCurrentLine();
+        }
+        return true;
+    }
+    if (type == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Shift+F10 opens the menu as the menu key does, as on other desktops.
+        if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            ShowListMenuAtCurrentLine();
+            return true;
+        }
+    }
+    return false;
 }
 
 void ProcessGroup::ListProcesses() {
@@ -305,7 +393,8 @@ void ProcessGroup::ColourChosen(QRadioButton* sender) {
 
 void ProcessGroup::StepArrow() {
     const ArrowFrame frame = ArrowStep(arrowState_);
-    arrow->setPixmap(QPixmap(QStringLiteral(":/pictures/BITMAP_%1.png").arg(frame.bitmap)));
+    arrow->setPixmap(ui::SharpPixmap(QStringLiteral(":/pictures/BITMAP_%1.png").arg(frame.bitmap),
+                                     arrow->devicePixelRatioF()));
     arrow->repaint();
     arrowState_ = frame.next;
 }

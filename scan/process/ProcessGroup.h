@@ -4,7 +4,9 @@
 
 #include <QObject>
 
+class QAction;
 class QFrame;
+class QMenu;
 class QGroupBox;
 class QLabel;
 class QListWidget;
@@ -40,6 +42,11 @@ class ProcessGroup : public QObject {
     QListWidget* processList;
     QGroupBox* colourBox;
     QRadioButton *redButton, *greenButton, *blueButton, *blackButton, *yellowButton, *pinkButton;
+    // The toolbar's functions as menu items, for the keyboard: the main menu shows them, the
+    // list's own menu (menu key, Shift+F10, right click) too, and Delete in the list ends the
+    // selected line's process. Each is enabled and checked as its button is.
+    QAction *terminateAction, *clearAction, *autoRefreshAction;
+    QMenu* listMenu;
 
     void ListProcesses();     // list
     void RefreshProcesses();  // refresh; also autoRefreshTimer's tick
@@ -62,7 +69,12 @@ class ProcessGroup : public QObject {
     // The arrow animation's state, 0 to 4.
     int ArrowState() const { return arrowState_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
+    void BuildKeyboardActions();
+    void ShowListMenuAtCurrentLine();
     // Tells in the status bar when the compositor's windows are missing from the list.
     void ReportNativeSource(const os::NativeListing& native);
 

@@ -60,10 +60,12 @@ StaticGroup::StaticGroup(widgets::GroupHost& host)
     auto* overlap = new QGridLayout(place);
     overlap->setContentsMargins(0, 0, 0, 0);
     staticPane = new ui::TextPane(place);
+    staticPane->setAccessibleName(QStringLiteral("系统『固态』信息扫描器"));  // its group's caption
     staticPane->PopupMenu = host.ContextMenu();
     staticPane->SetLines({""});
     overlap->addWidget(staticPane, 0, 0);
     fontSamples = new ui::ListBox(place);
+    fontSamples->setAccessibleName(QStringLiteral("本机字体映射"));  // the menu item's words
     fontSamples->hide();
     fontSamples->OnMeasureItem = [this](int index) { return FontSampleHeight(index); };
     fontSamples->OnDrawItem = [this](QPainter& canvas, int index, const QRect& rect) {

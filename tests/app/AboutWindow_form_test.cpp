@@ -1,11 +1,13 @@
 // The about window: its figures from the memory status, opening, dragging and closing.
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include "app/AboutWindow.h"
@@ -172,6 +174,43 @@ TEST_F(AboutMouseTest, ClosePanelLooksPressedAndClosesOnReleaseAnywhere) {
              at + QPoint(400, -300));  // far outside
         EXPECT_EQ(about->closePanel->Outer(), ui::Bevel::Raised);
         EXPECT_EQ(about->closePanel->Inner(), ui::Bevel::Raised);
+        EXPECT_FALSE(about->isVisible());
+    }
+}
+
+// From the keyboard and a screen reader: the close panel has the focus when the window opens,
+// is read as the button "关闭", and Space, Return, Escape or its press action close the window.
+TEST_F(AboutMouseTest, ClosePanelIsAFocusedButtonThatKeysAndScreenReadersPress) {
+    QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(about->closePanel);
+    ASSERT_NE(a11y, nullptr);
+    EXPECT_EQ(a11y->role(), QAccessible::Button);
+    EXPECT_EQ(a11y->text(QAccessible::Name), QStringLiteral("关闭"));
+    EXPECT_TRUE(a11y->state().focusable);
+    ASSERT_NE(a11y->actionInterface(), nullptr);
+    EXPECT_TRUE(
+        a11y->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    const struct {
+        const char* how;
+        std::function<void(AboutWindow&)> press;
+    } cases[] = {
+        {"Space", [](AboutWindow& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Space); }},
+        {"Return", [](AboutWindow& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Return); }},
+        {"Escape", [](AboutWindow& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Escape); }},
+        {"press action",
+         [](AboutWindow& w) {
+             QAccessible::queryAccessibleInterface(w.closePanel)
+                 ->actionInterface()
+                 ->doAction(QAccessibleActionInterface::pressAction());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        about = std::make_unique<AboutWindow>(nullptr, fake.memory);
+        about->show();
+        QApplication::processEvents();
+        ASSERT_EQ(about->focusWidget(), about->closePanel);
+        c.press(*about);
         EXPECT_FALSE(about->isVisible());
     }
 }

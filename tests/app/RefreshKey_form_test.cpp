@@ -204,6 +204,8 @@ TEST_F(RefreshKeyTest, DynamicGroupRebuildsTheDiskPanelFromTheDrivesAsTheyAreNow
     EXPECT_NE(pressed, first);
     QScrollArea box;
     DiskUsagePanel fresh(&box);
+    // As wide as the group's panel: the summary line wraps by the width.
+    fresh.usagePanel->resize(g.usagePanel->width(), fresh.usagePanel->height());
     fresh.Build(PlanDiskPanel(fake.drives));
     EXPECT_EQ(pressed, DiskControls(fresh.usagePanel));
     const auto controls = [](QWidget* panel) {

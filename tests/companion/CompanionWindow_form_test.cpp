@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -424,6 +427,65 @@ TEST_F(OrrelCGTest, TabsSelectTheirPages) {
         for (int j = 0; j < f.pages->PageCount(); ++j)
             EXPECT_EQ(f.pages->Tab(j)->isChecked(), i == j);
     }
+}
+
+// From the keyboard: Escape closes the window from any control, Tab reaches the close button
+// and Return or Space press it; only a start on demand takes the focus from the main program.
+TEST_F(OrrelCGTest, KeyboardClosesTheWindow) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        bool onCloseButton;
+    } cases[] = {{"Escape on the pages", Qt::Key_Escape, false},
+                 {"Escape on the close button", Qt::Key_Escape, true},
+                 {"Return on the close button", Qt::Key_Return, true},
+                 {"Space on the close button", Qt::Key_Space, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CompanionWindow& w = Open({"2"});
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        EXPECT_TRUE(w.closeButton->focusPolicy() & Qt::TabFocus);
+        QWidget* target = c.onCloseButton ? static_cast<QWidget*>(w.closeButton) : w.featureText;
+        target->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), target);
+        QTest::keyClick(target, c.key);
+        EXPECT_FALSE(w.isVisible());
+    }
+}
+
+TEST_F(OrrelCGTest, OnlyAStartOnDemandTakesTheFocus) {
+    const struct {
+        std::vector<std::string> arguments;
+        bool takesFocus;
+    } cases[] = {{{"1"}, false}, {{"2"}, true}, {{"2", "3"}, true}, {{}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? std::string("none") : c.arguments.front());
+        CompanionWindow& w = Open(c.arguments);
+        EXPECT_EQ(w.testAttribute(Qt::WA_ShowWithoutActivating), !c.takesFocus);
+    }
+}
+
+// A screen reader reads the page buttons as page tabs, the shown one selected, and pressing
+// one shows its page.
+TEST_F(OrrelCGTest, PageButtonsAreReadAsPageTabs) {
+    CompanionWindow& w = Open({"2", "2"});
+    ASSERT_EQ(w.pages->ActivePageIndex(), 2);
+    for (int i = 0; i < w.pages->PageCount(); ++i) {
+        SCOPED_TRACE(i);
+        QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(w.pages->Tab(i));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->role(), QAccessible::PageTab);
+        EXPECT_EQ(tab->text(QAccessible::Name), w.pages->PageCaption(i));
+        EXPECT_EQ(tab->state().selected, i == 2);
+        EXPECT_FALSE(tab->state().checkable);
+    }
+    QAccessible::queryAccessibleInterface(w.pages->Tab(4))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(w.pages->ActivePageIndex(), 4);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(w.pages->Tab(4))->state().selected);
 }
 
 }  // namespace

@@ -331,14 +331,16 @@ TEST_F(InstalledTree, TheDebianPackagePassesLintianAndRunsFromItsFiles) {
     };
     EXPECT_EQ(field("Package"), "vantrel\n");
     EXPECT_EQ(field("Version"), std::string(VANTREL_VERSION) + "\n");
-    // Worked out from the libraries the programs link, by dpkg-shlibdeps.
+    // Worked out from the libraries the programs link, by dpkg-shlibdeps; Qt's Chinese words
+    // are named by hand.
     std::set<std::string> depends;
     std::istringstream list(field("Depends"));
     for (std::string entry; std::getline(list >> std::ws, entry, ',');)
         depends.insert(entry.substr(0, entry.find_first_of(" \n")));
-    for (const char* package : {"libc6", "libstdc++6", "libqt6widgets6", "libqt6gui6",
-                                "libqt6core6", "libxcb1", "libxcb-res0", "libxcb-xkb1", "libx11-6",
-                                "libx11-xcb1", "libfontconfig1", "libblkid1", "libwayland-client0"})
+    for (const char* package :
+         {"libc6", "libstdc++6", "libqt6widgets6", "libqt6gui6", "libqt6core6", "libxcb1",
+          "libxcb-res0", "libxcb-xkb1", "libx11-6", "libx11-xcb1", "libfontconfig1", "libblkid1",
+          "libwayland-client0", "qt6-translations-l10n"})
         EXPECT_TRUE(depends.count(package)) << package << " in " << field("Depends");
     // Loaded when the printers are first listed, so no longer a library the programs link.
     for (const char* package : {"fonts-wqy-zenhei", "libcups2"})

@@ -226,6 +226,23 @@ TEST_F(QuilletE2e, AReadOnlySettingsFileRefusesTheStoredTickWrittenBack) {
     EXPECT_TRUE(quillet.Running());
 }
 
+// With the keyboard alone: Escape closes the window, and the companion ends.
+TEST_F(QuilletE2e, EscapeClosesTheWindow) {
+    Settings(std::string("[SET]\nTit=") + kCaption + "\n");
+    e2e::Process quillet(program, {"2"});
+    ASSERT_TRUE(e2e::WaitFor(Shown));
+    // A key that comes before the toolkit has taken the focus the window system gave is lost;
+    // Escape is pressed again until the window has seen it (a second one changes nothing).
+    bool ended = false;
+    for (int attempt = 0; attempt < 5 && !ended; ++attempt) {
+        e2e::Run(std::string("xdotool search --onlyvisible --name '^") + kCaption +
+                 "$' windowfocus --sync key --clearmodifiers Escape 2>/dev/null");
+        ended = e2e::WaitFor([&] { return !quillet.Running(); }, std::chrono::seconds(3));
+    }
+    EXPECT_TRUE(ended) << "still open";
+    EXPECT_FALSE(Shown());
+}
+
 TEST_F(QuilletE2e, VantrelStartsItBesideItself) {
     fs::copy_file(e2e::BinDir() + "/Vantrel", dir.Path() + "/Vantrel");
     Settings(std::string("[SET]\nTit=") + kCaption + "\n");

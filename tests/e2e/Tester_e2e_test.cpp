@@ -1,6 +1,6 @@
 // The display tester on the X display: opened from the menu with the keyboard, still and moving
 // pictures started with the mouse and checked on screen grabs, a moving one paused with the
-// right button, then the panel back after a press.
+// right button, then the panel back after a press; and the same with the keyboard alone.
 
 #include <gtest/gtest.h>
 
@@ -155,6 +155,46 @@ TEST_F(TesterE2e, StillPictureFromTheMenuAndBackToThePanel) {
     // The exit button closes the tester; the program carries on.
     Click(w - 2 - 124 + 45 + 16, panelTop + 2 + 68 + 3 + 16);
     EXPECT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped("显示器检测小精灵"); }));
+    EXPECT_TRUE(vantrel->Running());
+}
+
+// With the keyboard alone and no window manager: the arrows reach the edge-focus button, Space
+// shows its picture, Escape returns to the panel and, once more, closes the tester.
+TEST_F(TesterE2e, KeyboardAloneShowsAPictureAndClosesTheTester) {
+    ASSERT_NO_FATAL_FAILURE(OpenTester());
+    const auto keys = [](const std::string& sequence) {
+        e2e::Run(
+            "xdotool search --name '^显示器检测小精灵$' windowfocus --sync key "
+            "--clearmodifiers " +
+            sequence + " 2>/dev/null");
+    };
+    keys("Right Right space");  // the focus starts on whiteButton
+    ASSERT_TRUE(e2e::WaitFor([&] {
+        g = GrabScreen(file);
+        return g.width == w && g.Pixel(w / 2, h / 2) == 0x808080 && g.Pixel(5, 5) == 0xFF0000;
+    })) << "the edge-focus picture did not come";
+
+    // A key that comes before the toolkit has taken the focus the window system gave is lost:
+    // Escape is pressed again while the picture still shows.
+    const auto panelBack = [&] {
+        g = GrabScreen(file);
+        return g.Pixel(600, panelTop + 100) == kSkyBlue;
+    };
+    bool back = false;
+    for (int attempt = 0; attempt < 5 && !back; ++attempt) {
+        keys("Escape");
+        back = e2e::WaitFor(panelBack, std::chrono::seconds(5));
+    }
+    ASSERT_TRUE(back) << "the panel did not come back";
+    EXPECT_TRUE(e2e::WindowMapped("显示器检测小精灵"));
+
+    bool closed = false;
+    for (int attempt = 0; attempt < 5 && !closed; ++attempt) {
+        keys("Escape");
+        closed = e2e::WaitFor([] { return !e2e::WindowMapped("显示器检测小精灵"); },
+                              std::chrono::seconds(5));
+    }
+    EXPECT_TRUE(closed) << "Escape on the panel did not close the tester";
     EXPECT_TRUE(vantrel->Running());
 }
 

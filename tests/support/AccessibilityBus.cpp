@@ -188,16 +188,15 @@ std::optional<AccessibilityBus::Extents> AccessibilityBus::ScreenExtents(const N
     return extents;
 }
 
-bool AccessibilityBus::Showing(const Node& node) {
-    if (!client_) return false;
-    constexpr unsigned kShowing = 25;  // ATSPI_STATE_SHOWING: a bit of the first word
+std::vector<unsigned> AccessibilityBus::States(const Node& node) {
+    std::vector<unsigned> words;
+    if (!client_) return words;
     QDBusPendingCall call = client_->Call(client_->app, QString::fromStdString(node.path),
                                           kAccessible, QStringLiteral("GetState"));
     call.waitForFinished();
     const QDBusMessage reply = call.reply();
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return words;
     const auto arg = reply.arguments().at(0).value<QDBusArgument>();
-    std::vector<unsigned> words;
     arg.beginArray();
     while (!arg.atEnd()) {
         unsigned word = 0;
@@ -205,7 +204,29 @@ bool AccessibilityBus::Showing(const Node& node) {
         words.push_back(word);
     }
     arg.endArray();
+    return words;
+}
+
+bool AccessibilityBus::Showing(const Node& node) {
+    constexpr unsigned kShowing = 25;  // ATSPI_STATE_SHOWING: a bit of the first word
+    const std::vector<unsigned> words = States(node);
     return !words.empty() && (words[0] >> kShowing & 1u) != 0;
+}
+
+bool AccessibilityBus::Focusable(const Node& node) {
+    constexpr unsigned kFocusable = 11;  // ATSPI_STATE_FOCUSABLE: a bit of the first word
+    const std::vector<unsigned> words = States(node);
+    return !words.empty() && (words[0] >> kFocusable & 1u) != 0;
+}
+
+std::string AccessibilityBus::Role(const Node& node) {
+    if (!client_) return {};
+    QDBusPendingCall call = client_->Call(client_->app, QString::fromStdString(node.path),
+                                          kAccessible, QStringLiteral("GetRoleName"));
+    call.waitForFinished();
+    const QDBusMessage reply = call.reply();
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+    return reply.arguments().at(0).toString().toStdString();
 }
 
 }  // namespace e2e

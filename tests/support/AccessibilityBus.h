@@ -38,8 +38,15 @@ class AccessibilityBus {
     std::optional<Extents> ScreenExtents(const Node& node);
     // Whether a node of the last tree read is on the screen now (its state "showing").
     bool Showing(const Node& node);
+    // Whether a node of the last tree read can take the keyboard focus (state "focusable").
+    bool Focusable(const Node& node);
+    // The role of a node of the last tree read, as AT-SPI names it ("push button", "label").
+    std::string Role(const Node& node);
 
   private:
+    // The state set of a node: bit n of word n / 32 stands for AT-SPI state n.
+    std::vector<unsigned> States(const Node& node);
+
     struct Client;
     std::unique_ptr<Client> client_;
     int daemonPid_ = -1;

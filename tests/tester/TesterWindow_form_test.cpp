@@ -270,11 +270,112 @@ TEST_F(TesterTest, ControlButtons) {
     EXPECT_FALSE(t.isVisible());
 }
 
-TEST_F(TesterTest, NoKeyClosesTheTester) {
+// On the panel only Escape closes the tester; keys on the bare window do nothing else.
+TEST_F(TesterTest, OnlyEscapeClosesTheTesterFromThePanel) {
+    const struct {
+        Qt::Key key;
+        bool closes;
+    } cases[] = {{Qt::Key_Return, false},
+                 {Qt::Key_Space, false},
+                 {Qt::Key_F5, false},
+                 {Qt::Key_A, false},
+                 {Qt::Key_Escape, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        tester.reset();
+        TesterWindow& t = Tester();
+        KeyClick(&t, c.key);
+        EXPECT_EQ(t.isVisible(), !c.closes);
+        EXPECT_TRUE(InPanel());
+        EXPECT_TRUE(t.surface->Settings() == CreationLook());
+    }
+}
+
+// The panel from the keyboard: the focus starts on the first picture button, Tab and the arrows
+// walk the buttons in their rows, and the last one leads back to the first.
+TEST_F(TesterTest, TabAndArrowsWalkThePanelButtons) {
     TesterWindow& t = Tester();
-    KeyClick(&t, Qt::Key_Escape);
-    KeyClick(&t, Qt::Key_Return);
-    EXPECT_TRUE(t.isVisible());
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    const PictureButton* order[] = {t.whiteButton,
+                                    t.blackButton,
+                                    t.edgeFocusButton,
+                                    t.edgesButton,
+                                    t.contrastButton,
+                                    t.verticalStripesButton,
+                                    t.horizontalStripesButton,
+                                    t.slantButton,
+                                    t.crossSlantButton,
+                                    t.verticalLinesButton,
+                                    t.horizontalLinesButton,
+                                    t.gridButton,
+                                    t.colourFlashButton,
+                                    t.colourCrossButton,
+                                    t.crossLinesButton,
+                                    t.contrastSwapButton,
+                                    t.verticalSweepButton,
+                                    t.horizontalSweepButton,
+                                    t.settingsButton,
+                                    t.exitButton,
+                                    t.helpButton};
+    const int count = static_cast<int>(std::size(order));
+    ASSERT_EQ(QApplication::focusWidget(), t.whiteButton);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Right, Qt::Key_Down}) {
+        SCOPED_TRACE(key);
+        t.whiteButton->setFocus(Qt::TabFocusReason);
+        for (int i = 1; i <= count; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            EXPECT_EQ(QApplication::focusWidget(), order[i % count]) << i;
+        }
+    }
+    for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up}) {
+        SCOPED_TRACE(key);
+        t.whiteButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(t.whiteButton, key);
+        EXPECT_EQ(QApplication::focusWidget(), t.helpButton);
+    }
+}
+
+// Space and Return on a focused button act as a left press, the menu keys as a right one;
+// Escape then returns to the panel with the focus back on the button.
+TEST_F(TesterTest, KeysPressTheFocusedButton) {
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool picture, balloon;
+    } cases[] = {{Qt::Key_Space, Qt::NoModifier, true, false},
+                 {Qt::Key_Return, Qt::NoModifier, true, false},
+                 {Qt::Key_Enter, Qt::KeypadModifier, true, false},
+                 {Qt::Key_Menu, Qt::NoModifier, false, true},
+                 {Qt::Key_F10, Qt::ShiftModifier, false, true},
+                 {Qt::Key_B, Qt::NoModifier, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        tester.reset();
+        TesterWindow& t = Tester();
+        t.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+        t.gridButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(t.gridButton, c.key, c.modifiers);
+        EXPECT_EQ(!InPanel(), c.picture);
+        EXPECT_EQ(t.balloon->Visible(), c.balloon);
+        if (c.picture) {
+            widgets::FillSettings grid = CreationLook();
+            for (const tester::TesterButton& b : tester::Buttons())
+                if (b.name == std::string_view("gridButton"))
+                    tester::ApplyStillPicture(grid, b.still);
+            EXPECT_TRUE(Shows(t, grid));
+        }
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : &t, Qt::Key_Escape);
+        EXPECT_TRUE(InPanel());
+        // Escape only returns from the picture or closes the balloon; on the bare panel it
+        // closes the tester.
+        EXPECT_EQ(t.isVisible(), c.picture || c.balloon);
+        if (c.picture) {
+            EXPECT_EQ(QApplication::focusWidget(), t.gridButton);
+        }
+    }
 }
 
 // What a left press on the test screen may change.
@@ -356,11 +457,13 @@ TEST_F(EscapeTest, ActsAsALeftPressOnTheTestScreen) {
     }
 }
 
-TEST_F(EscapeTest, OnThePanelChangesNothing) {
-    const Outcome before = Take();
-    ASSERT_TRUE(before.inPanel);
+TEST_F(EscapeTest, OnThePanelClosesTheTesterAndChangesNothingElse) {
+    Outcome expected = Take();
+    ASSERT_TRUE(expected.inPanel);
+    ASSERT_TRUE(expected.open);
     PressEscape();
-    EXPECT_EQ(Take(), before);
+    expected.open = false;
+    EXPECT_EQ(Take(), expected);
     EXPECT_TRUE(Tester().surface->Settings() == CreationLook());
 }
 

@@ -5,7 +5,9 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScrollArea>
 
@@ -84,7 +86,10 @@ TEST_F(DiskPanelFormTest, ControlsStackNewestOnTopWithTheirHeightsAndLooks) {
     }
     EXPECT_EQ(Any("por_1")->height(), 15);
     EXPECT_EQ(Any("pord_3")->height(), 30);
-    EXPECT_EQ(Any("ladd_4")->height(), 25);
+    // The summary line keeps its 25 pixels unless its text wraps onto more lines.
+    EXPECT_EQ(
+        Any("ladd_4")->height(),
+        std::max(25, Any("ladd_4")->heightForWidth(group->usagePanel->contentsRect().width())));
     // A drive line fits its text; the summary line is bold and underlined.
     auto* line = Control<QLabel>("lab_1");
     EXPECT_EQ(line->height(), line->sizeHint().height());
@@ -104,12 +109,65 @@ TEST_F(DiskPanelFormTest, ControlsStackNewestOnTopWithTheirHeightsAndLooks) {
     EXPECT_EQ(a11y->text(QAccessible::Name), summary->text());
 }
 
+// Dark pixels (text) in the columns [x0, x1) of `image`.
+int InkIn(const QImage& image, int x0, int x1) {
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = x0; x < x1; ++x) ink += qGray(image.pixel(x, y)) < 96;
+    return ink;
+}
+
+// The summary line shows its whole text at every window width: wrapped inside the panel, never
+// cut at its edges, and the panel grows by what the line needs beyond its planned 25 pixels.
+TEST_F(DiskPanelFormTest, SummaryLineShowsAllOfItsText) {
+    fake.drives.drives[1].info.totalSize = 2'000'000'000'000;  // long figures: a wider text
+    group->diskUsageButton->Click();
+    QApplication::processEvents();
+    auto* summary = Control<QLabel>("ladd_4");
+    ASSERT_NE(summary, nullptr);
+    const int startWidth = Form().width();
+    for (const int wider : {0, 120, 400}) {
+        SCOPED_TRACE(wider);
+        Form().resize(startWidth + wider, Form().height());
+        QApplication::processEvents();
+        const int width = summary->width();
+        const int wrapped = Qt::AlignCenter | Qt::TextWordWrap;
+        const QRect needed =
+            summary->fontMetrics().boundingRect(QRect(0, 0, width, 1000), wrapped, summary->text());
+        EXPECT_LE(needed.width(), width);
+        EXPECT_GE(summary->height(), 25);
+        // The panel holds every control: nothing pushed out below.
+        int stacked = 0;
+        for (QWidget* w : group->usagePanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) stacked += w->height();
+        EXPECT_GE(group->usagePanel->contentsRect().height(), stacked);
+
+        // What the line shows holds as much text as the whole text drawn with room to spare.
+        const QImage shown = summary->grab().toImage();
+        QImage whole(width, needed.height() + 40, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        {
+            QPainter p(&whole);
+            p.setFont(summary->font());
+            p.setPen(Qt::black);
+            p.drawText(whole.rect(), wrapped, summary->text());
+        }
+        const int full = InkIn(whole, 0, whole.width());
+        ASSERT_GT(full, 0);
+        EXPECT_GE(InkIn(shown, 0, shown.width()) * 100, full * 95) << "text cut off";
+        EXPECT_EQ(InkIn(shown, 0, 2), 0) << "text cut at the left edge";
+        EXPECT_EQ(InkIn(shown, shown.width() - 2, shown.width()), 0) << "cut at the right edge";
+    }
+}
+
 TEST_F(DiskPanelFormTest, PanelHeightCountsEveryDriveAndWidthFollowsTheScrollBox) {
     EXPECT_EQ(group->usagePanel->size(), QSize(492, 135));
     EXPECT_EQ(group->usagePanel->parentWidget(), group->diskScrollBox->viewport());
     EXPECT_EQ(group->usagePanel->pos(), QPoint(0, 0));
     group->ShowDiskUsage();  // while another group is active
-    EXPECT_EQ(group->usagePanel->height(), 30 * 4 + 65);
+    // What the summary line needs beyond its planned height is added to the panel's.
+    const auto summaryGrowth = [this] { return Any("ladd_4")->height() - 25; };
+    EXPECT_EQ(group->usagePanel->height(), 30 * 4 + 65 + summaryGrowth());
     EXPECT_EQ(group->usagePanel->width(), group->diskScrollBox->width() - 32);
     EXPECT_GT(group->diskScrollBox->width(), 400);
 
@@ -117,7 +175,7 @@ TEST_F(DiskPanelFormTest, PanelHeightCountsEveryDriveAndWidthFollowsTheScrollBox
     Form().resize(Form().width() + 120, Form().height());
     QApplication::processEvents();
     EXPECT_EQ(group->usagePanel->width(), group->diskScrollBox->width() - 32);
-    EXPECT_EQ(group->usagePanel->height(), 185);
+    EXPECT_EQ(group->usagePanel->height(), 185 + summaryGrowth());
 }
 
 TEST_F(DiskPanelFormTest, BuiltOnceLaterClicksShowTheFirstFigures) {
@@ -159,7 +217,7 @@ TEST_F(DiskPanelFormTest, AListErrorShowsTheNoteAndTheListedDrivesStillShow) {
     EXPECT_NE(Any("por_1"), nullptr);
     EXPECT_NE(Any("pord_1"), nullptr);
     EXPECT_NE(Any("ladd_2"), nullptr);
-    EXPECT_EQ(group->usagePanel->height(), 30 * 2 + 65);
+    EXPECT_EQ(group->usagePanel->height(), 30 * 2 + 65 + Any("ladd_2")->height() - 25);
 }
 
 TEST_F(DiskPanelFormTest, ADriveErrorShowsTheErrorBoxAndTheNextClickTriesAgain) {
