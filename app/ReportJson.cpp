@@ -1,0 +1,96 @@
+// The report as one JSON object: its schema's version, the report's dates, and one member per
+// section with typed values.
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+
+#include "app/ReportFormats.h"
+
+namespace report {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A whole number as a number, optionally with a unit after one blank ("512 KB"); the
+// scanners' yes-and-no words as flags; any other value as its text.
+void PutValue(Json& fact, const std::string& value) {
+    const size_t blank = value.find(' ');
+    const std::string number = value.substr(0, blank);
+    long long parsed = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
+    const bool whole =
+        !number.empty() && error == std::errc() && end == number.data() + number.size();
+    const std::string unit = blank == std::string::npos ? std::string() : value.substr(blank + 1);
+    if (whole && unit.find(' ') == std::string::npos) {
+        fact["value"] = parsed;
+        if (!unit.empty()) fact["unit"] = unit;
+        return;
+    }
+    if (value == "是打开的" || value == "亮" || value == "是的") {
+        fact["value"] = true;
+        fact["text"] = value;
+        return;
+    }
+    if (value == "没有打开！" || value == "灭" || value == "不") {
+        fact["value"] = false;
+        fact["text"] = value;
+        return;
+    }
+    fact["value"] = value;
+}
+
+Json TableRow(const Section& section, const Fact& fact) {
+    Json row = Json::array();
+    const std::vector<std::string> cells = CellsOf(fact.text);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        long long number = 0;
+        const std::string& cell = cells[i];
+        const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), number);
+        // The first column of a table of processes is a number.
+        if (i == 0 && !section.columns.empty() && !cell.empty() && error == std::errc() &&
+            end == cell.data() + cell.size())
+            row.push_back(number);
+        else
+            row.push_back(cell);
+    }
+    return row;
+}
+
+Json SectionJson(const Section& section) {
+    Json json;
+    json["title"] = section.title;
+    if (!section.columns.empty()) {
+        json["columns"] = section.columns;
+        json["rows"] = Json::array();
+        for (const Fact& fact : section.facts) json["rows"].push_back(TableRow(section, fact));
+        return json;
+    }
+    json["lines"] = Json::array();
+    json["facts"] = Json::array();
+    for (const Fact& fact : section.facts) {
+        json["lines"].push_back(fact.text);
+        const LabelledLine line = SplitLabel(fact.text);
+        if (!line.labelled) continue;
+        Json labelled;
+        labelled["label"] = line.label;
+        PutValue(labelled, line.value);
+        json["facts"].push_back(std::move(labelled));
+    }
+    return json;
+}
+
+}  // namespace
+
+std::string JsonBytes(const Report& report) {
+    Json json;
+    json["schema"] = kJsonSchemaVersion;
+    json["startDate"] = report.startDate;
+    json["endDate"] = report.endDate;
+    json["privateHidden"] = report.privateHidden;
+    for (const Section& section : report.sections) json[section.key] = SectionJson(section);
+    // Text the system gave that is not UTF-8 is written with replacement characters rather
+    // than failing the whole report.
+    return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+}  // namespace report
