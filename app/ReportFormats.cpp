@@ -25,6 +25,12 @@ Format FormatOfFile(const std::string& path) {
     return Format::Text;
 }
 
+std::vector<std::string> PrivateReportArguments(const std::string& path) {
+    static constexpr const char* kNames[] = {"text", "gbk", "html", "json"};
+    return {"--report=" + path, "--private",
+            std::string("--format=") + kNames[static_cast<int>(FormatOfFile(path))]};
+}
+
 std::string TextBytes(const Report& report) {
     std::string bytes;
     for (const std::string& line : ReportLines(report)) {

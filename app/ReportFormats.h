@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ReportModel.h"
 
@@ -16,6 +17,10 @@ std::optional<Format> FormatNamed(const std::string& name);
 
 // The form a file name's extension asks for: .htm and .html, .json, .gbk; any other is text.
 Format FormatOfFile(const std::string& path);
+
+// The arguments that have the program write the report to `path` with the private facts
+// hidden, in the form the path's extension picks.
+std::vector<std::string> PrivateReportArguments(const std::string& path);
 
 // The version of the JSON form's schema (docs/report.schema.json).
 inline constexpr int kJsonSchemaVersion = 1;

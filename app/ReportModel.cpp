@@ -14,10 +14,16 @@ std::vector<Fact> FactsOf(const std::vector<std::string>& lines) {
 namespace report {
 
 LabelledLine SplitLabel(const std::string& text) {
-    static const std::string colon = "：";
-    const size_t at = text.find(colon);
-    if (at == std::string::npos || at == 0) return {false, {}, text};
-    return {true, text.substr(0, at), text.substr(at + colon.size())};
+    static const std::string colon = "：", open = "〔", close = "〕";
+    for (size_t at = text.find(colon); at != std::string::npos; at = text.find(colon, at + 1)) {
+        // The colon of a marker that hides a value is no label's.
+        const size_t opened = text.rfind(open, at), closed = text.rfind(close, at);
+        if (opened != std::string::npos && (closed == std::string::npos || closed < opened))
+            continue;
+        if (at == 0) break;
+        return {true, text.substr(0, at), text.substr(at + colon.size())};
+    }
+    return {false, {}, text};
 }
 
 std::vector<std::string> CellsOf(const std::string& text) {

@@ -84,6 +84,18 @@ TEST(ReportFormats, TheExtensionPicksTheFormTextWhenItNamesNone) {
     EXPECT_EQ(report::FormatNamed(""), std::nullopt);
 }
 
+TEST(ReportFormats, SavingWithoutPrivateFactsAsksForTheFormTheExtensionPicks) {
+    using Args = std::vector<std::string>;
+    EXPECT_EQ(report::PrivateReportArguments("/tmp/r.json"),
+              (Args{"--report=/tmp/r.json", "--private", "--format=json"}));
+    EXPECT_EQ(report::PrivateReportArguments("r.HTM"),
+              (Args{"--report=r.HTM", "--private", "--format=html"}));
+    EXPECT_EQ(report::PrivateReportArguments("报告"),
+              (Args{"--report=报告", "--private", "--format=text"}));
+    EXPECT_EQ(report::PrivateReportArguments("a.gbk"),
+              (Args{"--report=a.gbk", "--private", "--format=gbk"}));
+}
+
 report::Report TypedReport() {
     return {"2026-12-14 21:00:00",
             "2026-12-14 21:00:01",

@@ -100,6 +100,20 @@ TEST(ReportPrivacy, EachHiddenPartKeepsItsLabelAndSaysWhatWasHidden) {
     EXPECT_EQ(HiddenMarker(Hidden::UserName), "〔已隐去：用户名〕");
 }
 
+// A marker's colon is not taken for a label's: the forms that split labels keep it whole.
+TEST(ReportPrivacy, MarkersStayWholeInTheFormsThatSplitLabels) {
+    const report::Report hidden = report::WithoutPrivateFacts(PrivateReport(), kNames);
+    const std::string html = report::ReportBytes(hidden, report::Format::Html);
+    EXPECT_EQ(html.find("〔已隐去：</th>"), std::string::npos);
+    EXPECT_NE(html.find("<td colspan=\"2\">HOME=" + HiddenMarker(Hidden::UserFolder) + "</td>"),
+              std::string::npos);
+    EXPECT_NE(html.find("<th>计算机名：</th><td>" + HiddenMarker(Hidden::HostName) + "</td>"),
+              std::string::npos);
+    const std::string json = report::ReportBytes(hidden, report::Format::Json);
+    EXPECT_EQ(json.find("\"label\": \"XTerm"), std::string::npos);
+    EXPECT_EQ(json.find("\"label\": \"HOME="), std::string::npos);
+}
+
 TEST(ReportPrivacy, WithoutTheOptionEveryFactStaysAsTheScannerWroteIt) {
     const report::Report r = PrivateReport();
     // The JSON form: its lines are not wrapped.
