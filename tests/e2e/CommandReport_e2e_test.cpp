@@ -199,6 +199,39 @@ TEST_F(CommandReportE2e, BesideARunningProgramItHoldsTheStartupReportsFacts) {
     EXPECT_EQ(SchemaErrors(json), "");
 }
 
+// The file menu's item: the save dialog, a JSON file name typed, the report written there by a
+// second run with the private facts hidden, and the window still there.
+TEST_F(CommandReportE2e, TheFileMenuSavesTheReportWithoutPrivateFactsInTheFormTheNamePicks) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
+    if (e2e::Run("command -v xdotool") == "") GTEST_SKIP() << "needs xdotool";
+    const std::string program = dir.Path() + "/Vantrel";
+    fs::copy_file(e2e::BinDir() + "/Vantrel", program);
+    const std::string token = "tok-menu-9f8e7d6c";
+    e2e::Process running("/usr/bin/env", {"TEST_API_TOKEN=" + token, program});
+    ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
+    ASSERT_TRUE(e2e::OpenMenu(kMainCaption, "alt+f"));
+    // The item before the last (退出程序).
+    ASSERT_TRUE(e2e::PickInMenu("Up Up Return"));
+    const std::string dialog = "隐去个人信息后另存报告";
+    ASSERT_TRUE(e2e::WaitFor([&] { return e2e::WindowMapped(dialog); }));
+
+    const std::string saved = dir.Path() + "/saved.json";
+    e2e::Run("xdotool search --onlyvisible --name '^" + dialog +
+             "$' windowfocus --sync key --clearmodifiers ctrl+a type '" + saved + "'");
+    e2e::Run("xdotool search --onlyvisible --name '^" + dialog +
+             "$' windowfocus --sync key --clearmodifiers Return");
+    // Written whole or not at all: once it is there it is complete.
+    ASSERT_TRUE(e2e::WaitForFile(saved, 60s));
+    const std::string json = ReadBytes(saved);
+    EXPECT_NE(json.find("\"privateHidden\": true"), std::string::npos);
+    EXPECT_NE(json.find("〔已隐去：机密内容〕"), std::string::npos);
+    EXPECT_EQ(json.find(token), std::string::npos);
+    EXPECT_TRUE(running.Running());
+    EXPECT_TRUE(e2e::WindowMapped(kMainCaption));
+    if (!HaveSchemaChecker()) GTEST_SKIP() << "needs python3-jsonschema";
+    EXPECT_EQ(SchemaErrors(saved), "");
+}
+
 // `name` as a word of its own in `text`: a longer name that holds it is another name.
 bool Mentions(const std::string& text, const std::string& name) {
     for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
