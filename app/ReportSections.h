@@ -1,5 +1,5 @@
 #pragma once
-// The described sections of the detection report, made from what each scanner left in its
+// The sections of the detection report, made from what each scanner left in its
 // pane, list or labels, with the facts that identify the user or the machine marked.
 
 #include <string>

@@ -14,6 +14,7 @@
 #include <regex>
 #include <set>
 
+#include "tests/support/AccessibilityBus.h"
 #include "tests/support/E2e.h"
 
 namespace {
@@ -199,37 +200,56 @@ TEST_F(CommandReportE2e, BesideARunningProgramItHoldsTheStartupReportsFacts) {
     EXPECT_EQ(SchemaErrors(json), "");
 }
 
-// The file menu's item: the save dialog, a JSON file name typed, the report written there by a
-// second run with the private facts hidden, and the window still there.
+// The file menu's item: the save dialog's own HTML file name taken, the report written there
+// by a second run with the private facts hidden, and the window still there.
 TEST_F(CommandReportE2e, TheFileMenuSavesTheReportWithoutPrivateFactsInTheFormTheNamePicks) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display";
-    if (e2e::Run("command -v xdotool") == "") GTEST_SKIP() << "needs xdotool";
+    if (e2e::Run("for t in dbus-daemon xdotool; do command -v $t; done | wc -l") != "2\n")
+        GTEST_SKIP() << "needs dbus-daemon and xdotool";
+    // The item is found where a screen reader finds it, and clicked: keys pressed while the
+    // menu opens could reach the window below and pick another item.
+    e2e::AccessibilityBus bus;
+    if (!bus.Ok()) GTEST_SKIP() << "no accessibility bus (at-spi2-core)";
     const std::string program = dir.Path() + "/Vantrel";
     fs::copy_file(e2e::BinDir() + "/Vantrel", program);
     const std::string token = "tok-menu-9f8e7d6c";
-    e2e::Process running("/usr/bin/env", {"TEST_API_TOKEN=" + token, program});
+    const std::string home = dir.Path() + "/home";
+    fs::create_directory(home);
+    e2e::Process running("/usr/bin/env", {"HOME=" + home, "TEST_API_TOKEN=" + token, program});
     ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
     ASSERT_TRUE(e2e::OpenMenu(kMainCaption, "alt+f"));
-    // The item before the last (退出程序).
-    ASSERT_TRUE(e2e::PickInMenu("Up Up Return"));
+    std::optional<e2e::AccessibilityBus::Extents> item;
+    ASSERT_TRUE(e2e::WaitFor(
+        [&] {
+            for (const auto& node : bus.Tree())
+                if (node.name == "隐去个人信息后另存报告..." && bus.Showing(node))
+                    item = bus.ScreenExtents(node);
+            return item && item->width > 0 && item->height > 0;
+        },
+        60s));
+    e2e::Run("xdotool mousemove " + std::to_string(item->x + item->width / 2) + " " +
+             std::to_string(item->y + item->height / 2) + " click 1");
     const std::string dialog = "隐去个人信息后另存报告";
     ASSERT_TRUE(e2e::WaitFor([&] { return e2e::WindowMapped(dialog); }));
 
-    const std::string saved = dir.Path() + "/saved.json";
-    e2e::Run("xdotool search --onlyvisible --name '^" + dialog +
-             "$' windowfocus --sync key --clearmodifiers ctrl+a type '" + saved + "'");
-    e2e::Run("xdotool search --onlyvisible --name '^" + dialog +
-             "$' windowfocus --sync key --clearmodifiers Return");
+    // The dialog offers 检测报告.html in the home folder: Return takes it. Pressed again while
+    // the dialog is still there, in case it came before the dialog had the keyboard.
+    const std::string saved = home + "/检测报告.html";
+    ASSERT_TRUE(e2e::WaitFor(
+        [&] {
+            e2e::Run("xdotool search --onlyvisible --name '^" + dialog +
+                     "$' windowfocus --sync key --clearmodifiers Return 2>/dev/null");
+            return e2e::WaitForFile(saved, 2s);
+        },
+        60s));
     // Written whole or not at all: once it is there it is complete.
-    ASSERT_TRUE(e2e::WaitForFile(saved, 60s));
-    const std::string json = ReadBytes(saved);
-    EXPECT_NE(json.find("\"privateHidden\": true"), std::string::npos);
-    EXPECT_NE(json.find("〔已隐去：机密内容〕"), std::string::npos);
-    EXPECT_EQ(json.find(token), std::string::npos);
+    const std::string html = ReadBytes(saved);
+    EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
+    EXPECT_NE(html.find("本报告已隐去个人信息。"), std::string::npos);
+    EXPECT_NE(html.find("TEST_API_TOKEN=〔已隐去：机密内容〕"), std::string::npos);
+    EXPECT_EQ(html.find(token), std::string::npos);
     EXPECT_TRUE(running.Running());
     EXPECT_TRUE(e2e::WindowMapped(kMainCaption));
-    if (!HaveSchemaChecker()) GTEST_SKIP() << "needs python3-jsonschema";
-    EXPECT_EQ(SchemaErrors(saved), "");
 }
 
 // `name` as a word of its own in `text`: a longer name that holds it is another name.
