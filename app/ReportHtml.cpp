@@ -58,13 +58,16 @@ void AddTable(std::string& page, const Section& section) {
     page += "</table>\n";
 }
 
-// Labelled lines as label and value; other lines across both columns. Empty lines only space
-// the text forms and are left out.
+// A static report's labelled lines as label and value; other lines, and every line of the
+// other sections (whose colons are inside their values), across both columns. Empty lines
+// only space the text forms and are left out.
 void AddFacts(std::string& page, const Section& section) {
     page += "<table class=\"facts\">\n";
     for (const Fact& fact : section.facts) {
         if (fact.text.find_first_not_of(" \t") == std::string::npos) continue;
-        const LabelledLine line = SplitLabel(fact.text);
+        const LabelledLine line = section.frame == Frame::Static
+                                      ? SplitLabel(fact.text)
+                                      : LabelledLine{false, {}, fact.text};
         if (line.labelled)
             page += "<tr><th>" + Escaped(line.label) + "：</th><td>" + Escaped(line.value) +
                     "</td></tr>\n";

@@ -69,6 +69,9 @@ Json SectionJson(const Section& section) {
     json["facts"] = Json::array();
     for (const Fact& fact : section.facts) {
         json["lines"].push_back(fact.text);
+        // Only a static report's lines are label and value; the other sections' colons are
+        // inside their values.
+        if (section.frame != Frame::Static) continue;
         const LabelledLine line = SplitLabel(fact.text);
         if (!line.labelled) continue;
         Json labelled;

@@ -106,7 +106,7 @@ report::Report TypedReport() {
                   "总容量：1024 KB", "当前CPU频率：AMD EPYC 7B13", "NumLock灯：亮", "无标签的行"},
                  0),
              report::ProcessSection({"4242\t<终端> & \"引号\"\tXTerm", "17\t\tTApplication"}),
-             report::MemorySection("物理内存已经使用:5 %", "页面", "虚内存")}};
+             report::MemorySection("物理内存已经使用:5 %  空闲：1024KB", "页面", "虚内存")}};
 }
 
 TEST(ReportFormats, JsonHasTheSchemaVersionAndTypedValuesPerSection) {
@@ -139,7 +139,9 @@ TEST(ReportFormats, JsonHasTheSchemaVersionAndTypedValuesPerSection) {
     EXPECT_EQ(processes["columns"], nlohmann::json::array({"PID", "窗口标题", "窗口类"}));
     EXPECT_EQ(processes["rows"][0], nlohmann::json::array({4242, "<终端> & \"引号\"", "XTerm"}));
     EXPECT_EQ(processes["rows"][1], nlohmann::json::array({17, "", "TApplication"}));
-    EXPECT_EQ(json["memory"]["lines"][0], "物理内存已经使用:5 %");
+    // The memory labels hold their colons inside: whole lines, no label of their own.
+    EXPECT_EQ(json["memory"]["lines"][0], "物理内存已经使用:5 %  空闲：1024KB");
+    EXPECT_TRUE(json["memory"]["facts"].empty());
 }
 
 TEST(ReportFormats, JsonWritesTextThatIsNotUtf8WithReplacementCharacters) {
@@ -163,7 +165,7 @@ TEST(ReportFormats, HtmlIsOnePageWithAHeadingPerSectionTheTableAndEveryFactEscap
          {"<th>当前CPU个数：</th><td>2</td>", "<td colspan=\"2\">无标签的行</td>",
           "<th>PID</th><th>窗口标题</th><th>窗口类</th>",
           "<td>4242</td><td>&lt;终端&gt; &amp; &quot;引号&quot;</td><td>XTerm</td>",
-          "<td colspan=\"2\">物理内存已经使用:5 %</td>"})
+          "<td colspan=\"2\">物理内存已经使用:5 %  空闲：1024KB</td>"})
         EXPECT_NE(page.find(fact), std::string::npos) << fact;
     EXPECT_EQ(page.find("<终端>"), std::string::npos);
 }
