@@ -44,7 +44,7 @@ int WriteCommandReport(const text::ReportRequest& request, text::Layout layout, 
     QApplication application(count, arguments.data());
 
     try {
-        os::linux_::LinuxProvider linuxProvider;
+        os::linux_::LinuxProvider linuxProvider(display);
         const os::Provider& os = linuxProvider.Get();
         MainWindow form(os, /*oneInstance=*/nullptr, /*startupReport=*/false, layout);
         // As during the start-up report: the scanners leave the pointer alone.

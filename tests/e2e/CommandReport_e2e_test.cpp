@@ -15,6 +15,7 @@
 #include <set>
 
 #include "tests/support/AccessibilityBus.h"
+#include "tests/support/Displays.h"
 #include "tests/support/E2e.h"
 
 namespace {
@@ -144,6 +145,34 @@ TEST_F(CommandReportE2e, WithoutADisplayEveryOtherSectionIsWholeAndTheDisplaySec
     EXPECT_EQ(j.out, "");
     if (!HaveSchemaChecker()) GTEST_SKIP() << "needs python3-jsonschema";
     EXPECT_EQ(SchemaErrors(json), "");
+}
+
+// A display that turns the report away (a wrong cookie): asked about once, not again by the
+// readers of the display, so that nothing but the report is written; the display's sections
+// say that no display could be used.
+TEST_F(CommandReportE2e, ADisplayThatTurnsItAwayIsAskedOnceAndItsSectionsSaySo) {
+    if (e2e::Run("for t in Xvfb xauth mcookie; do command -v $t; done | wc -l") != "3\n")
+        GTEST_SKIP() << "needs Xvfb, xauth and mcookie";
+    const std::string cookies = dir.Path() + "/server-cookies";
+    ASSERT_EQ(e2e::Run("xauth -f '" + cookies + "' add :0 . $(mcookie) 2>/dev/null; echo $?"),
+              "0\n");
+    e2e::OwnDisplay guarded("1024x768x24", {"-auth", cookies});
+    ASSERT_FALSE(guarded.Name().empty()) << "Xvfb did not start";
+    const std::string wrong = dir.Path() + "/wrong-cookie";
+    ASSERT_EQ(e2e::Run("xauth -f '" + wrong + "' add " + guarded.Name() +
+                       " . $(mcookie) 2>/dev/null; echo $?"),
+              "0\n");
+    const Result r =
+        Report("--report", "-u WAYLAND_DISPLAY DISPLAY=" + guarded.Name() + " XAUTHORITY=" + wrong);
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    auto sections = Sections(Split(r.out, "\n"));
+    EXPECT_EQ(sections["当前进程检测信息："], std::vector<std::string>{kNoDisplay});
+    EXPECT_EQ(sections["当前类检测信息："], std::vector<std::string>{kNoDisplay});
+    const auto& user = sections["用户检测信息："];
+    EXPECT_NE(std::find(user.begin(), user.end(), std::string("桌面设置：") + kNoDisplay),
+              user.end());
+    EXPECT_FALSE(sections["CPU检测信息："].empty());
 }
 
 // Beside a running program: the report runs, and the program goes on; the text form holds the
