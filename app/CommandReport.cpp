@@ -1,7 +1,9 @@
 #include "app/CommandReport.h"
 
 #include <QApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <vector>
 
@@ -41,6 +43,9 @@ int WriteCommandReport(const text::ReportRequest& request, text::Layout layout, 
     arguments.insert(arguments.begin() + 1, {platform, offscreen});
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
+    // The toolkit's own remarks (a runtime folder it would have liked, fonts it looked for)
+    // are no part of the report: standard error carries only why a report was not written.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     QApplication application(count, arguments.data());
 
     try {
@@ -57,7 +62,8 @@ int WriteCommandReport(const text::ReportRequest& request, text::Layout layout, 
         const std::string bytes = report::ReportBytes(r, format);
         if (request.file.empty() || request.file == "-") {
             if (WriteOut(bytes)) return 0;
-            std::fprintf(stderr, "Vantrel: cannot write the report to standard output\n");
+            std::fprintf(stderr, "Vantrel: cannot write the report to standard output: %s\n",
+                         std::strerror(errno));
             return 1;
         }
         const os::FileWrite written = os.files->WriteWhole(request.file, bytes);

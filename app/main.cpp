@@ -44,14 +44,14 @@ constexpr char kHelp[] =
     "  --report[=FILE]  write the report to FILE (standard output without one, or with -)\n"
     "                   and end, without a window and without needing a display\n"
     "  --format=FORMAT  text (UTF-8, the default), gbk (the start-up file's own bytes),\n"
-    "                   html (one self-contained page) or json (docs: report.schema.json)\n"
+    "                   html (one self-contained page) or json (one object, typed values)\n"
     "  --private        hide user and host names, home folders, volume serials, network\n"
     "                   addresses, window titles and the values of secret variables\n"
     "\n"
     "Exit status of --report: 0 written, 1 not written, 2 bad options.\n"
     "\n"
-    "It needs an X11 display (DISPLAY; XWayland on a Wayland desktop) and takes Qt's options,\n"
-    "such as -style.\n";
+    "Apart from --report, it needs an X11 display (DISPLAY; XWayland on a Wayland desktop)\n"
+    "and takes Qt's options, such as -style.\n";
 
 // With VANTREL_REPORT_TIMINGS set, the time of each step of the start-up report goes to
 // standard error, for start-up measurements.
