@@ -2,6 +2,8 @@
 // section with typed values.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "app/ReportFormats.h"
@@ -11,21 +13,30 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A whole number as a number, optionally with a unit after one blank ("512 KB"); the
-// scanners' yes-and-no words as flags; any other value as its text.
-void PutValue(Json& fact, const std::string& value) {
-    const size_t blank = value.find(' ');
-    const std::string number = value.substr(0, blank);
+// A whole number as a number, with the unit written after it when there is one: after one
+// blank ("512 KB", "5 %") or straight after it in letters ("1024KB"); the scanners'
+// yes-and-no words as flags; any other value (a version "6.18", a serial "1A2B") as its text.
+bool PutNumber(Json& fact, const std::string& value) {
     long long parsed = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), parsed);
-    const bool whole =
-        !number.empty() && error == std::errc() && end == number.data() + number.size();
-    const std::string unit = blank == std::string::npos ? std::string() : value.substr(blank + 1);
-    if (whole && unit.find(' ') == std::string::npos) {
-        fact["value"] = parsed;
-        if (!unit.empty()) fact["unit"] = unit;
-        return;
-    }
+    const char* const last = value.data() + value.size();
+    const auto [end, error] = std::from_chars(value.data(), last, parsed);
+    if (error != std::errc() || end == value.data()) return false;
+    std::string unit(end, last);
+    const bool afterBlank = !unit.empty() && unit[0] == ' ';
+    if (afterBlank) unit.erase(0, 1);
+    const bool letters = std::all_of(unit.begin(), unit.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || c == '%';
+    });
+    if (unit.find(' ') != std::string::npos || (!afterBlank && !letters) ||
+        (afterBlank && unit.empty()))
+        return false;
+    fact["value"] = parsed;
+    if (!unit.empty()) fact["unit"] = unit;
+    return true;
+}
+
+void PutValue(Json& fact, const std::string& value) {
+    if (PutNumber(fact, value)) return;
     if (value == "是打开的" || value == "亮" || value == "是的") {
         fact["value"] = true;
         fact["text"] = value;
@@ -67,8 +78,19 @@ Json SectionJson(const Section& section) {
     }
     json["lines"] = Json::array();
     json["facts"] = Json::array();
-    for (const Fact& fact : section.facts) {
+    for (size_t i = 0; i < section.facts.size(); ++i) {
+        const Fact& fact = section.facts[i];
         json["lines"].push_back(fact.text);
+        if (section.partsPerLine) {
+            for (const LabelledLine& part : PartsOf(fact.text)) {
+                Json labelled;
+                labelled["label"] = part.label;
+                PutValue(labelled, part.value);
+                labelled["line"] = i;
+                json["facts"].push_back(std::move(labelled));
+            }
+            continue;
+        }
         // Only a static report's lines are label and value; the other sections' colons are
         // inside their values.
         if (section.frame != Frame::Static) continue;

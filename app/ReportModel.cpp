@@ -26,6 +26,25 @@ LabelledLine SplitLabel(const std::string& text) {
     return {false, {}, text};
 }
 
+std::vector<LabelledLine> PartsOf(const std::string& text) {
+    std::vector<LabelledLine> parts;
+    for (size_t from = 0; from < text.size();) {
+        size_t end = text.find("  ", from);
+        if (end == std::string::npos) end = text.size();
+        const std::string part = text.substr(from, end - from);
+        from = text.find_first_not_of(' ', end);
+        if (from == std::string::npos) from = text.size();
+        LabelledLine line = SplitLabel(part);
+        if (!line.labelled) {
+            const size_t colon = part.find(':');
+            if (colon == std::string::npos || colon == 0) continue;
+            line = {true, part.substr(0, colon), part.substr(colon + 1)};
+        }
+        parts.push_back(std::move(line));
+    }
+    return parts;
+}
+
 std::vector<std::string> CellsOf(const std::string& text) {
     std::vector<std::string> cells;
     size_t from = 0;

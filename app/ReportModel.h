@@ -49,6 +49,8 @@ struct Section {
     // A table's column titles; its rows are the facts, cells separated by tabs.
     std::vector<std::string> columns;
     std::vector<Fact> facts;
+    // Each line holds several labelled parts two blanks apart ("空闲：…KB  总数：…KB").
+    bool partsPerLine = false;
 };
 
 struct Report {
@@ -72,6 +74,10 @@ struct LabelledLine {
     std::string value;
 };
 LabelledLine SplitLabel(const std::string& text);
+
+// The labelled parts of a line that holds several, two blanks apart, each label ending in a
+// colon (full-width or not); a part without one is left out.
+std::vector<LabelledLine> PartsOf(const std::string& text);
 
 // A table row's cells: the fact's text split at its tabs.
 std::vector<std::string> CellsOf(const std::string& text);

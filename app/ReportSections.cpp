@@ -102,7 +102,8 @@ Section MemorySection(const std::string& physical, const std::string& pageFile,
             true,
             0,
             {},
-            FactsOf({physical, pageFile, virtualMemory})};
+            FactsOf({physical, pageFile, virtualMemory}),
+            /*partsPerLine=*/true};
 }
 
 Section EnvironmentSection(const std::vector<std::string>& lines, int cells) {

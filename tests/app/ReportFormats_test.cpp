@@ -103,7 +103,8 @@ report::Report TypedReport() {
             {report::StaticSection(
                  "processor", "CPU检测信息：",
                  {"", "当前CPU个数：2", "当前CPU是否支持MMX：是的", "当前CPU是否支持AMD3DNow：不",
-                  "总容量：1024 KB", "当前CPU频率：AMD EPYC 7B13", "NumLock灯：亮", "无标签的行"},
+                  "总容量：1024 KB", "当前CPU频率：AMD EPYC 7B13", "NumLock灯：亮", "无标签的行",
+                  "Windows版本号：6.18", "磁盘序列号：1A2B", "时差：-480"},
                  0),
              report::ProcessSection({"4242\t<终端> & \"引号\"\tXTerm", "17\t\tTApplication"}),
              report::MemorySection("物理内存已经使用:5 %  空闲：1024KB", "页面", "虚内存")}};
@@ -118,14 +119,21 @@ TEST(ReportFormats, JsonHasTheSchemaVersionAndTypedValuesPerSection) {
 
     const nlohmann::json& processor = json["processor"];
     EXPECT_EQ(processor["title"], "CPU检测信息：");
-    EXPECT_EQ(processor["lines"].size(), 8u);
+    EXPECT_EQ(processor["lines"].size(), 11u);
     struct Expected {
         const char* label;
         nlohmann::json value;
     };
     const Expected facts[] = {
-        {"当前CPU个数", 2}, {"当前CPU是否支持MMX", true},     {"当前CPU是否支持AMD3DNow", false},
-        {"总容量", 1024},   {"当前CPU频率", "AMD EPYC 7B13"}, {"NumLock灯", true},
+        {"当前CPU个数", 2},
+        {"当前CPU是否支持MMX", true},
+        {"当前CPU是否支持AMD3DNow", false},
+        {"总容量", 1024},
+        {"当前CPU频率", "AMD EPYC 7B13"},
+        {"NumLock灯", true},
+        {"Windows版本号", "6.18"},
+        {"磁盘序列号", "1A2B"},
+        {"时差", -480},
     };
     ASSERT_EQ(processor["facts"].size(), std::size(facts));
     for (size_t i = 0; i < std::size(facts); ++i) {
@@ -139,9 +147,11 @@ TEST(ReportFormats, JsonHasTheSchemaVersionAndTypedValuesPerSection) {
     EXPECT_EQ(processes["columns"], nlohmann::json::array({"PID", "窗口标题", "窗口类"}));
     EXPECT_EQ(processes["rows"][0], nlohmann::json::array({4242, "<终端> & \"引号\"", "XTerm"}));
     EXPECT_EQ(processes["rows"][1], nlohmann::json::array({17, "", "TApplication"}));
-    // The memory labels hold their colons inside: whole lines, no label of their own.
+    // The memory lines hold several labelled parts each, numbers with their units.
     EXPECT_EQ(json["memory"]["lines"][0], "物理内存已经使用:5 %  空闲：1024KB");
-    EXPECT_TRUE(json["memory"]["facts"].empty());
+    EXPECT_EQ(json["memory"]["facts"], nlohmann::json::parse(R"([
+        {"label": "物理内存已经使用", "value": 5, "unit": "%", "line": 0},
+        {"label": "空闲", "value": 1024, "unit": "KB", "line": 0}])"));
 }
 
 TEST(ReportFormats, JsonWritesTextThatIsNotUtf8WithReplacementCharacters) {
