@@ -89,6 +89,10 @@ void MainWindow::BuildMainMenu() {
          {&showHelpAction, "相关特色与帮助", "本软件的相关说明与操作帮助。",
           [this] { ShowHelpGroup(); }},
          separator,
+         {&savePrivateReportAction, "隐去个人信息后另存报告...",
+          "隐去用户名、计算机名、序列号等个人信息，另存检测报告（文本、HTML 或 JSON）",
+          [this] { SavePrivateReport(); }},
+         separator,
          {&exitAction, "退出程序", "退出并关闭程序", [this] { Exit(); }}},
         activate);
     QMenu* processMenu = AddMenu(

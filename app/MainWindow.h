@@ -5,6 +5,7 @@
 // their host, and wires the calls that cross from one group to another.
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -72,7 +73,8 @@ class MainWindow : public QMainWindow, public widgets::GroupHost {
 
     // Menu items, named as in the menu table.
     QAction *showProcessesAction, *showDynamicAction, *showStaticAction, *showTesterAction,
-        *sealwickAction, *showClassesAction, *showHardwareAction, *showHelpAction, *exitAction;
+        *sealwickAction, *showClassesAction, *showHardwareAction, *showHelpAction,
+        *savePrivateReportAction, *exitAction;
     QAction *refreshProcessesAction, *terminateTipAction;
     QAction *physicalMemoryAction, *pageMemoryAction, *virtualMemoryAction, *diskUsageAction,
         *diskDetailsAction;
@@ -125,6 +127,14 @@ class MainWindow : public QMainWindow, public widgets::GroupHost {
                                   int topic) override;
     bool IsReportFinished() const override { return ReportFinished; }
     QPoint ClientToScreen(QPoint client) const override;
+
+    // Asks where the report goes with the private facts hidden; an empty path when the user
+    // cancels. A save dialog unless replaced (tests).
+    std::function<QString()> AskPrivateReportPath;
+    // Has a second run of the program write the report, with the private facts hidden, to the
+    // file the user picks, in the form its extension picks; the window's panes stay as they
+    // are. Says in the status bar where it went, or in a box why it could not be written.
+    void SavePrivateReport();
 
     // Starts the companion from our folder with `argument`, only when its file exists.
     void LaunchCompanion(const std::string& argument);

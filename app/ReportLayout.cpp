@@ -13,57 +13,57 @@ constexpr const char* kLabChinese = "Orrel软件实验室·Yeskel";
 struct Lines {
     std::vector<std::string> out;
     void Add(std::initializer_list<std::string> lines) { out.insert(out.end(), lines); }
-    void Add(const std::vector<std::string>& block) {
-        out.insert(out.end(), block.begin(), block.end());
-    }
 };
 
-// Lines of outside text (variables, window titles) with each line break inside them (CR, LF,
+// A section's lines as its pane displayed them: wrapped at its width, without a final empty
+// line. Outside text (variables, window titles) has each line break inside it (CR, LF,
 // U+2028, U+2029; an exported shell function always holds one) written as a space, so that
-// the file's lines stay CR LF lines.
-std::vector<std::string> Spaced(std::vector<std::string> lines) {
-    for (std::string& line : lines) line = text::ReplaceInlineBreaks(line, " ");
+// the file's lines stay CR LF lines; a static report's lines are our own and keep theirs.
+std::vector<std::string> Displayed(const report::Section& section) {
+    std::vector<std::string> lines;
+    for (const report::Fact& fact : section.facts) {
+        if (section.cells <= 0) {
+            lines.push_back(fact.text);
+            continue;
+        }
+        for (std::string& piece : text::WrapLine(fact.text, section.cells))
+            lines.push_back(std::move(piece));
+    }
+    if (section.cells > 0 && !lines.empty() && lines.back().empty()) lines.pop_back();
+    if (section.frame != report::Frame::Static)
+        for (std::string& line : lines) line = text::ReplaceInlineBreaks(line, " ");
     return lines;
 }
 
 }  // namespace
 
-std::vector<std::string> ReportLines(const ReportBlocks& b) {
+std::vector<std::string> ReportLines(const report::Report& report) {
     Lines r;
     r.Add({kStars, kStars, kEmpty, "《Tovikriziv2.0检测报告——文字部分》 ", kEmpty, kEmpty, kLab,
-           kLabChinese, b.startDate, kEmpty, kStars, kStars, kEmpty, kEmpty, kEmpty, kEmpty});
+           kLabChinese, report.startDate, kEmpty, kStars, kStars, kEmpty, kEmpty, kEmpty, kEmpty});
 
-    struct Section {
-        const char* heading;
-        const std::vector<std::string>& block;
-    };
-    const Section statics[] = {
-        {"CPU检测信息：", b.processor},      {"硬盘检测信息：", b.drives},
-        {"打印机检测信息：", b.printers},    {"用户检测信息：", b.user},
-        {"用户系统字体检测信息：", b.fonts}, {"时区检测信息：", b.timeAndLocale}};
-    bool first = true;
-    for (const Section& s : statics) {
-        if (!first) r.Add({kEmpty});
-        first = false;
-        r.Add({s.heading, kStars, kEmpty});
-        r.Add(s.block);
+    bool afterStatic = false;
+    for (const report::Section& s : report.sections) {
+        switch (s.frame) {
+            case report::Frame::Static:
+                if (afterStatic) r.Add({kEmpty});
+                r.Add({s.title, kStars, kEmpty});
+                break;
+            case report::Frame::Starred:
+                r.Add({kEmpty, kEmpty, kStars, s.title, kStars, kEmpty});
+                break;
+            case report::Frame::Headed:
+                r.Add({kEmpty, s.title, kEmpty});
+                break;
+        }
+        afterStatic = s.frame == report::Frame::Static;
+        for (std::string& line : Displayed(s)) {
+            r.out.push_back(std::move(line));
+            if (s.spaced) r.Add({kEmpty});
+        }
     }
-
-    r.Add({kEmpty, kEmpty, kStars, "当前进程检测信息：", kStars, kEmpty});
-    r.Add(Spaced(b.processes));
-    r.Add({kEmpty, kEmpty, kStars, "当前类检测信息：", kStars, kEmpty});
-    r.Add(Spaced(b.classes));
-    r.Add({kEmpty, kEmpty, kStars, "当前动态资源检测信息：", kStars, kEmpty});
-    r.Add({b.physicalMemory, kEmpty, b.pageFile, kEmpty, b.virtualMemory, kEmpty});
-
-    r.Add({kEmpty, "系统环境变量：", kEmpty});
-    r.Add(Spaced(b.environment));
-    for (const ReportBlocks::Page& page : b.morePages) {
-        r.Add({kEmpty, kEmpty, kStars, page.title + "检测信息：", kStars, kEmpty});
-        r.Add(Spaced(page.lines));
-    }
-    r.Add({kEmpty, kEmpty, kEmpty, kEmpty, kStars, kStars, kEmpty, kLab, kLabChinese, b.endDate,
-           kEmpty, kStars, kStars, kEmpty});
+    r.Add({kEmpty, kEmpty, kEmpty, kEmpty, kStars, kStars, kEmpty, kLab, kLabChinese,
+           report.endDate, kEmpty, kStars, kStars, kEmpty});
     return std::move(r.out);
 }
 

@@ -1,33 +1,17 @@
 #pragma once
-// The startup detection report's text: what every scanner left in its pane, list or label,
-// framed by the fixed headings, and the file bytes (GBK, CR LF after every line).
+// The detection report's text lines, framed by the fixed headings, and the start-up file's
+// bytes (GBK, CR LF after every line).
 
 #include <string>
 #include <vector>
 
+#include "app/ReportModel.h"
 #include "platform/os/TimeZone.h"
 #include "scan/static/LocaleItems.h"
 
-struct ReportBlocks {
-    std::string startDate;  // formatted when the report starts
-    // The static pane after each report, as displayed (wrapped, no final empty line).
-    std::vector<std::string> processor, drives, printers, user, fonts, timeAndLocale;
-    std::vector<std::string> processes;                   // items of the process list, whole
-    std::vector<std::string> classes;                     // the class pane's displayed lines
-    std::string physicalMemory, pageFile, virtualMemory;  // the three memory labels
-    std::vector<std::string> environment;                 // the environment pane's lines
-    std::string endDate;                                  // formatted after all scans
-    // Pages written after the environment, before the closing frame: the hardware group's,
-    // each a title and its "label：value" lines.
-    struct Page {
-        std::string title;
-        std::vector<std::string> lines;
-    };
-    std::vector<Page> morePages;
-};
-
-// Every line of the report, in file order, UTF-8.
-std::vector<std::string> ReportLines(const ReportBlocks& blocks);
+// Every line of the report, in file order, UTF-8: each section's lines wrapped at its width
+// as its pane showed them.
+std::vector<std::string> ReportLines(const report::Report& report);
 
 // The report file's bytes: each line in GBK (a character GBK lacks becomes "?"), each
 // followed by CR LF, no byte-order mark.

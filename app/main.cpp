@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandReport.h"
 #include "app/MainWindow.h"
 #include "app/StartupPicture.h"
 #include "platform/os/AppWindows.h"
@@ -33,16 +34,25 @@ constexpr text::Layout kLayout =
 
 constexpr char kHelp[] =
     "Usage: Vantrel [--help | --version]\n"
+    "       Vantrel --report[=FILE] [--format=text|gbk|html|json] [--private]\n"
     "Shows what this computer and its desktop are made of: the windows and their processes,\n"
     "window classes, memory and processor load, drives, the user's and the desktop's settings,\n"
     "the processor, time zone and locale, printers and fonts; tests a monitor. Every start\n"
     "writes the report 检测报告.txt.\n"
     "\n"
-    "  --help     show this text and end\n"
-    "  --version  show the version and end\n"
+    "  --help           show this text and end\n"
+    "  --version        show the version and end\n"
+    "  --report[=FILE]  write the report to FILE (standard output without one, or with -)\n"
+    "                   and end, without a window and without needing a display\n"
+    "  --format=FORMAT  text (UTF-8, the default), gbk (the start-up file's own bytes),\n"
+    "                   html (one self-contained page) or json (one object, typed values)\n"
+    "  --private        hide user and host names, home folders, volume serials, network\n"
+    "                   addresses, window titles and the values of secret variables\n"
     "\n"
-    "It needs an X11 display (DISPLAY; XWayland on a Wayland desktop) and takes Qt's options,\n"
-    "such as -style.\n";
+    "Exit status of --report: 0 written, 1 not written, 2 bad options.\n"
+    "\n"
+    "Apart from --report, it needs an X11 display (DISPLAY; XWayland on a Wayland desktop)\n"
+    "and takes Qt's options, such as -style.\n";
 
 // With VANTREL_REPORT_TIMINGS set, the time of each step of the start-up report goes to
 // standard error, for start-up measurements.
@@ -55,9 +65,12 @@ void PrintReportTimes(const std::vector<ReportStepTime>& times) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const text::CommandLine line = text::ReadCommandLine({argv + 1, argv + argc});
+    const text::CommandLine line =
+        text::ReadCommandLine({argv + 1, argv + argc}, /*reportOptions=*/true);
     if (const auto code = ui::AnswerCommandLine("Vantrel", VANTREL_VERSION, kHelp, line))
         return *code;
+    if (line.action == text::CommandLine::Action::Report)
+        return WriteCommandReport(line.report, kLayout, argc, argv);
     if (!ui::RequireX11Display("Vantrel", os::linux_::CheckDisplays(), line.platformChosen, argc,
                                argv))
         return 1;

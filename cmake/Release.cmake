@@ -8,8 +8,8 @@
 #           registers the folder in the user's menu. `cpack` makes the .tar.gz archive.
 # system    The layout of a system install under a prefix (/usr/local, or /usr in the Debian
 #           package): the programs and the shipped announcements in lib/vantrel/, the launcher
-#           `vantrel` in bin/, the desktop entry, icons, AppStream metadata, manual page and
-#           licence under share/. The programs write the report and the user's choice into the
+#           `vantrel` in bin/, the desktop entry, icons, AppStream metadata, manual pages (English
+#           and Chinese), bash completion and licence under share/. The programs write the report and the user's choice into the
 #           user's own XDG folders (platform/text/Layout.h). `cpack -G DEB` makes the package.
 
 set(VANTREL_ICON_SIZES 16 22 24 32 48 64 128 256)
@@ -55,18 +55,28 @@ else()
   # The manual page and the changelog go compressed, as the system's own do; gzip -n leaves
   # out the name and time, so the same text gives the same file. Made when configuring, so an
   # install needs no more built than the two programs.
-  configure_file(${desktop}/vantrel.1.in system/vantrel.1 @ONLY)
+  # The manual pages, in English and in Chinese (man -L zh_CN).
+  set(manuals vantrel.1 quillet.1 zh_CN/vantrel.1 zh_CN/quillet.1)
+  foreach(manual ${manuals})
+    configure_file(${desktop}/${manual}.in system/${manual} @ONLY)
+  endforeach()
   # The changelog's date in the form Debian's changelogs take (RFC 5322).
   execute_process(COMMAND date -u -R -d "${VANTREL_RELEASE_DATE}"
     OUTPUT_VARIABLE VANTREL_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE
     COMMAND_ERROR_IS_FATAL ANY)
   configure_file(${desktop}/changelog.in system/changelog @ONLY)
-  foreach(file vantrel.1 changelog)
+  foreach(file ${manuals} changelog)
     execute_process(COMMAND gzip -9 -n -c ${file}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/system
       OUTPUT_FILE ${CMAKE_CURRENT_BINARY_DIR}/system/${file}.gz COMMAND_ERROR_IS_FATAL ANY)
   endforeach()
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/system/vantrel.1.gz DESTINATION ${data}/man/man1)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/system/vantrel.1.gz
+    ${CMAKE_CURRENT_BINARY_DIR}/system/quillet.1.gz DESTINATION ${data}/man/man1)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/system/zh_CN/vantrel.1.gz
+    ${CMAKE_CURRENT_BINARY_DIR}/system/zh_CN/quillet.1.gz DESTINATION ${data}/man/zh_CN/man1)
+  # Completion of the launcher's options, loaded by bash-completion when first asked for.
+  install(FILES ${desktop}/vantrel.bash-completion DESTINATION ${data}/bash-completion/completions
+    RENAME vantrel)
   # Debian's names for the licence and the changelog, where every package keeps them.
   install(FILES LICENSE DESTINATION ${data}/doc/vantrel RENAME copyright)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/system/changelog.gz DESTINATION ${data}/doc/vantrel)

@@ -41,7 +41,7 @@ SUDO=""
 host=(cmake ninja-build pkg-config ccache "g++-$triple" qemu-user-static googletest dpkg-dev)
 target=()
 if [ "$arch" = arm64 ]; then
-  host+=(qt6-base-dev libwayland-bin plasma-wayland-protocols xvfb x11-utils xdotool imagemagick
+  host+=(qt6-base-dev libwayland-bin plasma-wayland-protocols nlohmann-json3-dev xvfb x11-utils xdotool imagemagick
     dbus lintian)
   target=(qt6-base-dev libgl-dev libxcb1-dev libxcb-res0-dev libxcb-xkb-dev libx11-dev
     libx11-xcb-dev libfontconfig-dev libblkid-dev libudev-dev libcups2-dev libwayland-dev

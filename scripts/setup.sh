@@ -7,7 +7,7 @@ run=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev qt6-translations-l10n
   libxcb1-dev libxcb-res0-dev libxcb-xkb-dev libx11-dev libx11-xcb-dev libfontconfig-dev
-  libblkid-dev libudev-dev libcups2-dev
+  libblkid-dev libudev-dev libcups2-dev nlohmann-json3-dev
   libwayland-dev plasma-wayland-protocols
   fonts-wqy-zenhei xdg-utils
   xvfb x11-utils imagemagick
@@ -20,7 +20,7 @@ tests=(
   dbus at-spi2-core
   fuse3 libfuse3-dev
   locales
-  bc python3
+  bc python3 python3-jsonschema
   dmidecode
   ccache lld
   dpkg-dev lintian appstream desktop-file-utils librsvg2-bin

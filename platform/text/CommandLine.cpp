@@ -37,9 +37,11 @@ bool Names(const std::array<std::string_view, N>& names, std::string_view name) 
 
 }  // namespace
 
-CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments, bool reportOptions) {
     CommandLine line;
     bool options = true;
+    bool report = false;
+    std::string reportOnly;  // the first report option given, which needs --report
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (!options || argument.size() < 2 || argument[0] != '-' || IsNumber(argument)) {
@@ -50,20 +52,50 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments) {
             options = false;
             continue;
         }
-        if (argument == "--help") return {CommandLine::Action::Help, {}, line.positional};
-        if (argument == "--version") return {CommandLine::Action::Version, {}, line.positional};
+        if (argument == "--help") return {CommandLine::Action::Help, {}, {}, {}, line.positional};
+        if (argument == "--version")
+            return {CommandLine::Action::Version, {}, {}, {}, line.positional};
         std::string_view name(argument);
         name.remove_prefix(name.starts_with("--") ? 2 : 1);
         const size_t equals = name.find('=');
         const bool hasValue = equals != std::string_view::npos;
         if (hasValue) name = name.substr(0, equals);
+        if (reportOptions && (name == "report" || name == "format" || name == "private")) {
+            const std::string value = hasValue ? argument.substr(argument.find('=') + 1) : "";
+            if (name == "report") {
+                report = true;
+                line.report.file = value;
+                continue;
+            }
+            if (reportOnly.empty()) reportOnly = argument;
+            if (name == "private" && !hasValue) {
+                line.report.hidePrivate = true;
+                continue;
+            }
+            if (name == "format" &&
+                (value == "text" || value == "gbk" || value == "html" || value == "json")) {
+                line.report.format = value;
+                continue;
+            }
+            CommandLine refused{CommandLine::Action::Refuse, argument, {}, {}, line.positional};
+            refused.refusedWhy = name == "private" ? "--private takes no value"
+                                                   : "--format takes text, gbk, html or json";
+            return refused;
+        }
         if (Names(kToolkitValued, name)) {
             line.platformChosen = line.platformChosen || name == "platform";
             if (!hasValue) ++i;  // its value is the next argument, not a positional one
             continue;
         }
         const bool known = hasValue ? name == "qmljsdebugger" : Names(kToolkitFlags, name);
-        if (!known) return {CommandLine::Action::Refuse, argument, line.positional};
+        if (!known) return {CommandLine::Action::Refuse, argument, {}, {}, line.positional};
+    }
+    if (report) {
+        line.action = CommandLine::Action::Report;
+    } else if (!reportOnly.empty()) {
+        line.action = CommandLine::Action::Refuse;
+        line.refused = reportOnly;
+        line.refusedWhy = "it goes with --report";
     }
     return line;
 }

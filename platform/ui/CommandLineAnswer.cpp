@@ -9,6 +9,7 @@ std::optional<int> AnswerCommandLine(const char* program, const char* version, c
     using Action = text::CommandLine::Action;
     switch (line.action) {
         case Action::Run:
+        case Action::Report:
             return std::nullopt;
         case Action::Help:
             std::fputs(help, stdout);
@@ -17,6 +18,11 @@ std::optional<int> AnswerCommandLine(const char* program, const char* version, c
             std::printf("%s %s\n", program, version);
             return 0;
         case Action::Refuse:
+            if (!line.refusedWhy.empty()) {
+                std::fprintf(stderr, "%s: \"%s\": %s (%s --help lists the options)\n", program,
+                             line.refused.c_str(), line.refusedWhy.c_str(), program);
+                return 2;
+            }
             std::fprintf(stderr, "%s: unknown option \"%s\" (%s --help lists the options)\n",
                          program, line.refused.c_str(), program);
             return 2;

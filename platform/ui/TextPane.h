@@ -26,6 +26,9 @@ class TextPane : public QPlainTextEdit {
     // The displayed lines, top to bottom; a final empty line is not counted.
     std::vector<std::string> Lines() const;
 
+    // The lines as they were added, before wrapping.
+    const std::vector<std::string>& LogicalLines() const { return logical_; }
+
     // Width of the text area in cells of the pane font (6 px each).
     int WidthInCells() const;
 

@@ -26,16 +26,10 @@ std::vector<HardwareLine> MemoryPage(const os::Provider& os) {
 
 const std::vector<HardwarePage>& HardwarePages() {
     static const std::vector<HardwarePage> pages = {
-        {"整机信息", "machine", "整机、主板与固件信息...", MachinePage},
-        {"内存条", "module", "内存条与插槽信息...", MemoryPage},
+        {"整机信息", "machine", "整机、主板与固件信息...", MachinePage, "machine"},
+        {"内存条", "module", "内存条与插槽信息...", MemoryPage, "memoryModules"},
     };
     return pages;
-}
-
-std::vector<HardwareReportPage> HardwareReport(const os::Provider& os) {
-    std::vector<HardwareReportPage> report;
-    for (const HardwarePage& page : HardwarePages()) report.push_back({page.title, page.lines(os)});
-    return report;
 }
 
 }  // namespace hardware

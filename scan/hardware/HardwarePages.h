@@ -20,18 +20,9 @@ struct HardwarePage {
     // Reads the page's sources afresh through the provider and makes its lines; never throws
     // for a missing device, file or table (one of its lines says what is missing).
     std::vector<HardwareLine> (*lines)(const os::Provider& os);
+    const char* reportKey;  // the page's section in the report's formats (JSON, HTML)
 };
 
 const std::vector<HardwarePage>& HardwarePages();
-
-// One page of the detection report: its title and its lines.
-struct HardwareReportPage {
-    std::string title;
-    std::vector<HardwareLine> lines;
-};
-
-// Every page's lines, in the order of the tabs: what the reports write after the blocks of
-// the other groups.
-std::vector<HardwareReportPage> HardwareReport(const os::Provider& os);
 
 }  // namespace hardware

@@ -6,7 +6,36 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/ReportSections.h"
+
 namespace {
+
+// The start-up report's sections, in its order, from what each pane, list or label showed
+// (already wrapped: no width of their own).
+struct Blocks {
+    std::string startDate;
+    std::vector<std::string> processor, drives, printers, user, fonts, timeAndLocale;
+    std::vector<std::string> processes, classes;
+    std::string physicalMemory, pageFile, virtualMemory;
+    std::vector<std::string> environment;
+    std::string endDate;
+};
+
+report::Report ReportOf(const Blocks& b) {
+    using report::StaticSection;
+    return {b.startDate,
+            b.endDate,
+            false,
+            {StaticSection("processor", "CPU检测信息：", b.processor, 0),
+             StaticSection("drives", "硬盘检测信息：", b.drives, 0),
+             StaticSection("printers", "打印机检测信息：", b.printers, 0),
+             StaticSection("user", "用户检测信息：", b.user, 0),
+             StaticSection("fonts", "用户系统字体检测信息：", b.fonts, 0),
+             StaticSection("timeAndLocale", "时区检测信息：", b.timeAndLocale, 0),
+             report::ProcessSection(b.processes), report::ClassSection(b.classes, 0),
+             report::MemorySection(b.physicalMemory, b.pageFile, b.virtualMemory),
+             report::EnvironmentSection(b.environment, 0)}};
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -17,7 +46,7 @@ std::string ReadFile(const std::string& path) {
 // The fixture has an empty printer block, an empty process list, a wrapped environment
 // variable, a value outside GBK and a closing date at midnight (no time part).
 TEST(ReportLayout, MatchesTheHandWrittenFileByteForByte) {
-    ReportBlocks b;
+    Blocks b;
     b.startDate = "2004-12-3 11:30:45";
     b.processor = {"CPU信息：", "厂商：GenuineIntel"};
     b.drives = {"本机驱动器列表："};
@@ -35,7 +64,7 @@ TEST(ReportLayout, MatchesTheHandWrittenFileByteForByte) {
 
     const std::string golden = ReadFile(VANTREL_SOURCE_DIR "/tests/app/data/startup-report.txt");
     ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(ReportFileBytes(ReportLines(b)), golden);
+    EXPECT_EQ(ReportFileBytes(ReportLines(ReportOf(b))), golden);
 }
 
 TEST(ReportLayout, EveryLineEndsInCrLfAndALineFeedInsideALineIsKept) {
@@ -45,12 +74,12 @@ TEST(ReportLayout, EveryLineEndsInCrLfAndALineFeedInsideALineIsKept) {
 // Outside text with line breaks inside a line: written as spaces, so the only bare LF of the
 // file is the UTC line's own.
 TEST(ReportLayout, LineBreaksInVariablesAndTitlesBecomeSpacesButTheUtcLineKeepsItsLineFeed) {
-    ReportBlocks b;
+    Blocks b;
     b.timeAndLocale = {"格林尼治时间现在为：Sun Dec 13 22:57:56 2026\n"};
     b.processes = {"42\tone\rtwo\tClass"};
     b.classes = {"\tClass (a\u2028b)"};
     b.environment = {"BASH_FUNC_f%%=() {  echo hi\n}", "ONE=one\r\ntwo\u2029"};
-    const std::vector<std::string> lines = ReportLines(b);
+    const std::vector<std::string> lines = ReportLines(ReportOf(b));
     for (const char* expected :
          {"42\tone two\tClass", "\tClass (a b)", "BASH_FUNC_f%%=() {  echo hi }", "ONE=one  two "})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
@@ -63,13 +92,15 @@ TEST(ReportLayout, LineBreaksInVariablesAndTitlesBecomeSpacesButTheUtcLineKeepsI
 
 // The hardware pages follow the environment, each framed as the process and class blocks are,
 // and the closing frame stays the report's last lines.
-TEST(ReportLayout, MorePagesFollowTheEnvironmentInsideTheClosingFrame) {
-    ReportBlocks b;
-    b.environment = {"A=1"};
-    b.endDate = "2004-12-4";
-    const std::vector<std::string> without = ReportLines(b);
-    b.morePages = {{"整机信息", {"计算机制造商：ASUS", "固件版本：1.0\r\n2"}}, {"内存条", {}}};
-    const std::vector<std::string> with = ReportLines(b);
+TEST(ReportLayout, HardwarePagesFollowTheEnvironmentInsideTheClosingFrame) {
+    report::Report r;
+    r.endDate = "2004-12-4";
+    r.sections.push_back(report::EnvironmentSection({"A=1"}, 0));
+    const std::vector<std::string> without = ReportLines(r);
+    r.sections.push_back(report::HardwareSection(
+        "machine", "整机信息", {{"计算机制造商", "ASUS"}, {"固件版本", "1.0\r\n2"}}));
+    r.sections.push_back(report::HardwareSection("memoryModules", "内存条", {}));
+    const std::vector<std::string> with = ReportLines(r);
     const std::string stars(68, '*');
     const std::vector<std::string> pages = {
         "", "", stars, "整机信息检测信息：", stars, "", "计算机制造商：ASUS", "固件版本：1.0  2",

@@ -132,7 +132,9 @@ std::set<std::string> SystemFiles() {
     files.insert({"bin/vantrel", "lib/vantrel/Vantrel", "lib/vantrel/Quillet",
                   "lib/vantrel/Quillet.dll", "share/applications/vantrel.desktop",
                   std::string("share/metainfo/") + VANTREL_APP_ID + ".metainfo.xml",
-                  "share/man/man1/vantrel.1.gz", "share/doc/vantrel/copyright",
+                  "share/man/man1/vantrel.1.gz", "share/man/man1/quillet.1.gz",
+                  "share/man/zh_CN/man1/vantrel.1.gz", "share/man/zh_CN/man1/quillet.1.gz",
+                  "share/bash-completion/completions/vantrel", "share/doc/vantrel/copyright",
                   "share/doc/vantrel/changelog.gz"});
     return files;
 }
@@ -208,6 +210,35 @@ TEST(Packaging, ASystemInstallIntoADestdirLaysOutProgramsLauncherAndSharedFiles)
     const std::string manual = e2e::Run("zcat " + Quoted(root + "/share/man/man1/vantrel.1.gz"));
     EXPECT_TRUE(manual.starts_with(".TH VANTREL 1 ")) << manual;
     EXPECT_NE(manual.find(std::string("\"Vantrel ") + VANTREL_VERSION + "\""), std::string::npos);
+    // Every manual page, English and Chinese, renders without a warning and names the report's
+    // options where it describes them.
+    const struct {
+        const char* page;
+        const char* holds;
+    } manuals[] = {{"man/man1/vantrel.1.gz", "\\-\\-private"},
+                   {"man/man1/quillet.1.gz", ".TH QUILLET 1 "},
+                   {"man/zh_CN/man1/vantrel.1.gz", "隐去个人信息后另存报告..."},
+                   {"man/zh_CN/man1/quillet.1.gz", ".TH QUILLET 1 "}};
+    for (const auto& m : manuals) {
+        const std::string page = root + "/share/" + m.page;
+        EXPECT_NE(e2e::Run("zcat " + Quoted(page)).find(m.holds), std::string::npos) << m.page;
+        if (!HaveTool("man")) continue;
+        EXPECT_EQ(e2e::Run("LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l " + Quoted(page) +
+                           " 2>&1 >/dev/null"),
+                  "")
+            << m.page;
+    }
+    // Bash completes the options and the report's formats.
+    const std::string completion = root + "/share/bash-completion/completions/vantrel";
+    const auto complete = [&](const std::string& words) {
+        return e2e::Run("bash -c " +
+                        Quoted("source " + Quoted(completion) + "; COMP_WORDS=(" + words +
+                               "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); "
+                               "_vantrel; echo ${COMPREPLY[@]}"));
+    };
+    EXPECT_EQ(complete("vantrel --pri"), "--private\n");
+    EXPECT_EQ(complete("vantrel --format=j"), "json\n");
+    EXPECT_EQ(complete("vantrel --format="), "text gbk html json\n");
     EXPECT_EQ(e2e::Run("zcat " + Quoted(root + "/share/doc/vantrel/changelog.gz") +
                        " | head -n 1 | cut -d ' ' -f 1,2"),
               std::string("vantrel (") + VANTREL_VERSION + ")\n");

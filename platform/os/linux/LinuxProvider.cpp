@@ -49,10 +49,10 @@ std::vector<std::string> CompositorAddresses() {
 
 }  // namespace
 
-LinuxProvider::LinuxProvider()
+LinuxProvider::LinuxProvider(bool x11)
     : x_(std::make_unique<XSession>()),
       mutexes_(std::make_unique<FlockMutexes>()),
-      appWindows_(std::make_unique<XcbAppWindows>()),
+      appWindows_(std::make_unique<XcbAppWindows>(x11)),
       shell_(std::make_unique<PosixShell>()),
       topLevelWindows_(std::make_unique<XcbTopLevelWindows>(*x_)),
       nativeWindows_(std::make_unique<WaylandNativeWindows>()),
@@ -78,6 +78,7 @@ LinuxProvider::LinuxProvider()
       windowTitles_(std::make_unique<XcbWindowTitles>(*x_)),
       intervalTimers_(std::make_unique<TimerfdTimers>()),
       hardware_(std::make_unique<SysfsHardware>(HardwareRoot())) {
+    if (!x11) x_->NeverConnect();
     provider_.mutexes = mutexes_.get();
     provider_.appWindows = appWindows_.get();
     provider_.shell = shell_.get();

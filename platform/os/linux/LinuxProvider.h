@@ -11,7 +11,8 @@ class XSession;
 
 class LinuxProvider final {
   public:
-    LinuxProvider();
+    // `x11` false: the readers of the X display never connect (one found unusable).
+    explicit LinuxProvider(bool x11 = true);
     ~LinuxProvider();
     LinuxProvider(const LinuxProvider&) = delete;
     LinuxProvider& operator=(const LinuxProvider&) = delete;

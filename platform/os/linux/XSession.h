@@ -150,6 +150,9 @@ class XSession {
     // is no display or it broke for good. Ask once at the start of an operation: a new
     // connection invalidates pending batches, atoms and anything set up on the old one.
     xcb_connection_t* Connection();
+    // Opens no connection from now on: a display found unusable before is not tried again (a
+    // server that accepts but never answers would hold the open for ever).
+    void NeverConnect() { failed_ = true; }
     // True while a connection is open and unbroken; never connects.
     bool Live() const;
     // Counts the connections opened; state tied to one connection is stale when it changed.

@@ -13,7 +13,8 @@ constexpr char kActivateAtom[] = "_VANTREL_ACTIVATE";
 
 }  // namespace
 
-XcbAppWindows::XcbAppWindows() {
+XcbAppWindows::XcbAppWindows(bool connect) {
+    if (!connect) x_.NeverConnect();
     xcb_connection_t* c = x_.Connection();
     if (!c) return;
     fd_ = xcb_get_file_descriptor(c);

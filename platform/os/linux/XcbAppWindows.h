@@ -12,7 +12,8 @@ namespace os::linux_ {
 
 class XcbAppWindows final : public AppWindows {
   public:
-    XcbAppWindows();
+    // `connect` false: no connection is ever opened (a display found unusable).
+    explicit XcbAppWindows(bool connect = true);
 
     void SetTitle(std::string_view title) override;
     bool ActivateOther(std::string_view windowClass, std::string_view title) override;

@@ -61,4 +61,90 @@ TEST(CommandLine, TellsWhetherThePlatformWasChosen) {
     EXPECT_FALSE(text::ReadCommandLine({"--", "-platform", "xcb"}).platformChosen);
 }
 
+struct ReportCase {
+    const char* name;
+    Args arguments;
+    Action action;
+    std::string refused;
+    std::string file;
+    std::string format;
+    bool hidePrivate;
+};
+
+const ReportCase kReportCases[] = {
+    {"report to standard output", {"--report"}, Action::Report, "", "", "text", false},
+    {"report to a file", {"--report=r.txt"}, Action::Report, "", "r.txt", "text", false},
+    {"dash is standard output", {"--report=-"}, Action::Report, "", "-", "text", false},
+    {"format and private before report",
+     {"--format=json", "--private", "--report=r.json"},
+     Action::Report,
+     "",
+     "r.json",
+     "json",
+     true},
+    {"the last format counts",
+     {"--report", "--format=gbk", "--format=html"},
+     Action::Report,
+     "",
+     "",
+     "html",
+     false},
+    {"a format of our own only",
+     {"--report", "--format=xml"},
+     Action::Refuse,
+     "--format=xml",
+     "",
+     "text",
+     false},
+    {"format without a value",
+     {"--report", "--format"},
+     Action::Refuse,
+     "--format",
+     "",
+     "text",
+     false},
+    {"private takes no value",
+     {"--report", "--private=yes"},
+     Action::Refuse,
+     "--private=yes",
+     "",
+     "text",
+     false},
+    {"format needs report", {"--format=json"}, Action::Refuse, "--format=json", "", "json", false},
+    {"private needs report", {"--private"}, Action::Refuse, "--private", "", "text", true},
+    {"help still decides", {"--report", "--help"}, Action::Help, "", "", "text", false},
+};
+
+class ReportOptionsTest : public testing::TestWithParam<ReportCase> {};
+
+TEST_P(ReportOptionsTest, ReadsTheReportRequest) {
+    const ReportCase& c = GetParam();
+    const text::CommandLine line = text::ReadCommandLine(c.arguments, /*reportOptions=*/true);
+    EXPECT_EQ(line.action, c.action);
+    EXPECT_EQ(line.refused, c.refused);
+    EXPECT_EQ(line.action == Action::Refuse, !line.refusedWhy.empty());
+    if (line.action != Action::Report) return;
+    EXPECT_EQ(line.report.file, c.file);
+    EXPECT_EQ(line.report.format, c.format);
+    EXPECT_EQ(line.report.hidePrivate, c.hidePrivate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReportOptionsTest, testing::ValuesIn(kReportCases),
+                         [](const testing::TestParamInfo<ReportCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+// A program without a report (the companion) refuses the report's options as unknown.
+TEST(CommandLine, ReportOptionsAreUnknownWhereTheProgramHasNoReport) {
+    for (const char* option : {"--report", "--format=json", "--private"}) {
+        const text::CommandLine line = text::ReadCommandLine({option});
+        EXPECT_EQ(line.action, Action::Refuse) << option;
+        EXPECT_EQ(line.refused, option);
+        EXPECT_TRUE(line.refusedWhy.empty()) << option;
+    }
+}
+
 }  // namespace

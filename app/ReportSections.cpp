@@ -1,0 +1,163 @@
+#include "app/ReportSections.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <regex>
+#include <string_view>
+
+namespace report {
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// A labelled line whose value, after the label's colon, is private.
+void MarkValue(Fact& fact, std::string_view label, Hidden hidden) {
+    if (!StartsWith(fact.text, label)) return;
+    fact.hidden = hidden;
+    fact.keepBefore = label.size();
+}
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+// A value that holds a network address: an IPv4 or IPv6 address or a MAC address among its
+// words, or a URL with a password in it.
+bool HoldsAddress(const std::string& value) {
+    static const std::regex address(
+        R"((^|[^0-9A-Za-z.:])((\d{1,3}\.){3}\d{1,3}|([0-9A-Fa-f]{2}[:-]){5}[0-9A-Fa-f]{2}|[0-9A-Fa-f]{0,4}(:[0-9A-Fa-f]{0,4}){2,7}[0-9A-Fa-f]{1,4})($|[^0-9A-Za-z.:]))");
+    return std::regex_search(value, address);
+}
+
+bool HoldsPassword(const std::string& value) {
+    static const std::regex url(R"([A-Za-z][A-Za-z0-9+.-]*://[^/@\s:]*:[^/@\s]*@)");
+    return std::regex_search(value, url);
+}
+
+}  // namespace
+
+bool NamesASecret(const std::string& name) {
+    static constexpr std::array<std::string_view, 8> kWords = {
+        "TOKEN", "SECRET", "PASSWORD", "PASSWD", "KEY", "CREDENTIAL", "AUTH", "COOKIE"};
+    const std::string upper = Upper(name);
+    return std::any_of(kWords.begin(), kWords.end(), [&](std::string_view word) {
+        return upper.find(word) != std::string::npos;
+    });
+}
+
+Section StaticSection(const std::string& key, const std::string& title,
+                      const std::vector<std::string>& lines, int cells) {
+    Section section{key, title, Frame::Static, false, cells, {}, FactsOf(lines)};
+    section.labelled = true;
+    for (Fact& fact : section.facts) {
+        MarkValue(fact, "当前用户名：", Hidden::UserName);
+        MarkValue(fact, "计算机注册所有者：", Hidden::UserName);
+        MarkValue(fact, "计算机名：", Hidden::HostName);
+        MarkValue(fact, "磁盘序列号：", Hidden::VolumeSerial);
+    }
+    return section;
+}
+
+Section HardwareSection(const std::string& key, const std::string& title,
+                        const std::vector<hardware::HardwareLine>& lines) {
+    Section section;
+    section.key = key;
+    section.title = title + "检测信息：";
+    section.frame = Frame::Starred;
+    section.labelled = true;
+    for (const hardware::HardwareLine& line : lines) {
+        Fact& fact = section.facts.emplace_back(Fact{hardware::PaneLine(line)});
+        if (line.identifying && !line.value.empty()) {
+            fact.hidden = Hidden::Serial;
+            fact.keepBefore = fact.text.size() - line.value.size();
+        }
+    }
+    return section;
+}
+
+Section ProcessSection(const std::vector<std::string>& items) {
+    Section section{"processes", "当前进程检测信息：",          Frame::Starred, false,
+                    0,           {"PID", "窗口标题", "窗口类"}, FactsOf(items)};
+    // "PID<TAB>title<TAB>class": the title is private.
+    for (Fact& fact : section.facts) {
+        const size_t first = fact.text.find('\t');
+        const size_t last = fact.text.rfind('\t');
+        if (first == std::string::npos || last == first) continue;
+        fact.hidden = Hidden::WindowTitle;
+        fact.keepBefore = first + 1;
+        fact.keepAfter = fact.text.size() - last;
+    }
+    return section;
+}
+
+Section ClassSection(const std::vector<std::string>& lines, int cells) {
+    Section section{"classes", "当前类检测信息：", Frame::Starred, false, cells,
+                    {},        FactsOf(lines)};
+    // A top-level window's line is its class, then " (title)" when it has a title; the lines
+    // of its descendants start with an indent and hold no title.
+    for (Fact& fact : section.facts) {
+        const std::string& text = fact.text;
+        if (text.empty() || text[0] == '\t' || StartsWith(text, "\xEF\xB9\x8C")) continue;
+        const size_t open = text.find(" (");
+        if (open == std::string::npos || text.back() != ')') continue;
+        fact.hidden = Hidden::WindowTitle;
+        fact.keepBefore = open + 2;
+        fact.keepAfter = 1;
+    }
+    return section;
+}
+
+Section MemorySection(const std::string& physical, const std::string& pageFile,
+                      const std::string& virtualMemory) {
+    return {"memory",
+            "当前动态资源检测信息：",
+            Frame::Starred,
+            true,
+            0,
+            {},
+            FactsOf({physical, pageFile, virtualMemory}),
+            /*partsPerLine=*/true};
+}
+
+Section EnvironmentSection(const std::vector<std::string>& lines, int cells) {
+    Section section{"environment", "系统环境变量：", Frame::Headed, false, cells, {},
+                    FactsOf(lines)};
+    for (Fact& fact : section.facts) {
+        const size_t equals = fact.text.find('=', 1);
+        if (equals == std::string::npos) continue;
+        const std::string value = fact.text.substr(equals + 1);
+        if (NamesASecret(fact.text.substr(0, equals)) || HoldsPassword(value))
+            fact.hidden = Hidden::SecretValue;
+        else if (HoldsAddress(value))
+            fact.hidden = Hidden::Address;
+        fact.keepBefore = equals + 1;
+    }
+    return section;
+}
+
+Section WithoutDisplay(Section section) {
+    section.facts = FactsOf({kNoDisplayLine});
+    section.columns.clear();
+    return section;
+}
+
+std::vector<std::string> UserLinesWithoutDesktop(const std::vector<std::string>& lines) {
+    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return StartsWith(line, "Windows警告音：");
+    });
+    const auto last = std::find_if(first, lines.end(), [](const std::string& line) {
+        return StartsWith(line, "键盘重复律(0－31)：");
+    });
+    if (first == lines.end() || last == lines.end()) return lines;
+    std::vector<std::string> out(lines.begin(), first);
+    out.push_back(std::string("桌面设置：") + kNoDisplayLine);
+    out.insert(out.end(), last + 1, lines.end());
+    return out;
+}
+
+}  // namespace report
