@@ -44,6 +44,7 @@ HardwareGroup::HardwareGroup(widgets::GroupHost& host) : host_(host) {
     layout->addWidget(pageTabs);
 
     hardwarePane = new ui::TextPane(page);
+    hardwarePane->setAccessibleName(QStringLiteral("系统『硬件』信息扫描器"));  // its group's caption
     hardwarePane->PopupMenu = host.ContextMenu();
     hardwarePane->SetLines({""});
     layout->addWidget(hardwarePane, 1);

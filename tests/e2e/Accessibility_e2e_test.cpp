@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -75,11 +76,13 @@ TEST_F(AccessibilityE2e, EveryGroupAndTheTesterNameTheirControls) {
     };
     const int left = value("X"), top = value("Y"), width = value("WIDTH"), height = value("HEIGHT");
     ASSERT_GT(width, 0) << geometry;
-    const char* groups[] = {"processes", "dynamic", "static", "tester", "classes", "help"};
-    for (int group = 0; group < 6; ++group) {
+    const char* groups[] = {"processes", "dynamic",  "static", "tester",
+                            "classes",   "hardware", "help"};
+    const int count = static_cast<int>(std::size(groups));
+    for (int group = 0; group < count; ++group) {
         SCOPED_TRACE(groups[group]);
         if (group > 0) {
-            const int x = left + width - (6 - group) * 20 + 10;
+            const int x = left + width - (count - group) * 20 + 10;
             e2e::Run("xdotool mousemove " + std::to_string(x) + " " +
                      std::to_string(top + height / 2) + " click 1");
         }

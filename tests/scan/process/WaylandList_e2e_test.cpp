@@ -236,7 +236,7 @@ class VantrelOnSwayE2e : public SwayDesktopE2e {
         const auto box = Shown([&](const std::string& n) { return n.find(text) != n.npos; });
         EXPECT_TRUE(box) << "no message box with " << text;
         EXPECT_TRUE(e2e::MessageBoxShown());
-        Click("OK");
+        Click("确定");  // Qt's own words are in Chinese
         EXPECT_TRUE(e2e::WaitFor([] { return !e2e::MessageBoxShown(); }, 10s));
     }
 
