@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <regex>
 #include <string_view>
 
 namespace report {
@@ -26,17 +25,119 @@ std::string Upper(std::string_view text) {
     return upper;
 }
 
-// A value that holds a network address: an IPv4 or IPv6 address or a MAC address among its
-// words, or a URL with a password in it.
-bool HoldsAddress(const std::string& value) {
-    static const std::regex address(
-        R"((^|[^0-9A-Za-z.:])((\d{1,3}\.){3}\d{1,3}|([0-9A-Fa-f]{2}[:-]){5}[0-9A-Fa-f]{2}|[0-9A-Fa-f]{0,4}(:[0-9A-Fa-f]{0,4}){2,7}[0-9A-Fa-f]{1,4})($|[^0-9A-Za-z.:]))");
-    return std::regex_search(value, address);
+// The characters that may not stand right before or after an address: a longer word, number or
+// name would hold it.
+bool InWord(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == ':';
 }
 
-bool HoldsPassword(const std::string& value) {
-    static const std::regex url(R"([A-Za-z][A-Za-z0-9+.-]*://[^/@\s:]*:[^/@\s]*@)");
-    return std::regex_search(value, url);
+bool IsHex(char c) {
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The length of the run of `is` characters at `at`.
+template <typename Is>
+size_t RunAt(std::string_view text, size_t at, Is is) {
+    size_t end = at;
+    while (end < text.size() && is(text[end])) ++end;
+    return end - at;
+}
+
+// Where an address that starts at `at` ends, or npos. Each form is read by a single forward
+// pass: an address ends where its last run of digits ends, since a longer run would go on into
+// the word. (Written out rather than as a regular expression: the library's matcher recurses
+// once per character and overflowed the stack on a long environment value.)
+size_t Ipv4End(std::string_view text, size_t at) {
+    for (int group = 0; group < 4; ++group) {
+        if (group > 0) {
+            if (at >= text.size() || text[at] != '.') return std::string_view::npos;
+            ++at;
+        }
+        const size_t digits = RunAt(text, at, IsDigit);
+        if (digits < 1 || digits > 3) return std::string_view::npos;
+        at += digits;
+    }
+    return at;
+}
+
+size_t MacEnd(std::string_view text, size_t at) {
+    for (int pair = 0; pair < 6; ++pair) {
+        if (pair > 0) {
+            if (at >= text.size() || (text[at] != ':' && text[at] != '-'))
+                return std::string_view::npos;
+            ++at;
+        }
+        if (at + 2 > text.size() || !IsHex(text[at]) || !IsHex(text[at + 1]))
+            return std::string_view::npos;
+        at += 2;
+    }
+    return at;
+}
+
+// Up to four hex digits, then two to seven colons each followed by up to four, the last group
+// one to eight: IPv6 written out or shortened with "::".
+size_t Ipv6End(std::string_view text, size_t at) {
+    size_t run = RunAt(text, at, IsHex);
+    if (run > 4) return std::string_view::npos;
+    at += run;
+    int colons = 0;
+    while (at < text.size() && text[at] == ':') {
+        ++colons;
+        ++at;
+        run = RunAt(text, at, IsHex);
+        at += run;
+        const bool last = at >= text.size() || text[at] != ':';
+        if (run > (last ? 8u : 4u)) return std::string_view::npos;
+        if (last) return colons >= 2 && colons <= 7 && run >= 1 ? at : std::string_view::npos;
+    }
+    return std::string_view::npos;
+}
+
+// A value that holds a network address: an IPv4 or IPv6 address or a MAC address among its
+// words, or a URL with a password in it.
+bool HoldsAddress(std::string_view value) {
+    for (size_t at = 0; at < value.size(); ++at) {
+        if (at > 0 && InWord(value[at - 1])) continue;
+        for (const size_t end : {Ipv4End(value, at), MacEnd(value, at), Ipv6End(value, at)})
+            if (end != std::string_view::npos && (end == value.size() || !InWord(value[end])))
+                return true;
+    }
+    return false;
+}
+
+bool IsSpace(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+// "scheme://user:password@": a scheme (a letter, then letters, digits, "+", "-" or "."), then a
+// user without "/", "@", ":" or blanks, a colon, and a password without "/", "@" or blanks.
+bool HoldsPassword(std::string_view value) {
+    const auto isScheme = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    };
+    for (size_t mark = value.find("://"); mark != std::string_view::npos;
+         mark = value.find("://", mark + 1)) {
+        size_t first = mark;
+        while (first > 0 && isScheme(value[first - 1])) --first;
+        const std::string_view scheme = value.substr(first, mark - first);
+        if (std::none_of(scheme.begin(), scheme.end(),
+                         [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+            continue;
+        size_t at = mark + 3;
+        while (at < value.size() && value[at] != '/' && value[at] != '@' && value[at] != ':' &&
+               !IsSpace(value[at]))
+            ++at;
+        if (at >= value.size() || value[at] != ':') continue;
+        ++at;
+        while (at < value.size() && value[at] != '/' && value[at] != '@' && !IsSpace(value[at]))
+            ++at;
+        if (at < value.size() && value[at] == '@') return true;
+    }
+    return false;
 }
 
 }  // namespace

@@ -155,3 +155,42 @@ TEST(ReportSections, WithoutADisplayTheDesktopSettingsAreOneLineAndTheRestStays)
 }
 
 }  // namespace
+
+// Values of any length are judged, as a start-up report may meet them in the environment; the
+// judging once recursed per character and overflowed the stack.
+TEST(ReportSections, LongEnvironmentValuesAreJudgedWhole) {
+    const std::string filler(1 << 20, 'x');
+    const report::Section section = report::EnvironmentSection(
+        {"PLAIN=" + filler, "FAR_ADDRESS=" + filler + " 10.0.0.7",
+         "FAR_URL=" + filler + " https://bob:pw@host/", "COLONS=" + std::string(1 << 20, ':'),
+         "DIGITS=" + std::string(1 << 20, '1') + ".2.3.4"},
+        0);
+    ASSERT_EQ(section.facts.size(), 5u);
+    EXPECT_EQ(section.facts[0].hidden, report::Hidden::None);
+    EXPECT_EQ(section.facts[1].hidden, report::Hidden::Address);
+    EXPECT_EQ(section.facts[2].hidden, report::Hidden::SecretValue);
+    EXPECT_EQ(section.facts[3].hidden, report::Hidden::None);
+    EXPECT_EQ(section.facts[4].hidden, report::Hidden::None);  // no group of more than 3 digits
+}
+
+// The address forms, at the edges of what counts as one.
+TEST(ReportSections, AddressesAmongTheWordsOfAValue) {
+    const std::pair<const char*, bool> cases[] = {
+        {"192.168.1.20", true},
+        {"x 10.0.0.5 22", true},
+        {"1.2.3", false},
+        {"1.2.3.4.5", false},
+        {"v1.2.3.4", false},
+        {"1234.1.1.1", false},
+        {"00:1a:2b:3c:4d:5e", true},
+        {"00-1A-2B-3C-4D-5E", true},
+        {"fe80::1c2:3dff:fe4e:5f60", true},
+        {"::1", true},
+        {"PATH=/usr/bin:/bin", false},
+        {"version 1.2.3.4b", false},
+    };
+    for (const auto& [value, address] : cases) {
+        const report::Section section = report::EnvironmentSection({std::string("V=") + value}, 0);
+        EXPECT_EQ(section.facts[0].hidden == report::Hidden::Address, address) << value;
+    }
+}
