@@ -421,17 +421,18 @@ class VantrelProcessE2e : public ProcessListE2e {
     // the screen shows the one before it.
     void TerminateFrontLine(int left, int top) {
         const int row = top + 27 + 22 + 5 + 2;  // the first line of processList, 13 high
-        Click(left + 3 + 12, top + 13);         // listButton: list
-        ASSERT_TRUE(e2e::WaitFor(
-            [&] {
-                // The line's text: dark pixels where the PID stands.
-                for (unsigned c : Pixels(left + 4, row, 60, 13))
-                    if ((c >> 16) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60)
-                        return true;
-                return false;
-            },
-            10s))
-            << "the list was not filled";
+        // The line's text: dark pixels where the PID stands.
+        const auto lineShown = [&] {
+            for (unsigned c : Pixels(left + 4, row, 60, 13))
+                if ((c >> 16) < 0x60 && ((c >> 8) & 0xFF) < 0x60 && (c & 0xFF) < 0x60) return true;
+            return false;
+        };
+        // An earlier listing may still show, from before the helper's window: the list is
+        // cleared first, so that a filled line can only be the new listing's.
+        Click(left + 71 + 12, top + 13);  // clearButton: clear
+        ASSERT_TRUE(e2e::WaitFor([&] { return !lineShown(); }, 10s)) << "the list was not cleared";
+        Click(left + 3 + 12, top + 13);  // listButton: list
+        ASSERT_TRUE(e2e::WaitFor(lineShown, 10s)) << "the list was not filled";
         Click(left + 60, row + 6);
         e2e::Run("xdotool key Home");
         ASSERT_TRUE(e2e::WaitFor(
