@@ -2,7 +2,6 @@
 // beside a running program, in every form, with and without the private facts.
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -31,26 +30,6 @@ constexpr const char* kHeadings[] = {
     "CPU检测信息：",          "硬盘检测信息：", "打印机检测信息：",   "用户检测信息：",
     "用户系统字体检测信息：", "时区检测信息：", "当前进程检测信息：", "当前类检测信息：",
     "当前动态资源检测信息：", "系统环境变量："};
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-std::optional<std::string> FromGbk(const std::string& bytes) {
-    iconv_t cd = iconv_open("UTF-8", "GBK");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string out(bytes.size() * 2 + 16, '\0');
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
-    char* to = out.data();
-    size_t outLeft = out.size();
-    const size_t done = iconv(cd, &in, &inLeft, &to, &outLeft);
-    iconv_close(cd);
-    if (done == static_cast<size_t>(-1) || inLeft != 0) return std::nullopt;
-    out.resize(out.size() - outLeft);
-    return out;
-}
 
 std::vector<std::string> Split(const std::string& text, const std::string& end) {
     std::vector<std::string> lines;
@@ -95,7 +74,7 @@ class CommandReportE2e : public ::testing::Test {
                          {"-c", "exec env " + environment + " '" + e2e::BinDir() + "/Vantrel' " +
                                     arguments + " >'" + out + "' 2>'" + err + "'"});
         const int code = run.Wait(120s);
-        return {code, ReadBytes(out), ReadBytes(err)};
+        return {code, e2e::ReadBytes(out), e2e::ReadBytes(err)};
     }
     static std::string Headless() { return "-u DISPLAY -u WAYLAND_DISPLAY"; }
     // Whether Debian's JSON schema checker finds `json` valid; its words when not.
@@ -183,7 +162,7 @@ TEST_F(CommandReportE2e, BesideARunningProgramItHoldsTheStartupReportsFacts) {
     fs::copy_file(e2e::BinDir() + "/Vantrel", program);
     e2e::Process running("/usr/bin/env", {"VANTREL_E2E_MARK=beside", program});
     ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
-    const auto startup = FromGbk(ReadBytes(dir.Path() + "/检测报告.txt"));
+    const auto startup = e2e::FromGbk(e2e::ReadBytes(dir.Path() + "/检测报告.txt"));
     ASSERT_TRUE(startup);
 
     const Result r = Report("--report", "VANTREL_E2E_MARK=beside");
@@ -272,7 +251,7 @@ TEST_F(CommandReportE2e, TheFileMenuSavesTheReportWithoutPrivateFactsInTheFormTh
         },
         60s));
     // Written whole or not at all: once it is there it is complete.
-    const std::string html = ReadBytes(saved);
+    const std::string html = e2e::ReadBytes(saved);
     EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
     EXPECT_NE(html.find("本报告已隐去个人信息。"), std::string::npos);
     EXPECT_NE(html.find("TEST_API_TOKEN=〔已隐去：机密内容〕"), std::string::npos);
@@ -321,7 +300,7 @@ TEST_F(CommandReportE2e, PrivateLeavesNoNameHomeSerialOrSecretInAnyForm) {
         ASSERT_EQ(r.code, 0) << format << ": " << r.err;
         std::string text = r.out;
         if (std::string(format) == "gbk") {
-            const auto decoded = FromGbk(r.out);
+            const auto decoded = e2e::FromGbk(r.out);
             ASSERT_TRUE(decoded) << "not GBK";
             text = *decoded;
         }
@@ -337,7 +316,7 @@ TEST_F(CommandReportE2e,
     { std::ofstream(file) << "old"; }
     const Result written = Report("--format=html --report='" + file + "'", Headless());
     ASSERT_EQ(written.code, 0) << written.err;
-    EXPECT_TRUE(ReadBytes(file).starts_with("<!DOCTYPE html>"));
+    EXPECT_TRUE(e2e::ReadBytes(file).starts_with("<!DOCTYPE html>"));
     EXPECT_EQ(written.out, "");
 
     const std::string missing = dir.Path() + "/no/such/folder/r.txt";

@@ -3,7 +3,6 @@
 // a folder that refuses the file, a disk that fills up while it is written, a second start.
 
 #include <gtest/gtest.h>
-#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,27 +29,6 @@ constexpr char kMainCaption[] = "TovikriziV2.00";
 constexpr char kReportName[] = "检测报告.txt";
 const std::string kStars(68, '*');
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The bytes as UTF-8 through the C library's GBK converter; nothing when they are not GBK.
-std::optional<std::string> FromGbk(const std::string& bytes) {
-    iconv_t cd = iconv_open("UTF-8", "GBK");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-    std::string out(bytes.size() * 2 + 16, '\0');
-    char* in = const_cast<char*>(bytes.data());
-    size_t inLeft = bytes.size();
-    char* to = out.data();
-    size_t outLeft = out.size();
-    const size_t done = iconv(cd, &in, &inLeft, &to, &outLeft);
-    iconv_close(cd);
-    if (done == static_cast<size_t>(-1) || inLeft != 0) return std::nullopt;
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
 // The lines of a text whose every line ends in CR LF; nothing when the text ends otherwise or
 // a CR stands alone. A line may hold a line feed of its own (the time report's UTC line ends in
 // one, as the C library writes that time).
@@ -70,7 +48,7 @@ std::optional<std::vector<std::string>> CrLfLines(const std::string& text) {
 // The report at `path`, decoded and split; empty when it is missing or malformed (the test
 // that needs the details checks them itself).
 std::vector<std::string> ReportLines(const std::string& path) {
-    const auto text = FromGbk(ReadBytes(path));
+    const auto text = e2e::FromGbk(e2e::ReadBytes(path));
     if (!text) return {};
     return CrLfLines(*text).value_or(std::vector<std::string>{});
 }
@@ -123,11 +101,11 @@ class PrivateMounts {
         const std::string table = "/proc/" + std::to_string(holder_->Pid()) + "/mountinfo";
         // Before its unshare the holder shows the machine's table, which has no such mount.
         const auto mounted = [&] {
-            return ReadBytes(table).find(" " + target + " ") != std::string::npos;
+            return e2e::ReadBytes(table).find(" " + target + " ") != std::string::npos;
         };
         ok_ = e2e::WaitFor([&] { return !holder_->Running() || mounted(); }, 60s) &&
               holder_->Running() && mounted();
-        if (!ok_) error_ = ReadBytes(log);
+        if (!ok_) error_ = e2e::ReadBytes(log);
         if (!ok_ && error_.empty()) error_ = "unshare or setpriv refused to start";
     }
     bool Ok() const { return ok_; }
@@ -208,9 +186,9 @@ TEST_F(StartupReportE2e, TheReportIsGbkWithCrLfInOrderAndAgreesWithTheDisplayAnd
     ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
 
     // GBK without a byte-order mark, every line ending in CR LF.
-    const std::string bytes = ReadBytes(report);
+    const std::string bytes = e2e::ReadBytes(report);
     EXPECT_FALSE(bytes.starts_with("\xEF\xBB\xBF"));
-    const auto text = FromGbk(bytes);
+    const auto text = e2e::FromGbk(bytes);
     ASSERT_TRUE(text) << "not GBK";
     const auto crlf = CrLfLines(*text);
     ASSERT_TRUE(crlf) << "a line without CR LF";
@@ -329,7 +307,7 @@ TEST_F(StartupReportE2e, ADiskThatFillsUpMidwayKeepsTheOldReportAndTheBoxNamesIt
         ASSERT_TRUE(e2e::WaitFor([] { return e2e::WindowMapped(kMainCaption); }));
     }
     ASSERT_TRUE(e2e::WaitFor([] { return !e2e::WindowMapped(kMainCaption); }));
-    const std::string old = ReadBytes(Seen(report));
+    const std::string old = e2e::ReadBytes(Seen(report));
     ASSERT_GT(old.size(), 12u * 1024);
     // Fill the disk, then free one page: the new report's first bytes fit, the rest do not.
     const std::string filler = Seen(disk + "/filler");
@@ -348,7 +326,7 @@ TEST_F(StartupReportE2e, ADiskThatFillsUpMidwayKeepsTheOldReportAndTheBoxNamesIt
     EXPECT_EQ(box.find(".tmp"), std::string::npos) << box;
     EXPECT_TRUE(CloseMessageBox());
     EXPECT_TRUE(MainWindowWorks());
-    EXPECT_TRUE(ReadBytes(Seen(report)) == old) << "the old report changed";
+    EXPECT_TRUE(e2e::ReadBytes(Seen(report)) == old) << "the old report changed";
     EXPECT_EQ(TemporaryFiles(Seen(disk)), std::vector<std::string>{});
 }
 

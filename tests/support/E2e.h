@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@ std::string BinDir();
 
 // Runs a shell command and returns what it printed on standard output.
 std::string Run(const std::string& command);
+
+// A file's bytes, empty when it cannot be read.
+std::string ReadBytes(const std::string& path);
+// The bytes as UTF-8 through the C library's GBK converter; nothing when they are not GBK.
+std::optional<std::string> FromGbk(const std::string& bytes);
 
 // Starts `argv` (the program looked up in PATH unless it names a path) as a child that gets
 // SIGTERM when this process ends, however it ends, so that nothing a test started outlives the
